@@ -1,0 +1,4 @@
+#pragma once
+
+// Everything Core exports.
+#include "Core/Sources/Core/LibraryVersion.hpp"

@@ -1,0 +1,124 @@
+#include "Platform/Foundation/Data.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+
+namespace Foundation {
+namespace {
+
+constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int sextet(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool isValidUTF8(const std::vector<std::uint8_t>& bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::uint8_t c = bytes[i];
+        std::size_t extra;
+        std::uint32_t scalar;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            scalar = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            scalar = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            scalar = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) return false;
+            scalar = (scalar << 6) | (bytes[i + k] & 0x3F);
+        }
+        static constexpr std::array<std::uint32_t, 4> minimum = {0, 0x80, 0x800, 0x10000};
+        if (scalar < minimum[extra] || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+Data::Data(const void* bytes, std::size_t count)
+    : bytes_(static_cast<const std::uint8_t*>(bytes), static_cast<const std::uint8_t*>(bytes) + count) {}
+
+Data Data::fromString(std::string_view text) { return Data(text.data(), text.size()); }
+
+void Data::append(const void* bytes, std::size_t count) {
+    auto begin = static_cast<const std::uint8_t*>(bytes);
+    bytes_.insert(bytes_.end(), begin, begin + count);
+}
+
+std::optional<Data> Data::fromBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        bool last = i + 4 == text.size();
+        int padding = 0;
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            char c = text[i + k];
+            int value;
+            if (c == '=' && last && k >= 2) {
+                value = 0;
+                ++padding;
+            } else {
+                if (padding > 0) return std::nullopt;  // data after padding
+                value = sextet(c);
+                if (value < 0) return std::nullopt;
+            }
+            group = (group << 6) | static_cast<std::uint32_t>(value);
+        }
+        out.push_back(static_cast<std::uint8_t>(group >> 16));
+        if (padding < 2) out.push_back(static_cast<std::uint8_t>(group >> 8));
+        if (padding < 1) out.push_back(static_cast<std::uint8_t>(group));
+    }
+    return Data(std::move(out));
+}
+
+std::optional<Data> Data::contentsOfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return std::nullopt;
+    return Data(std::move(bytes));
+}
+
+std::string Data::base64EncodedString() const {
+    std::string out;
+    out.reserve((bytes_.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes_.size(); i += 3) {
+        std::size_t n = std::min<std::size_t>(3, bytes_.size() - i);
+        std::uint32_t group = static_cast<std::uint32_t>(bytes_[i]) << 16;
+        if (n > 1) group |= static_cast<std::uint32_t>(bytes_[i + 1]) << 8;
+        if (n > 2) group |= bytes_[i + 2];
+        out.push_back(alphabet[(group >> 18) & 63]);
+        out.push_back(alphabet[(group >> 12) & 63]);
+        out.push_back(n > 1 ? alphabet[(group >> 6) & 63] : '=');
+        out.push_back(n > 2 ? alphabet[group & 63] : '=');
+    }
+    return out;
+}
+
+std::optional<std::string> Data::utf8String() const {
+    if (!isValidUTF8(bytes_)) return std::nullopt;
+    return toString();
+}
+
+}  // namespace Foundation

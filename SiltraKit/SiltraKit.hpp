@@ -1,0 +1,4 @@
+#pragma once
+
+// Everything SiltraKit exports.
+#include "SiltraKit/Sources/Siltra/LibraryVersion.hpp"

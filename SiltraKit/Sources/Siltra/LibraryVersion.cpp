@@ -1,0 +1,7 @@
+#include "SiltraKit/Sources/Siltra/LibraryVersion.hpp"
+
+namespace SiltraKit {
+
+std::string libraryVersion() { return ORVANE_VERSION; }
+
+}  // namespace SiltraKit

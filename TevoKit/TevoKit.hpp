@@ -1,0 +1,4 @@
+#pragma once
+
+// Everything TevoKit exports.
+#include "TevoKit/Sources/LibraryVersion.hpp"
