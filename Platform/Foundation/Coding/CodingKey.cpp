@@ -29,4 +29,12 @@ std::vector<CodingKey> CodingPath::keys() const {
     return {keys.rbegin(), keys.rend()};
 }
 
+std::vector<CodingKey> CodingPathStep::keys() const {
+    std::vector<CodingKey> keys;
+    for (auto step = this; step->parent; step = step->parent) {
+        keys.push_back(step->key ? CodingKey(*step->key) : CodingKey::index(static_cast<int>(step->position)));
+    }
+    return {keys.rbegin(), keys.rend()};
+}
+
 }  // namespace Foundation

@@ -55,4 +55,16 @@ private:
     std::shared_ptr<const Node> last_;
 };
 
+// One step down to the value a writer is at, kept on the writer's stack so that a path is only built
+// when an error needs one. The top step has no parent.
+struct PLATFORM_API CodingPathStep {
+    const CodingPathStep* parent = nullptr;
+    const std::string* key = nullptr;  // else the position in an array
+    std::size_t position = 0;
+
+    CodingPathStep down(const std::string& member) const { return {this, &member, 0}; }
+    CodingPathStep down(std::size_t element) const { return {this, nullptr, element}; }
+    std::vector<CodingKey> keys() const;
+};
+
 }  // namespace Foundation

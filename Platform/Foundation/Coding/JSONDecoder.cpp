@@ -7,7 +7,7 @@ namespace Foundation {
 Value JSONDecoder::read(const Data& data) {
     try {
         return JSONSerialization::jsonObject(data, JSONSerialization::ReadingOptions::fragmentsAllowed);
-    } catch (const JSONSerialization::Error& error) {
+    } catch (const FormatError& error) {
         throw DecodingError::dataCorrupted({{}, "The given data was not valid JSON.", error});
     }
 }

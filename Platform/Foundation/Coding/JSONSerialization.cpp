@@ -74,22 +74,6 @@ private:
     std::string key_;
 };
 
-// One step of the path down to the value being written, kept on the stack until an error needs it.
-struct PathStep {
-    const PathStep* parent;
-    const std::string* key;
-    std::size_t index;
-
-    std::vector<CodingKey> keys() const {
-        std::vector<CodingKey> keys;
-        for (auto step = this; step && step->parent; step = step->parent) {
-            keys.push_back(step->key ? CodingKey(*step->key) : CodingKey::index(static_cast<int>(step->index)));
-        }
-        std::reverse(keys.begin(), keys.end());
-        return keys;
-    }
-};
-
 class Writer {
 public:
     explicit Writer(JSONSerialization::WritingOptions options)
@@ -99,7 +83,7 @@ public:
 
     std::string text;
 
-    void write(const Value& value, const PathStep& at, std::size_t depth) {
+    void write(const Value& value, const CodingPathStep& at, std::size_t depth) {
         switch (value.kind()) {
             case Value::Kind::null:
                 text += "null";
@@ -133,7 +117,7 @@ public:
     }
 
 private:
-    [[noreturn]] static void invalid(std::string type, const PathStep& at) {
+    [[noreturn]] static void invalid(std::string type, const CodingPathStep& at) {
         throw EncodingError::invalidValue(type, {at.keys(), "Invalid type in JSON write (" + type + ")."});
     }
 
@@ -144,7 +128,7 @@ private:
         text.append(buffer, end);
     }
 
-    void real(double value, const PathStep& at) {
+    void real(double value, const CodingPathStep& at) {
         if (!std::isfinite(value)) {
             throw EncodingError::invalidValue(
                 "Double", {at.keys(), std::string("Unable to encode Double.") +
@@ -201,18 +185,18 @@ private:
         text.append(depth * 2, ' ');
     }
 
-    void array(const Value::Array& elements, const PathStep& at, std::size_t depth) {
+    void array(const Value::Array& elements, const CodingPathStep& at, std::size_t depth) {
         text += '[';
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (i > 0) text += ',';
             newline(depth + 1);
-            write(elements[i], PathStep{&at, nullptr, i}, depth + 1);
+            write(elements[i], at.down(i), depth + 1);
         }
         if (!elements.empty()) newline(depth);
         text += ']';
     }
 
-    void object(const Value::Object& members, const PathStep& at, std::size_t depth) {
+    void object(const Value::Object& members, const CodingPathStep& at, std::size_t depth) {
         std::vector<const Value::Object::Member*> order;
         order.reserve(members.size());
         for (const auto& member : members) order.push_back(&member);
@@ -223,7 +207,7 @@ private:
             newline(depth + 1);
             string(order[i]->first);
             text += pretty_ ? " : " : ":";
-            write(order[i]->second, PathStep{&at, &order[i]->first, 0}, depth + 1);
+            write(order[i]->second, at.down(order[i]->first), depth + 1);
         }
         if (!order.empty()) newline(depth);
         text += '}';
@@ -244,10 +228,10 @@ Value JSONSerialization::jsonObject(const Data& data, ReadingOptions options) {
     TreeBuilder builder;
     auto bytes = reinterpret_cast<const char*>(data.bytes());
     if (!nlohmann::json::sax_parse(bytes, bytes + data.count(), &builder)) {
-        throw Error(builder.failure.empty() ? "The data is not valid JSON." : builder.failure);
+        throw FormatError(builder.failure.empty() ? "The data is not valid JSON." : builder.failure);
     }
     if (!Base::contains(options, ReadingOptions::fragmentsAllowed) && !isContainer(builder.root)) {
-        throw Error("JSON text did not start with array or object and option to allow fragments not set.");
+        throw FormatError("JSON text did not start with array or object and option to allow fragments not set.");
     }
     return std::move(builder.root);
 }
@@ -257,7 +241,7 @@ Data JSONSerialization::data(const Value& object, WritingOptions options) {
         throw EncodingError::invalidValue("Value", {{}, "Invalid top-level type in JSON write."});
     }
     Writer writer(options);
-    writer.write(object, PathStep{nullptr, nullptr, 0}, 0);
+    writer.write(object, CodingPathStep{}, 0);
     return Data::fromString(writer.text);
 }
 

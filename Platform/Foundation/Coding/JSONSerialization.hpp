@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/OptionSet.hpp"
+#include "Platform/Foundation/Coding/FormatError.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
 #include "Platform/Foundation/Data.hpp"
 
@@ -27,17 +27,7 @@ public:
         withoutEscapingSlashes = 1u << 3,  // "/" is written as "\/" unless this is set
     };
 
-    // Why a text could not be read. It names the position, never the text.
-    class PLATFORM_API Error final : public Base::Error {
-    public:
-        explicit Error(std::string reason) : reason_(std::move(reason)) {}
-        std::string description() const override { return reason_; }
-
-    private:
-        std::string reason_;
-    };
-
-    // Throws JSONSerialization::Error for text that is not JSON, nested deeper than 512 levels, or a
+    // Throws FormatError for text that is not JSON, nested deeper than 512 levels, or a
     // fragment without `fragmentsAllowed`.
     static Value jsonObject(const Data& data, ReadingOptions options = {});
     // Throws EncodingError::invalidValue for what JSON cannot hold: NaN, infinities, data and dates,
