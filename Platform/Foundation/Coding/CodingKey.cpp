@@ -6,7 +6,9 @@ std::string describeCodingPath(const std::vector<CodingKey>& path) {
     std::string text;
     for (const auto& key : path) {
         if (key.intValue) {
-            text += "[" + std::to_string(*key.intValue) + "]";
+            text += '[';
+            text += std::to_string(*key.intValue);
+            text += ']';
         } else {
             if (!text.empty()) text += '.';
             text += key.stringValue;

@@ -28,7 +28,7 @@ std::string internetDateTimeText(const Date& date) {
     auto seconds = static_cast<std::time_t>(std::floor(date.timeIntervalSince1970()));
     std::tm fields{};
     gmtime_r(&seconds, &fields);
-    char text[32];
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", fields.tm_year + 1900, fields.tm_mon + 1,
                   fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
     return text;
