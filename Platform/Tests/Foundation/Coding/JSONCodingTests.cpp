@@ -32,6 +32,16 @@ TEST(JSONCoding, recordRoundTripsUnchanged) {
     EXPECT_EQ(JSONDecoder().decode<Sample>(JSONEncoder().encode(sample)), sample);
 }
 
+TEST(JSONCoding, optionalAndListedRecordsRoundTrip) {
+    using Factors = std::vector<std::optional<CodingFixtures::Factor>>;
+    Factors factors{CodingFixtures::Factor{"a", Foundation::Date::fromTimeIntervalSinceReferenceDate(1)}, std::nullopt};
+
+    auto data = JSONEncoder().encode(factors);
+
+    EXPECT_EQ(data.toString(), R"([{"id":"a","lastUsed":1},null])");
+    EXPECT_EQ(JSONDecoder().decode<Factors>(data), factors);
+}
+
 TEST(JSONCoding, keyedOutputKeepsInsertionOrderUnlessSorted) {
     Level level{3, "warning"};
     EXPECT_EQ(encoded(level), R"({"value":3,"name":"warning"})");
@@ -84,6 +94,10 @@ struct DateCase {
     DateCodingStrategy strategy;
     std::string text;
 };
+
+void PrintTo(const DateCase& value, std::ostream* out) {
+    *out << value.text;
+}
 
 class JSONDateStrategies : public testing::TestWithParam<DateCase> {};
 
@@ -186,6 +200,42 @@ TEST(JSONCoding, keyedContainerListsAndTestsItsKeys) {
     EXPECT_EQ(keys.all, (std::vector<std::string>{"z", "b", "a"}));
     EXPECT_TRUE(keys.hasB);
     EXPECT_TRUE(keys.nilB);
+}
+
+}  // namespace
+
+namespace {
+
+// A record that keeps a base record's fields under "super", and reads a tag first the way an answer
+// whose shape depends on one key is read.
+struct BaseRecord {
+    std::string id;
+    CODABLE(BaseRecord, id)
+};
+
+struct DerivedRecord {
+    BaseRecord base;
+    std::int32_t extra;
+    void encode(Foundation::Encoder& encoder) const {
+        auto container = encoder.container();
+        container.encode(extra, "extra");
+        auto super = container.superEncoder();
+        base.encode(super);
+    }
+    static DerivedRecord decode(Foundation::Decoder& decoder) {
+        auto extra = decoder.container().decode<std::int32_t>("extra");
+        auto super = decoder.container().superDecoder();
+        return {BaseRecord::decode(super), extra};
+    }
+};
+
+TEST(JSONCoding, superCodersNestTheBaseRecord) {
+    auto data = JSONEncoder().encode(DerivedRecord{{"b1"}, 5});
+
+    EXPECT_EQ(data.toString(), R"({"extra":5,"super":{"id":"b1"}})");
+    auto decoded = JSONDecoder().decode<DerivedRecord>(data);
+    EXPECT_EQ(decoded.base.id, "b1");
+    EXPECT_EQ(decoded.extra, 5);
 }
 
 }  // namespace
