@@ -17,3 +17,7 @@
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Notification.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/OS/OSLog.hpp"
+#include "Platform/OS/OSLogCapture.hpp"
