@@ -54,19 +54,24 @@ public:
             {
                 std::lock_guard lock(mutex_);
                 entry = timers_.popDue(target);
-                if (!entry) break;
-                now_.store(std::max(now_.load(), entry->deadline));
+                // Time moves under the same lock as add() looks at it, so no entry lands behind it unseen.
+                now_.store(std::max(now_.load(), entry ? entry->deadline : target));
+                if (!entry) return;
             }
             run(*entry);
         }
-        std::lock_guard lock(mutex_);
-        now_.store(std::max(now_.load(), target));
     }
 
 protected:
     void add(TimerEntry entry) override {
-        std::lock_guard lock(mutex_);
-        timers_.add(std::move(entry));
+        {
+            std::lock_guard lock(mutex_);
+            if (entry.deadline > now_.load()) {
+                timers_.add(std::move(entry));
+                return;
+            }
+        }
+        fire(entry);  // another thread advanced past the deadline meanwhile
     }
 
 private:
