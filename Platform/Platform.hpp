@@ -9,3 +9,8 @@
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Security/KeychainAttributes.hpp"
+#include "Platform/Security/KeychainQuery.hpp"
+#include "Platform/Security/OSStatus.hpp"
+#include "Platform/Security/SecItem.hpp"
+#include "Platform/UIKit/UIApplication.hpp"
