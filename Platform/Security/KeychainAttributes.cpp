@@ -15,14 +15,6 @@ constexpr std::array<std::pair<ItemClass, std::string_view>, 5> itemClassNames =
     {ItemClass::identity, "identity"},
 }};
 
-constexpr std::array<std::string_view, 5> accessibilities = {
-    kSecAttrAccessibleWhenUnlocked,
-    kSecAttrAccessibleAfterFirstUnlock,
-    kSecAttrAccessibleWhenUnlockedThisDeviceOnly,
-    kSecAttrAccessibleAfterFirstUnlockThisDeviceOnly,
-    kSecAttrAccessibleWhenPasscodeSetThisDeviceOnly,
-};
-
 }  // namespace
 
 std::string_view rawValue(ItemClass itemClass) {
@@ -36,10 +28,6 @@ std::optional<ItemClass> itemClassFromRawValue(std::string_view text) {
         if (name == text) return itemClass;
     }
     return std::nullopt;
-}
-
-bool isAccessibility(std::string_view text) {
-    return std::find(accessibilities.begin(), accessibilities.end(), text) != accessibilities.end();
 }
 
 }  // namespace Security

@@ -22,8 +22,6 @@ inline constexpr std::string_view kSecAttrAccessibleWhenUnlockedThisDeviceOnly =
 inline constexpr std::string_view kSecAttrAccessibleAfterFirstUnlockThisDeviceOnly = "afterFirstUnlockThisDeviceOnly";
 inline constexpr std::string_view kSecAttrAccessibleWhenPasscodeSetThisDeviceOnly = "whenPasscodeSetThisDeviceOnly";
 
-PLATFORM_API bool isAccessibility(std::string_view text);
-
 // The attributes and data of a keychain item. In a query an absent field matches anything; in an added item
 // absent texts are stored empty. Items returned by a copy hold every attribute asked for, and the data when asked.
 struct KeychainAttributes {

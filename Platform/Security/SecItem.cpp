@@ -1,12 +1,21 @@
 #include "Platform/Security/SecItem.hpp"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "Platform/Security/Keyring.hpp"
 
 namespace Security {
 namespace {
+
+constexpr std::array accessibilities = {
+    kSecAttrAccessibleWhenUnlocked, kSecAttrAccessibleAfterFirstUnlock, kSecAttrAccessibleWhenUnlockedThisDeviceOnly,
+    kSecAttrAccessibleAfterFirstUnlockThisDeviceOnly, kSecAttrAccessibleWhenPasscodeSetThisDeviceOnly};
+
+bool isAccessibility(std::string_view text) {
+    return std::ranges::find(accessibilities, text) != accessibilities.end();
+}
 
 bool isValidQuery(const KeychainAttributes& attributes) {
     return attributes.itemClass && (!attributes.accessible || isAccessibility(*attributes.accessible));

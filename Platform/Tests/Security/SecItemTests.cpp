@@ -92,6 +92,16 @@ TEST_F(SecItem, copyReturnsOnlyWhatTheQueryAsksFor) {
                                                           .label = ""}));
 }
 
+TEST_F(SecItem, anItemAddedWithoutDataReadsAsEmptyData) {
+    ASSERT_EQ(SecItemAdd({.itemClass = ItemClass::key, .service = service(), .account = "empty"}), errSecSuccess);
+
+    auto found =
+        SecItemCopyMatching({.attributes = {.itemClass = ItemClass::key, .service = service()}, .returnData = true});
+
+    ASSERT_EQ(found.status, errSecSuccess);
+    EXPECT_EQ(found.items.at(0).valueData, Foundation::Data());
+}
+
 TEST_F(SecItem, addingAnItemThatExistsGivesDuplicateUnlessClassAccountOrGroupDiffers) {
     ASSERT_EQ(SecItemAdd(password("alice", "1")), errSecSuccess);
 
