@@ -2,6 +2,10 @@
 
 #include <libsecret/secret.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace Security {
 namespace {
 
@@ -111,29 +115,59 @@ std::optional<Foundation::Data> secretOf(SecretItem* item) {
 
 }  // namespace
 
+// The default collection, and a watchdog that cancels every call still under way when time is up.
+struct Keyring::Connection {
+    explicit Connection(std::chrono::milliseconds timeout)
+        : watchdog([this, timeout] {
+              std::unique_lock lock(mutex);
+              if (!finished.wait_for(lock, timeout, [this] { return done; })) g_cancellable_cancel(cancellable);
+          }) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        finished.notify_one();
+        watchdog.join();
+        if (collection != nullptr) g_object_unref(collection);
+        g_object_unref(cancellable);
+    }
+
+    GCancellable* cancellable = g_cancellable_new();
+    SecretCollection* collection = nullptr;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog;  // last, so that it starts once the rest is set up
+};
+
 std::string KeyringFailure::description() const {
     return "keyring call failed with status " + std::to_string(status);
 }
 
-Keyring Keyring::defaultCollection() {
-    std::shared_ptr<void> service(
-        required([](GError** error) { return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, error); }),
-        g_object_unref);
-    SecretCollection* collection = required([&](GError** error) {
+Keyring Keyring::defaultCollection(std::chrono::milliseconds timeout) {
+    auto connection = std::make_shared<Connection>(timeout);
+    GCancellable* cancellable = connection->cancellable;
+    std::shared_ptr<void> service(required([&](GError** error) {
+                                      return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, error);
+                                  }),
+                                  g_object_unref);
+    connection->collection = required([&](GError** error) {
         return secret_collection_for_alias_sync(static_cast<SecretService*>(service.get()), SECRET_COLLECTION_DEFAULT,
-                                                SECRET_COLLECTION_NONE, nullptr, error);
+                                                SECRET_COLLECTION_NONE, cancellable, error);
     });
-    Keyring keyring(std::shared_ptr<void>(collection, g_object_unref));
-    if (secret_collection_get_locked(collection)) throw KeyringFailure(errSecInteractionNotAllowed);
-    return keyring;
+    if (secret_collection_get_locked(connection->collection)) throw KeyringFailure(errSecInteractionNotAllowed);
+    return Keyring(std::move(connection));
 }
 
 std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool loadSecrets) const {
     auto query = table(attributes);
     auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (loadSecrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
     ErrorSlot slot;
-    GList* found = secret_collection_search_sync(static_cast<SecretCollection*>(collection_.get()), schema(),
-                                                 query.get(), flags, nullptr, slot.out());
+    GList* found = secret_collection_search_sync(connection_->collection, schema(), query.get(), flags,
+                                                 connection_->cancellable, slot.out());
     slot.check();
     std::vector<Item> items;
     for (GList* node = found; node != nullptr; node = node->next) {
@@ -158,29 +192,33 @@ void Keyring::create(const Attributes& attributes, const std::string& label, con
     auto stored = table(attributes);
     auto data = value(secret);
     g_object_unref(required([&](GError** error) {
-        return secret_item_create_sync(static_cast<SecretCollection*>(collection_.get()), schema(), stored.get(),
-                                       label.c_str(), data.get(), SECRET_ITEM_CREATE_NONE, nullptr, error);
+        return secret_item_create_sync(connection_->collection, schema(), stored.get(), label.c_str(), data.get(),
+                                       SECRET_ITEM_CREATE_NONE, connection_->cancellable, error);
     }));
 }
 
 void Keyring::setSecret(const Item& item, const Foundation::Data& secret) const {
     auto data = value(secret);
-    required([&](GError** error) { return secret_item_set_secret_sync(itemOf(item), data.get(), nullptr, error); });
+    required([&](GError** error) {
+        return secret_item_set_secret_sync(itemOf(item), data.get(), connection_->cancellable, error);
+    });
 }
 
 void Keyring::setLabel(const Item& item, const std::string& label) const {
-    required([&](GError** error) { return secret_item_set_label_sync(itemOf(item), label.c_str(), nullptr, error); });
+    required([&](GError** error) {
+        return secret_item_set_label_sync(itemOf(item), label.c_str(), connection_->cancellable, error);
+    });
 }
 
 void Keyring::setAttributes(const Item& item, const Attributes& attributes) const {
     auto stored = table(attributes);
     required([&](GError** error) {
-        return secret_item_set_attributes_sync(itemOf(item), schema(), stored.get(), nullptr, error);
+        return secret_item_set_attributes_sync(itemOf(item), schema(), stored.get(), connection_->cancellable, error);
     });
 }
 
 void Keyring::remove(const Item& item) const {
-    required([&](GError** error) { return secret_item_delete_sync(itemOf(item), nullptr, error); });
+    required([&](GError** error) { return secret_item_delete_sync(itemOf(item), connection_->cancellable, error); });
 }
 
 }  // namespace Security

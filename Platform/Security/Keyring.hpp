@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,7 +48,9 @@ public:
         std::shared_ptr<void> handle;            // the service's item
     };
 
-    static Keyring defaultCollection();
+    // Every call through the keyring gives up once the timeout has passed since it was opened, so that a service
+    // that stopped answering fails the caller instead of holding it for D-Bus's own long timeouts.
+    static Keyring defaultCollection(std::chrono::milliseconds timeout);
 
     // Items whose attributes hold every one given.
     std::vector<Item> search(const Attributes& attributes, bool loadSecrets) const;
@@ -58,9 +61,10 @@ public:
     void remove(const Item& item) const;
 
 private:
-    explicit Keyring(std::shared_ptr<void> collection) : collection_(std::move(collection)) {}
+    struct Connection;
+    explicit Keyring(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
-    std::shared_ptr<void> collection_;
+    std::shared_ptr<Connection> connection_;
 };
 
 }  // namespace Security

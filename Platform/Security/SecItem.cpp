@@ -86,13 +86,16 @@ std::vector<Keyring::Item> matches(const Keyring& keyring, const KeychainAttribu
     return items;
 }
 
+// Far beyond what a call takes on a working service, well within what a caller can wait.
+constexpr std::chrono::seconds callTimeout{5};
+
 // One call at a time in this process, so that a check and the change it decides stay together.
 template <class Body>
 OSStatus guarded(Body&& body) {
     static std::mutex lock;
     std::lock_guard held(lock);
     try {
-        return body(Keyring::defaultCollection());
+        return body(Keyring::defaultCollection(callTimeout));
     } catch (const KeyringFailure& failure) {
         return failure.status;
     }
