@@ -8,7 +8,8 @@
 
 // Keychain items kept by the Secret Service in its default collection. Every call needs an item class
 // (errSecParam otherwise), talks to the service on the caller's thread, and reports with a status, never by
-// throwing; a keychain that cannot be reached gives errSecNotAvailable, a locked one errSecInteractionNotAllowed.
+// throwing. A keychain that cannot be reached, or stops answering for five seconds, gives errSecNotAvailable;
+// a locked one gives errSecInteractionNotAllowed, since unlocking it would need a prompt.
 namespace Security {
 
 struct SecItemCopyResult {
