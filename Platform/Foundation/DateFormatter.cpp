@@ -2,6 +2,7 @@
 
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
@@ -42,6 +43,10 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, co
         format->setBooleanAttribute(attribute, false, status);
     }
     return format;
+}
+
+bool startsWithWhitespace(const icu::UnicodeString& text) {
+    return !text.isEmpty() && u_isUWhiteSpace(text.char32At(0));
 }
 
 }  // namespace
@@ -97,6 +102,10 @@ std::optional<Date> DateFormatter::date(std::string_view from) const {
     UDate milliseconds;
     {
         std::lock_guard lock(mutex_);
+        // ICU skips blanks before any field; a text that starts with one the pattern lacks is refused.
+        if (startsWithWhitespace(text) && !startsWithWhitespace(icu::UnicodeString::fromUTF8(dateFormat_))) {
+            return std::nullopt;
+        }
         milliseconds = engine().format->parse(text, position);
     }
     if (position.getErrorIndex() >= 0 || position.getIndex() != text.length()) return std::nullopt;
