@@ -97,6 +97,7 @@ std::string DateFormatter::string(const Date& from) const {
 }
 
 std::optional<Date> DateFormatter::date(std::string_view from) const {
+    if (from.empty()) return std::nullopt;
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(from);
     icu::ParsePosition position(0);
     UDate milliseconds;

@@ -67,4 +67,10 @@ TEST(DateFormatter, followsLocaleAndTimeZoneForNamedFields) {
     EXPECT_EQ(formatter->locale(), Locale("de_DE"));
 }
 
+TEST(DateFormatter, withoutAPatternWritesNothingAndReadsNothing) {
+    auto formatter = DateFormatter::create();
+    EXPECT_EQ(formatter->string(sample), "");
+    EXPECT_EQ(formatter->date(""), std::nullopt);
+}
+
 }  // namespace

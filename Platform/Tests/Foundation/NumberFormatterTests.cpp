@@ -38,6 +38,11 @@ TEST(NumberFormatter, formatsCurrencyInTheLocalesOwnWay) {
     EXPECT_EQ(euros->string(Decimal(12345) / 10), text) << "a decimal and a double format alike";
     EXPECT_EQ(*euros->number(text), 1234.5);
     EXPECT_EQ(*dollars->number("$1,234.50"), 1234.5);
+
+    auto frenchEuros = currency("fr_FR", "EUR");
+    text = *frenchEuros->string(Decimal(123) / 100);
+    EXPECT_TRUE(startsWith(text, "1,23")) << text;
+    EXPECT_TRUE(endsWith(text, "\u20AC")) << "the symbol follows the number: " << text;
 }
 
 TEST(NumberFormatter, takesFractionDigitsFromTheCurrency) {
