@@ -1,6 +1,7 @@
 #include "Platform/Foundation/Bundle.hpp"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <plist/plist.h>
 
 #include "Platform/Foundation/FileError.hpp"
@@ -105,8 +106,11 @@ std::shared_ptr<Bundle> Bundle::main() {
 
 std::shared_ptr<Bundle> Bundle::forAddress(const void* address) {
     Dl_info info;
-    if (dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname) return nullptr;
-    return forLibrary(info.dli_fname);
+    link_map* object = nullptr;
+    if (dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 || !object) return nullptr;
+    // The executable's own entry has no name; dladdr would report it as the program was started.
+    if (!object->l_name || !*object->l_name) return main();
+    return forLibrary(object->l_name);
 }
 
 std::shared_ptr<Bundle> Bundle::forLibrary(const fs::path& libraryFile) {
