@@ -29,7 +29,7 @@ FileDescriptor FileDescriptor::open(const std::filesystem::path& path, int flags
     do {
         descriptor = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     } while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) throw FileError::fromErrno("open", path);
+    if (descriptor < 0) throw FileError::fromErrno(FileError::Operation::open, path);
     return FileDescriptor(descriptor);
 }
 
@@ -57,14 +57,14 @@ void FileDescriptor::writeAll(const void* buffer, std::size_t count, const std::
     auto bytes = static_cast<const char*>(buffer);
     while (count > 0) {
         ssize_t written = write(bytes, count);
-        if (written < 0) throw FileError::fromErrno("write", path);
+        if (written < 0) throw FileError::fromErrno(FileError::Operation::write, path);
         bytes += written;
         count -= static_cast<std::size_t>(written);
     }
 }
 
 void FileDescriptor::sync(const std::filesystem::path& path) const {
-    if (::fsync(descriptor_) != 0) throw FileError::fromErrno("write", path);
+    if (::fsync(descriptor_) != 0) throw FileError::fromErrno(FileError::Operation::write, path);
 }
 
 void FileDescriptor::close() {

@@ -12,11 +12,13 @@ namespace Foundation {
 // A file-system operation that failed: what was tried, on which path, and the system's reason.
 class PLATFORM_API FileError final : public Base::Error {
 public:
-    FileError(std::string operation, std::filesystem::path path, std::error_code code);
-    // From the errno value of the call that just failed.
-    static FileError fromErrno(std::string operation, std::filesystem::path path);
+    enum class Operation { open, read, write, createFolder, remove, readAttributes };
 
-    const std::string& operation() const { return operation_; }
+    FileError(Operation operation, std::filesystem::path path, std::error_code code);
+    // From the errno value of the call that just failed.
+    static FileError fromErrno(Operation operation, std::filesystem::path path);
+
+    Operation operation() const { return operation_; }
     const std::filesystem::path& path() const { return path_; }
     std::error_code code() const { return code_; }
     bool isNoSuchFile() const { return code_ == std::errc::no_such_file_or_directory; }
@@ -24,7 +26,7 @@ public:
     std::string description() const override;
 
 private:
-    std::string operation_;
+    Operation operation_;
     std::filesystem::path path_;
     std::error_code code_;
 };

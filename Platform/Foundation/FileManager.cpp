@@ -16,11 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* createFolderOperation = "create the folder";
-constexpr const char* removeOperation = "remove";
-constexpr const char* attributesOperation = "read the attributes of";
-constexpr const char* readOperation = "read";
-constexpr const char* writeOperation = "write";
+using Operation = FileError::Operation;
 
 // $XDG_DATA_HOME when it is absolute (a relative one is to be ignored), else ~/.local/share.
 std::optional<fs::path> dataHome() {
@@ -49,6 +45,32 @@ void syncFolder(const fs::path& folder) {
         FileDescriptor::open(folder, O_RDONLY | O_DIRECTORY).sync(folder);
     } catch (const FileError&) {
     }
+}
+
+void makeFolder(const fs::path& path, fs::perms permissions) {
+    auto mode = static_cast<mode_t>(permissions);
+    if (::mkdir(path.c_str(), mode) != 0) throw FileError::fromErrno(Operation::createFolder, path);
+    // mkdir's mode passes through the umask; the folder gets exactly what was asked.
+    if (::chmod(path.c_str(), mode) != 0) throw FileError::fromErrno(Operation::createFolder, path);
+}
+
+void writeAtomically(const Data& data, const fs::path& path) {
+    auto folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // mkostemp makes the file with mode 0600 and a name no one else holds.
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) throw FileError::fromErrno(Operation::write, path);
+    auto file = FileDescriptor::adopt(descriptor);
+    try {
+        file.writeAll(data.bytes(), data.count(), path);
+        file.sync(path);
+        file.close();
+        if (::rename(temporary.c_str(), path.c_str()) != 0) throw FileError::fromErrno(Operation::write, path);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(folder);
 }
 
 }  // namespace
@@ -103,19 +125,12 @@ void FileManager::createDirectory(const fs::path& atPath, bool withIntermediateD
     }
 }
 
-void FileManager::makeFolder(const fs::path& path, fs::perms permissions) const {
-    auto mode = static_cast<mode_t>(permissions);
-    if (::mkdir(path.c_str(), mode) != 0) throw FileError::fromErrno(createFolderOperation, path);
-    // mkdir's mode passes through the umask; the folder gets exactly what was asked.
-    if (::chmod(path.c_str(), mode) != 0) throw FileError::fromErrno(createFolderOperation, path);
-}
-
 void FileManager::removeItem(const fs::path& atPath) const {
     struct stat info;
-    if (::lstat(atPath.c_str(), &info) != 0) throw FileError::fromErrno(removeOperation, atPath);
+    if (::lstat(atPath.c_str(), &info) != 0) throw FileError::fromErrno(Operation::remove, atPath);
     std::error_code error;
     fs::remove_all(atPath, error);
-    if (error) throw FileError(removeOperation, atPath, error);
+    if (error) throw FileError(Operation::remove, atPath, error);
 }
 
 bool FileManager::fileExists(const fs::path& atPath, bool* isDirectory) const {
@@ -127,7 +142,7 @@ bool FileManager::fileExists(const fs::path& atPath, bool* isDirectory) const {
 
 FileAttributes FileManager::attributesOfItem(const fs::path& atPath) const {
     struct stat info;
-    if (::lstat(atPath.c_str(), &info) != 0) throw FileError::fromErrno(attributesOperation, atPath);
+    if (::lstat(atPath.c_str(), &info) != 0) throw FileError::fromErrno(Operation::readAttributes, atPath);
     FileAttributes attributes;
     attributes.size = static_cast<std::uint64_t>(info.st_size);
     attributes.type = fileType(info.st_mode);
@@ -143,7 +158,7 @@ Data FileManager::contents(const fs::path& atPath) const {
     std::uint8_t buffer[64 * 1024];
     for (;;) {
         ssize_t count = file.read(buffer, sizeof buffer);
-        if (count < 0) throw FileError::fromErrno(readOperation, atPath);
+        if (count < 0) throw FileError::fromErrno(Operation::read, atPath);
         if (count == 0) return data;
         data.append(buffer, static_cast<std::size_t>(count));
     }
@@ -156,25 +171,6 @@ void FileManager::write(const Data& data, const fs::path& toPath, WritingOptions
     }
     auto file = FileDescriptor::open(toPath, O_WRONLY | O_CREAT | O_TRUNC, privateFileMode);
     file.writeAll(data.bytes(), data.count(), toPath);
-}
-
-void FileManager::writeAtomically(const Data& data, const fs::path& path) const {
-    auto folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    // mkostemp makes the file with mode 0600 and a name no one else holds.
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) throw FileError::fromErrno(writeOperation, path);
-    auto file = FileDescriptor::adopt(descriptor);
-    try {
-        file.writeAll(data.bytes(), data.count(), path);
-        file.sync(path);
-        file.close();
-        if (::rename(temporary.c_str(), path.c_str()) != 0) throw FileError::fromErrno(writeOperation, path);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    syncFolder(folder);
 }
 
 }  // namespace Foundation

@@ -72,10 +72,6 @@ public:
 
 protected:
     FileManager() = default;
-
-private:
-    void makeFolder(const std::filesystem::path& path, std::filesystem::perms permissions) const;
-    void writeAtomically(const Data& data, const std::filesystem::path& path) const;
 };
 
 }  // namespace Foundation

@@ -58,7 +58,7 @@ public:
         if (streamStatus() != StreamStatus::open) return -1;
         ssize_t count = file_.read(buffer, maxLength);
         if (count < 0) {
-            fail(FileError::fromErrno("read", path_));
+            fail(FileError::fromErrno(FileError::Operation::read, path_));
             return -1;
         }
         if (count == 0 && maxLength > 0) setStatus(StreamStatus::atEnd);

@@ -47,7 +47,7 @@ public:
         if (maxLength == 0) return 0;
         ssize_t count = file_.write(buffer, maxLength);
         if (count < 0) {
-            fail(FileError::fromErrno("write", path_));
+            fail(FileError::fromErrno(FileError::Operation::write, path_));
             return -1;
         }
         return count;

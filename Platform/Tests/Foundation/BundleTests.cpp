@@ -121,10 +121,13 @@ TEST(Bundle, isFoundFromAnAddressInsideALibrary) {
     EXPECT_EQ(bundle->bundlePath(), bundle->executablePath()->parent_path() / "Platform.resources");
 }
 
+struct TestToken {};
+
 TEST(Bundle, mainIsTheExecutablesFolder) {
     static const int insideTheExecutable = 0;
     auto bundle = Bundle::main();
     EXPECT_EQ(Bundle::forAddress(&insideTheExecutable), bundle);
+    EXPECT_EQ(Bundle::forClass<TestToken>(), bundle);
     EXPECT_EQ(Bundle::forAddress(std::make_unique<int>().get()), nullptr);
     ASSERT_TRUE(bundle->executablePath());
     EXPECT_EQ(bundle->executablePath()->filename(), "PlatformTests");

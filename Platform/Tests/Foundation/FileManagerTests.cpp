@@ -36,7 +36,7 @@ FileError thrownFileError(Body&& body) {
         return error;
     }
     ADD_FAILURE() << "no FileError thrown";
-    return FileError("", "", {});
+    return FileError(FileError::Operation::open, "", {});
 }
 
 class FileManagerTest : public testing::Test {
