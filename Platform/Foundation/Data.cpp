@@ -1,9 +1,10 @@
 #include "Platform/Foundation/Data.hpp"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <iterator>
+
+#include "Platform/Base/Text.hpp"
+#include "Platform/Foundation/FileError.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 
 namespace Foundation {
 namespace {
@@ -19,45 +20,14 @@ int sextet(char c) {
     return -1;
 }
 
-bool isValidUTF8(const std::vector<std::uint8_t>& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::uint8_t c = bytes[i];
-        std::size_t extra;
-        std::uint32_t scalar;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            scalar = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            scalar = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            scalar = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= bytes.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return false;
-            scalar = (scalar << 6) | (bytes[i + k] & 0x3F);
-        }
-        static constexpr std::array<std::uint32_t, 4> minimum = {0, 0x80, 0x800, 0x10000};
-        if (scalar < minimum[extra] || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 Data::Data(const void* bytes, std::size_t count)
     : bytes_(static_cast<const std::uint8_t*>(bytes), static_cast<const std::uint8_t*>(bytes) + count) {}
 
-Data Data::fromString(std::string_view text) { return Data(text.data(), text.size()); }
+Data Data::fromString(std::string_view text) {
+    return Data(text.data(), text.size());
+}
 
 void Data::append(const void* bytes, std::size_t count) {
     auto begin = static_cast<const std::uint8_t*>(bytes);
@@ -93,11 +63,11 @@ std::optional<Data> Data::fromBase64(std::string_view text) {
 }
 
 std::optional<Data> Data::contentsOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return Data(std::move(bytes));
+    try {
+        return FileManager::default_()->contents(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 std::string Data::base64EncodedString() const {
@@ -117,8 +87,9 @@ std::string Data::base64EncodedString() const {
 }
 
 std::optional<std::string> Data::utf8String() const {
-    if (!isValidUTF8(bytes_)) return std::nullopt;
-    return toString();
+    std::string text = toString();
+    if (!Base::isValidUTF8(text)) return std::nullopt;
+    return text;
 }
 
 }  // namespace Foundation
