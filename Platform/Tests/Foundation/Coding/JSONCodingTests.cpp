@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
 #include "Platform/Tests/Foundation/Coding/CodingFixtures.hpp"
 
 namespace {
@@ -81,6 +82,19 @@ TEST(JSONCoding, nonFiniteNumbersFailWithTheirPath) {
         EXPECT_EQ(error.type(), "Double");
     }
     EXPECT_THROW(JSONEncoder().encode(INFINITY), Foundation::EncodingError);
+}
+
+TEST(JSONCoding, textThatIsNotUTF8FailsInBothFormats) {
+    std::map<std::string, std::string> values{{"name", "caf\xE9"}};
+    for (auto encode : {+[](const decltype(values)& v) { JSONEncoder().encode(v); },
+                        +[](const decltype(values)& v) { Foundation::PropertyListEncoder().encode(v); }}) {
+        try {
+            encode(values);
+            ADD_FAILURE() << "encoded";
+        } catch (const Foundation::EncodingError& error) {
+            EXPECT_EQ(Foundation::describeCodingPath(error.context().codingPath), "name");
+        }
+    }
 }
 
 TEST(JSONCoding, numbersAndBytesAsTheOriginalWritesThem) {
@@ -236,6 +250,23 @@ TEST(JSONCoding, superCodersNestTheBaseRecord) {
     auto decoded = JSONDecoder().decode<DerivedRecord>(data);
     EXPECT_EQ(decoded.base.id, "b1");
     EXPECT_EQ(decoded.extra, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a number and then asks for a keyed container at the same place: a programming error.
+struct Confused {
+    void encode(Foundation::Encoder& encoder) const {
+        encoder.singleValueContainer().encode(1);
+        encoder.container();
+    }
+};
+
+TEST(JSONCodingDeathTest, aSecondKindOfContainerAtOnePlaceStops) {
+    EXPECT_DEATH(JSONEncoder().encode(Confused{}),
+                 "Attempt to push new keyed encoding container when already previously encoded at this path.");
 }
 
 }  // namespace
