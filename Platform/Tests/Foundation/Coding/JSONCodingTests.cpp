@@ -270,3 +270,27 @@ TEST(JSONCodingDeathTest, aSecondKindOfContainerAtOnePlaceStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Not an aggregate: the record helper default-constructs it and assigns the fields.
+class Setting {
+public:
+    Setting() = default;
+    Setting(std::string key, std::optional<bool> value) : key(std::move(key)), value(value) {}
+    std::string key;
+    std::optional<bool> value;
+    bool operator==(const Setting&) const = default;
+    CODABLE(Setting, key, value)
+};
+
+TEST(JSONCoding, recordHelperBuildsTypesWithConstructors) {
+    Setting setting("k", true);
+    auto data = JSONEncoder().encode(setting);
+
+    EXPECT_EQ(data.toString(), R"({"key":"k","value":true})");
+    EXPECT_EQ(JSONDecoder().decode<Setting>(data), setting);
+    EXPECT_EQ(JSONDecoder().decode<Setting>(Data::fromString(R"({"key":"k"})")), Setting("k", std::nullopt));
+}
+
+}  // namespace
