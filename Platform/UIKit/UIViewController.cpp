@@ -92,6 +92,11 @@ bool UIViewController::isOnScreen() const {
     return appearState_ == AppearState::appearing || appearState_ == AppearState::appeared;
 }
 
+bool UIViewController::isInShownWindow() const {
+    auto window = view_ ? view_->window() : nullptr;
+    return window && !window->isHidden();
+}
+
 std::shared_ptr<UIViewController> UIViewController::outermostParent() {
     auto controller = sharedAs<UIViewController>();
     while (auto parent = controller->parent()) controller = parent;
@@ -154,7 +159,8 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
     for (auto controller = presented_; controller; controller = controller->presented_) {
         transition.leaving.insert(transition.leaving.begin(), controller);
     }
-    if (presented_->hidesPresenter_) transition.arriving.push_back(sharedAs<UIViewController>());
+    // A presenter that has left its window meanwhile stays off screen.
+    if (presented_->hidesPresenter_ && isInShownWindow()) transition.arriving.push_back(sharedAs<UIViewController>());
     for (const auto& controller : transition.leaving) {
         controller->presented_.reset();
         controller->presenting_.reset();

@@ -99,6 +99,7 @@ private:
     enum class AppearState { disappeared, appearing, appeared, disappearing };
 
     bool isOnScreen() const;
+    bool isInShownWindow() const;
     std::shared_ptr<UIViewController> outermostParent();
     std::shared_ptr<UIViewController> presentationOwner();
     void dismissPresented(bool animated, std::function<void()> completion);

@@ -128,6 +128,17 @@ TEST_F(PresentationTest, dismissingThePresenterDismissesEverythingAboveItTopFirs
     EXPECT_EQ(window->subviews(), std::vector{a->view()});
 }
 
+TEST_F(PresentationTest, aPresenterThatLeftTheWindowDoesNotReappearWhenItsPresentationEnds) {
+    b->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    a->present(b, false);
+    window->setRootViewController(c);
+    log->clear();
+
+    a->dismiss(false);
+    EXPECT_EQ(*log, (RecordingViewController::Log{"B.viewWillDisappear", "B.viewDidDisappear"}));
+    EXPECT_EQ(window->subviews(), std::vector{c->view()});
+}
+
 TEST_F(PresentationTest, aChildPresentsFromItsOutermostParent) {
     auto navigation = UIKit::UINavigationController::create(b);
     a->present(navigation, false);
