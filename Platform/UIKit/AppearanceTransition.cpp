@@ -22,7 +22,7 @@ void AppearanceTransition::run(bool animated, std::function<void()> done) const 
         if (done) done();
     };
     if (!animated) return end();
-    UIView::animate(UIViewController::transitionDuration, {}, [end](bool) { end(); });
+    UIView::animate(UIViewController::transitionDuration(), {}, [end](bool) { end(); });
 }
 
 }  // namespace UIKit

@@ -23,7 +23,7 @@ class UINavigationController;
 class PLATFORM_API UIViewController : public UIResponder {
 public:
     // Length of the built-in animated presentations, dismissals and navigation transitions.
-    static constexpr double transitionDuration = 0.35;
+    static constexpr double transitionDuration() { return 0.35; }
 
     static std::shared_ptr<UIViewController> create();
     ~UIViewController() override;

@@ -83,7 +83,7 @@ TEST_F(UINavigationControllerTest, onScreenTheTopControllersAppearAndDisappear) 
     EXPECT_EQ(*log, (RecordingViewController::Log{"B.loadView", "B.viewDidLoad", "A.viewWillDisappear animated",
                                                   "B.viewWillAppear animated"}));
     EXPECT_EQ(a->view()->superview(), navigation->view());  // until the transition ends
-    clock.advance(UIViewController::transitionDuration);
+    clock.advance(UIViewController::transitionDuration());
     EXPECT_EQ(log->back(), "B.viewDidAppear animated");
     EXPECT_EQ(a->view()->superview(), nullptr);
 

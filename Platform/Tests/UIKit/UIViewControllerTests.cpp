@@ -190,9 +190,9 @@ TEST_F(PresentationTest, anAnimatedPresentationEndsAfterTheTransition) {
 
     EXPECT_EQ(a->presentedViewController(), b);  // linked at once
     EXPECT_EQ(log->back(), "B.viewWillAppear animated");
-    clock.advance(UIViewController::transitionDuration * 0.9);
+    clock.advance(UIViewController::transitionDuration() - 0.01);
     EXPECT_EQ(log->back(), "B.viewWillAppear animated");
-    clock.advance(UIViewController::transitionDuration * 0.1);
+    clock.advance(0.01);
     EXPECT_EQ(*log, (RecordingViewController::Log{"B.loadView", "B.viewDidLoad", "A.viewWillDisappear animated",
                                                   "B.viewWillAppear animated", "A.viewDidDisappear animated",
                                                   "B.viewDidAppear animated", "completion"}));
@@ -201,7 +201,7 @@ TEST_F(PresentationTest, anAnimatedPresentationEndsAfterTheTransition) {
     a->dismiss(true, recordCompletion());
     EXPECT_EQ(a->presentedViewController(), nullptr);
     EXPECT_EQ(b->view()->superview(), window);  // the view leaves when the transition ends
-    clock.advance(UIViewController::transitionDuration);
+    clock.advance(UIViewController::transitionDuration());
     EXPECT_EQ(b->view()->superview(), nullptr);
     EXPECT_EQ(log->back(), "completion");
 }
