@@ -35,7 +35,7 @@ public:
         std::weak_ptr<UIView> view;  // the view of a transition; empty for a plain animation
         double duration = 0;
         double delay = 0;
-        AnimationOptions options;
+        AnimationOptions options{};
     };
 
     static std::shared_ptr<UIView> create(CGRect frame = CGRect::zero());

@@ -37,7 +37,7 @@ TEST_F(UIViewAnimationTest, animationsRunAtOnceAndTheCompletionWhenTheDurationHa
 }
 
 TEST_F(UIViewAnimationTest, aDelayAddsToTheWait) {
-    UIView::animate(0.3, 1.0, Options::curveEaseIn(), {}, recordCompletion());
+    UIView::animate(0.3, 1.0, Options::curveEaseIn, {}, recordCompletion());
     clock.advance(1.29);
     EXPECT_TRUE(completions.empty());
     clock.advance(0.01);
@@ -46,7 +46,7 @@ TEST_F(UIViewAnimationTest, aDelayAddsToTheWait) {
 
 TEST_F(UIViewAnimationTest, aTransitionRecordsItsViewDurationAndOptions) {
     auto view = UIView::create();
-    auto options = Options::transitionCrossDissolve() | Options::allowUserInteraction();
+    auto options = Options::transitionCrossDissolve | Options::allowUserInteraction;
     bool ran = false;
     UIView::transition(
         view, 0.5, options, [&] { ran = true; }, recordCompletion());
@@ -57,8 +57,6 @@ TEST_F(UIViewAnimationTest, aTransitionRecordsItsViewDurationAndOptions) {
     EXPECT_EQ(record->view.lock(), view);
     EXPECT_EQ(record->duration, 0.5);
     EXPECT_EQ(record->options, options);
-    EXPECT_TRUE(record->options.contains(Options::transitionCrossDissolve()));
-    EXPECT_FALSE(record->options.contains(Options::beginFromCurrentState()));
 
     clock.advance(0.5);
     EXPECT_EQ(completions, std::vector{true});
