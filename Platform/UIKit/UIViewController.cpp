@@ -106,7 +106,7 @@ std::shared_ptr<UIViewController> UIViewController::outermostParent() {
 void UIViewController::present(const std::shared_ptr<UIViewController>& viewController, bool animated,
                                std::function<void()> completion) {
     auto context = outermostParent();
-    // Either would make a controller own itself through the presentation chain.
+    // Either would leave a controller with two owners, or owning itself through the presentation chain.
     if (viewController->parent()) {
         Base::fatalError("Application tried to present modally a view controller that has a parent view controller");
     }
@@ -169,7 +169,8 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
     presented_.reset();
     transition.run(animated, [dismissed = transition.leaving, completion = std::move(completion)] {
         for (const auto& controller : dismissed) {
-            if (controller->view_) controller->view_->removeFromSuperview();
+            // Presented again meanwhile, it keeps its view where it is.
+            if (controller->view_ && !controller->presenting_.lock()) controller->view_->removeFromSuperview();
         }
         if (completion) completion();
     });

@@ -206,6 +206,17 @@ TEST_F(PresentationTest, anAnimatedPresentationEndsAfterTheTransition) {
     EXPECT_EQ(log->back(), "completion");
 }
 
+TEST_F(PresentationTest, aControllerPresentedAgainDuringItsDismissalKeepsItsView) {
+    Dispatch::ManualClock clock;
+    a->present(b, false);
+    a->dismiss(true);
+    a->present(b, false);
+
+    clock.advance(UIViewController::transitionDuration());
+    EXPECT_EQ(a->presentedViewController(), b);
+    EXPECT_EQ(b->view()->superview(), window);
+}
+
 TEST_F(PresentationTest, withAnimationsDisabledAnAnimatedPresentationEndsOnTheNextTurnOfTheMainQueue) {
     Dispatch::ManualClock clock;
     UIKit::UIView::performWithoutAnimation([&] { a->present(b, true, recordCompletion()); });
