@@ -57,7 +57,9 @@ bool isValidUTF8(const std::vector<std::uint8_t>& bytes) {
 Data::Data(const void* bytes, std::size_t count)
     : bytes_(static_cast<const std::uint8_t*>(bytes), static_cast<const std::uint8_t*>(bytes) + count) {}
 
-Data Data::fromString(std::string_view text) { return Data(text.data(), text.size()); }
+Data Data::fromString(std::string_view text) {
+    return Data(text.data(), text.size());
+}
 
 void Data::append(const void* bytes, std::size_t count) {
     auto begin = static_cast<const std::uint8_t*>(bytes);
