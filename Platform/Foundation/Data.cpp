@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+
+#include "Platform/Foundation/FileError.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 
 namespace Foundation {
 namespace {
@@ -95,11 +96,11 @@ std::optional<Data> Data::fromBase64(std::string_view text) {
 }
 
 std::optional<Data> Data::contentsOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return Data(std::move(bytes));
+    try {
+        return FileManager::default_()->contents(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 std::string Data::base64EncodedString() const {
