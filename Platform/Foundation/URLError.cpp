@@ -21,6 +21,8 @@ std::string_view nameOf(URLError::Code code) {
             return "cannot connect to host";
         case URLError::Code::networkConnectionLost:
             return "network connection lost";
+        case URLError::Code::httpTooManyRedirects:
+            return "too many redirects";
         case URLError::Code::badServerResponse:
             return "bad server response";
         case URLError::Code::secureConnectionFailed:

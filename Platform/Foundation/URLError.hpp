@@ -22,6 +22,7 @@ public:
         cannotFindHost = -1003,
         cannotConnectToHost = -1004,
         networkConnectionLost = -1005,
+        httpTooManyRedirects = -1007,
         badServerResponse = -1011,
         secureConnectionFailed = -1200,
     };
