@@ -1,6 +1,6 @@
 #include "Platform/Foundation/URLAllowedCharacters.hpp"
 
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Base/Text.hpp"
 
 namespace Foundation {
 namespace {
@@ -88,7 +88,8 @@ std::optional<std::string> removingPercentEncoding(std::string_view text) {
         out.push_back(static_cast<char>(high * 16 + low));
         i += 2;
     }
-    return Data::fromString(out).utf8String();
+    if (!Base::isValidUTF8(out)) return std::nullopt;
+    return out;
 }
 
 }  // namespace Foundation

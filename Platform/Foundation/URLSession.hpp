@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
 #include "Platform/Foundation/URLSessionConfiguration.hpp"
 #include "Platform/Foundation/URLSessionDataTask.hpp"
-
-namespace Dispatch {
-class DispatchQueue;
-}
 
 namespace Foundation {
 

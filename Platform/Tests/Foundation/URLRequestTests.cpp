@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/InputStream.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
 
 namespace {
 
+using Foundation::Data;
 using Foundation::HTTPHeaderFields;
+using Foundation::InputStream;
 using Foundation::URL;
 using Foundation::URLRequest;
 
@@ -29,6 +32,18 @@ TEST(URLRequest, keepsOneHeaderFieldPerNameWhateverItsCase) {
     EXPECT_EQ(request.value("X-A"), std::nullopt);
     request.setAllHTTPHeaderFields({{"A", "1"}, {"a", "2"}, {"B", "3"}});
     EXPECT_EQ(request.allHTTPHeaderFields(), (HTTPHeaderFields{{"a", "2"}, {"B", "3"}}));
+}
+
+TEST(URLRequest, holdsEitherBodyDataOrABodyStream) {
+    URLRequest request(URL::create("https://h/p"));
+    request.setHTTPBody(Data::fromString("data"));
+    auto stream = InputStream::withData(Data::fromString("stream"));
+    request.setHTTPBodyStream(stream);
+    EXPECT_FALSE(request.httpBody());
+    EXPECT_EQ(request.httpBodyStream(), stream);
+    request.setHTTPBody(Data::fromString("data"));
+    EXPECT_FALSE(request.httpBodyStream());
+    EXPECT_EQ(request.httpBody(), Data::fromString("data"));
 }
 
 }  // namespace
