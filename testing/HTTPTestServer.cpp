@@ -176,14 +176,14 @@ std::optional<std::string> readBody(WireReader& reader, const HTTPTestRequest& r
 
 std::string wireForm(const HTTPTestAnswer& answer, const HTTPTestRequest& request) {
     bool bodiless = answer.status < 200 || answer.status == 204 || answer.status == 304;
-    std::string out =
-        "HTTP/1.1 " + std::to_string(answer.status) + " " + std::string(reasonPhrase(answer.status)) + "\r\n";
+    std::string out = "HTTP/1.1 ";
+    out.append(std::to_string(answer.status)).append(" ").append(reasonPhrase(answer.status)).append("\r\n");
     bool framed = false;
     for (const auto& field : answer.headers) {
         out += field.name + ": " + field.value + "\r\n";
         framed = framed || field.hasName("Content-Length") || field.hasName("Transfer-Encoding");
     }
-    if (!framed && !bodiless) out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    if (!framed && !bodiless) out.append("Content-Length: ").append(std::to_string(answer.body.size())).append("\r\n");
     out += "\r\n";
     if (!bodiless && request.method != "HEAD") out += answer.body;
     return out;
@@ -239,7 +239,8 @@ Foundation::URL HTTPTestServer::baseURL() const {
 }
 
 Foundation::URL HTTPTestServer::url(std::string_view pathAndQuery) const {
-    std::string text = "http://127.0.0.1:" + std::to_string(port_) + std::string(pathAndQuery);
+    std::string text = "http://127.0.0.1:";
+    text.append(std::to_string(port_)).append(pathAndQuery);
     auto made = Foundation::URL::create(text);
     if (!made) throw std::invalid_argument("not a URL: " + text);
     return *made;

@@ -27,7 +27,7 @@ std::shared_ptr<HTTPCookie> HTTPCookie::create(HTTPCookieProperties properties) 
     if (properties.name.find_first_of("=;\r\n") != std::string::npos) return nullptr;
     if (properties.value.find_first_of(";\r\n") != std::string::npos) return nullptr;
     properties.domain = Base::asciiLowercased(properties.domain);
-    if (properties.path.empty()) properties.path = "/";
+    if (properties.path.empty()) properties.path.push_back('/');
     return std::shared_ptr<HTTPCookie>(new HTTPCookie(std::move(properties)));
 }
 
@@ -37,7 +37,7 @@ std::map<std::string, std::string> HTTPCookie::requestHeaderFields(
     std::string header;
     for (const auto& cookie : cookies) {
         if (!header.empty()) header += "; ";
-        header += cookie->name() + "=" + cookie->value();
+        header.append(cookie->name()).append("=").append(cookie->value());
     }
     return {{"Cookie", header}};
 }

@@ -113,7 +113,9 @@ URL URL::appendingPathExtension(std::string_view pathExtension) const {
     if (component.empty() || component == "/") return *this;
     std::string path = parts_.path;
     auto end = path.ends_with('/') ? path.size() - 1 : path.size();  // before a trailing slash
-    path.insert(end, "." + addingPercentEncoding(pathExtension, pathComponentCharacters()));
+    std::string suffix = ".";
+    suffix += addingPercentEncoding(pathExtension, pathComponentCharacters());
+    path.insert(end, suffix);
     return withPath(std::move(path));
 }
 

@@ -38,8 +38,9 @@ std::string shownURL(const URL& url) {
     std::string shown;
     if (url.scheme()) shown += *url.scheme() + ":";
     if (auto host = url.host()) {
-        shown += "//" + (host->find(':') != std::string::npos ? "[" + *host + "]" : *host);
-        if (url.port()) shown += ":" + std::to_string(*url.port());
+        bool literal = host->find(':') != std::string::npos;
+        shown.append("//").append(literal ? "[" : "").append(*host).append(literal ? "]" : "");
+        if (url.port()) shown.append(":").append(std::to_string(*url.port()));
     }
     shown += url.percentEncodedPath();
     auto items = URLComponents::create(url, true)->percentEncodedQueryItems();
@@ -51,9 +52,10 @@ std::string shownURL(const URL& url) {
 }  // namespace
 
 std::string URLError::description() const {
-    std::string text = "URL error " + std::to_string(errorCode()) + " (" + std::string(nameOf(code_)) + ")";
-    if (failingURL_) text += " for " + shownURL(*failingURL_);
-    if (!reason_.empty()) text += ": " + reason_;
+    std::string text = "URL error ";
+    text.append(std::to_string(errorCode())).append(" (").append(nameOf(code_)).append(")");
+    if (failingURL_) text.append(" for ").append(shownURL(*failingURL_));
+    if (!reason_.empty()) text.append(": ").append(reason_);
     return text;
 }
 

@@ -202,7 +202,7 @@ void URLSessionTransfer::takeHeaderLine(std::string_view line) {
     }
     if (line.empty()) return;
     if ((line[0] == ' ' || line[0] == '\t') && !receivedHeaders_.empty()) {
-        receivedHeaders_.back().value += " " + std::string(Base::trimmingBlanks(line));
+        receivedHeaders_.back().value.append(" ").append(Base::trimmingBlanks(line));
         return;
     }
     auto colon = line.find(':');
