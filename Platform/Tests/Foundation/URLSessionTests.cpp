@@ -277,6 +277,14 @@ TEST_F(URLSessionTest, aReleasedSessionCancelsItsTasks) {
     EXPECT_EQ(wait(outcome).errorCode(), URLError::Code::cancelled);
 }
 
+TEST_F(URLSessionTest, unscriptedRequestsGetTheServersFallback) {
+    EXPECT_EQ(run(URLRequest(server.url("/nowhere"))).response->statusCode(), 404);
+    server.setFallback([](const auto& request) { return HTTPTestAnswer{.body = request.method + " " + request.path}; });
+    URLRequest request(server.url("/echo"));
+    request.setHTTPMethod("DELETE");
+    EXPECT_EQ(run(request).data, Data::fromString("DELETE /echo"));
+}
+
 using URLSessionDeathTest = URLSessionTest;
 
 TEST_F(URLSessionDeathTest, anInvalidatedSessionMakesNoTasks) {
