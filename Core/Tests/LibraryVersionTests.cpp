@@ -2,4 +2,6 @@
 
 #include "Core/Core.hpp"
 
-TEST(Core, reportsItsVersion) { EXPECT_EQ(Core::libraryVersion(), "1.0.0"); }
+TEST(Core, reportsItsVersion) {
+    EXPECT_EQ(Core::libraryVersion(), "1.0.0");
+}

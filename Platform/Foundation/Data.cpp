@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+
+#include "Platform/Foundation/FileError.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 
 namespace Foundation {
 namespace {
@@ -57,7 +58,9 @@ bool isValidUTF8(const std::vector<std::uint8_t>& bytes) {
 Data::Data(const void* bytes, std::size_t count)
     : bytes_(static_cast<const std::uint8_t*>(bytes), static_cast<const std::uint8_t*>(bytes) + count) {}
 
-Data Data::fromString(std::string_view text) { return Data(text.data(), text.size()); }
+Data Data::fromString(std::string_view text) {
+    return Data(text.data(), text.size());
+}
 
 void Data::append(const void* bytes, std::size_t count) {
     auto begin = static_cast<const std::uint8_t*>(bytes);
@@ -93,11 +96,11 @@ std::optional<Data> Data::fromBase64(std::string_view text) {
 }
 
 std::optional<Data> Data::contentsOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return Data(std::move(bytes));
+    try {
+        return FileManager::default_()->contents(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 std::string Data::base64EncodedString() const {
