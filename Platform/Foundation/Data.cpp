@@ -1,8 +1,8 @@
 #include "Platform/Foundation/Data.hpp"
 
 #include <algorithm>
-#include <array>
 
+#include "Platform/Base/Text.hpp"
 #include "Platform/Foundation/FileError.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
@@ -18,39 +18,6 @@ int sextet(char c) {
     if (c == '+') return 62;
     if (c == '/') return 63;
     return -1;
-}
-
-bool isValidUTF8(const std::vector<std::uint8_t>& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        std::uint8_t c = bytes[i];
-        std::size_t extra;
-        std::uint32_t scalar;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            scalar = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            scalar = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            scalar = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= bytes.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return false;
-            scalar = (scalar << 6) | (bytes[i + k] & 0x3F);
-        }
-        static constexpr std::array<std::uint32_t, 4> minimum = {0, 0x80, 0x800, 0x10000};
-        if (scalar < minimum[extra] || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -120,8 +87,9 @@ std::string Data::base64EncodedString() const {
 }
 
 std::optional<std::string> Data::utf8String() const {
-    if (!isValidUTF8(bytes_)) return std::nullopt;
-    return toString();
+    std::string text = toString();
+    if (!Base::isValidUTF8(text)) return std::nullopt;
+    return text;
 }
 
 }  // namespace Foundation
