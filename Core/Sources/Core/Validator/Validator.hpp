@@ -8,9 +8,11 @@
 #include <ranges>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Core/Sources/Core/Containers/KeyPath.hpp"
 #include "Core/Sources/Core/Containers/OptionalType.hpp"
+#include "Core/Sources/Core/Validator/TextChecks.hpp"
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
 
@@ -189,14 +191,52 @@ public:
         });
     }
 
+    // Text.
+
+    // Any match anywhere in the text; the pattern is compiled once, here.
+    static Validator matches(const std::string& regex, Foundation::NSRegularExpression::Options options = {})
+        requires std::same_as<Input, std::string> && std::same_as<Output, std::string>
+    {
+        return Validator([expression = TextChecks::compile(regex, options)](const std::string& input) {
+            if (!expression->firstMatch(input)) throw Regex();
+            return input;
+        });
+    }
+
+    // Counts the characters whose first scalar is in from.
+    static Validator count(CountPredicate predicate, std::int64_t expected, Foundation::CharacterSet from)
+        requires std::same_as<Input, std::string> && std::same_as<Output, std::string>
+    {
+        return Validator([predicate = std::move(predicate), expected, from = std::move(from)](const std::string& input) {
+            if (!predicate(TextChecks::countCharacters(input, from), expected)) throw InvalidString();
+            return input;
+        });
+    }
+    static Validator count(CountPredicate predicate, std::int64_t expected, const std::vector<std::string>& from)
+        requires std::same_as<Input, std::string> && std::same_as<Output, std::string>
+    {
+        std::string characters;
+        for (const auto& character : from) characters += character;
+        return count(std::move(predicate), expected, Foundation::CharacterSet(characters));
+    }
+
 private:
+    // Text is a collection of characters, as the user sees them.
     static std::int64_t elementCount(const Input& input) {
-        return static_cast<std::int64_t>(std::ranges::distance(input));
+        if constexpr (std::same_as<Input, std::string>) {
+            return TextChecks::characterCount(input);
+        } else {
+            return static_cast<std::int64_t>(std::ranges::distance(input));
+        }
     }
 
     template <class Element>
     static bool containsElement(const Input& input, const Element& element) {
-        return std::ranges::find(input, element) != std::ranges::end(input);
+        if constexpr (std::same_as<Input, std::string>) {
+            return TextChecks::containsCharacter(input, element);
+        } else {
+            return std::ranges::find(input, element) != std::ranges::end(input);
+        }
     }
 };
 

@@ -1,0 +1,23 @@
+#include "Core/Sources/Core/Extensions/DataExtensions.hpp"
+
+#include <algorithm>
+
+namespace Core {
+
+std::optional<Foundation::Data> dataFromBase64urlEncoded(std::string_view base64urlEncoded) {
+    std::string text(base64urlEncoded);
+    std::replace(text.begin(), text.end(), '-', '+');
+    std::replace(text.begin(), text.end(), '_', '/');
+    if (auto remainder = text.size() % 4; remainder != 0) text.append(4 - remainder, '=');
+    return Foundation::Data::fromBase64(text);
+}
+
+std::string base64urlEncodedString(const Foundation::Data& data) {
+    std::string text = data.base64EncodedString();
+    std::replace(text.begin(), text.end(), '+', '-');
+    std::replace(text.begin(), text.end(), '/', '_');
+    text.erase(std::remove(text.begin(), text.end(), '='), text.end());
+    return text;
+}
+
+}  // namespace Core
