@@ -29,3 +29,8 @@
 #include "Platform/Foundation/Stream.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Foundation/UUID.hpp"
+#include "Platform/Security/KeychainAttributes.hpp"
+#include "Platform/Security/KeychainQuery.hpp"
+#include "Platform/Security/OSStatus.hpp"
+#include "Platform/Security/SecItem.hpp"
+#include "Platform/UIKit/UIApplication.hpp"
