@@ -29,7 +29,9 @@ struct User {
 struct Team {};
 
 template <class T>
-concept Describable = requires(const T& value) { value.description(); };
+concept Describable = requires(const T& value) {
+    value.description();
+};
 
 TEST(Cloak, sortsComparesAndDescribesAsItsRawValue) {
     std::vector<Name> names{"b", "a", "B"};

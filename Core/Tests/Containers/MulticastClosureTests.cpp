@@ -10,7 +10,9 @@ namespace {
 using Core::ExecutionContext;
 using Core::MulticastClosure;
 
-auto sync() { return ExecutionContext::synchronous(); }
+auto sync() {
+    return ExecutionContext::synchronous();
+}
 
 TEST(MulticastClosure, deliversToEverySubscriberBeforeNotifyReturnsOnTheSynchronousContext) {
     auto multicast = MulticastClosure<int>::create();

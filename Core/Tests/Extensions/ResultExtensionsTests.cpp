@@ -34,7 +34,8 @@ TEST(ThrowingMap, keepsWhatTheTransformThrowsAndPassesFailuresOnUntouched) {
 }
 
 TEST(ThrowingFlatMap, returnsTheTransformsResultOrWhatItThrows) {
-    auto chained = Core::throwingFlatMap(Result<int>(4), [](int value) { return Result<std::string>(std::to_string(value)); });
+    auto chained =
+        Core::throwingFlatMap(Result<int>(4), [](int value) { return Result<std::string>(std::to_string(value)); });
     EXPECT_EQ(*chained.value(), "4");
     auto failed = Core::throwingFlatMap(Result<int>(4), [](int) { return Result<std::string>(Broken()); });
     EXPECT_TRUE(failed.error()->is<Broken>());

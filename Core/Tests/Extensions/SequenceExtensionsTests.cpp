@@ -20,20 +20,24 @@ struct Person {
 
 TEST(Sorted, sortsByTheKeyAndKeepsEqualKeysInOrder) {
     std::vector<Person> people{{"c", 30}, {"a", 20}, {"b", 30}, {"d", 10}};
-    auto byAge = Core::sorted(people, [](const Person& p) { return p.age; }, std::less<>());
+    auto byAge = Core::sorted(
+        people, [](const Person& p) { return p.age; }, std::less<>());
     EXPECT_EQ(byAge, (std::vector<Person>{{"d", 10}, {"a", 20}, {"c", 30}, {"b", 30}}));
     EXPECT_EQ(people.front().name, "c");  // the input is left alone
 }
 
 TEST(Sorted, survivesAComparisonThatIsNotAStrictOrder) {
     std::vector<int> values(100, 1);
-    auto result = Core::sorted(values, [](int v) { return v; }, std::less_equal<>());
+    auto result = Core::sorted(
+        values, [](int v) { return v; }, std::less_equal<>());
     EXPECT_EQ(result.size(), 100u);
 }
 
 TEST(Sorted, passesOnWhatTheKeyThrows) {
     std::vector<int> values{2, 1};
-    EXPECT_THROW(Core::sorted(values, [](int) -> int { throw Broken(); }, std::less<>()), Broken);
+    EXPECT_THROW(Core::sorted(
+                     values, [](int) -> int { throw Broken(); }, std::less<>()),
+                 Broken);
 }
 
 TEST(DoesNotContain, negatesMembership) {

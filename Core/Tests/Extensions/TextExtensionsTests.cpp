@@ -33,16 +33,17 @@ TEST_P(IsIPv6, acceptsEveryTextFormAndNothingElse) {
     EXPECT_EQ(Core::isIPv6(GetParam().first), GetParam().second) << "'" << GetParam().first << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IsIPv6,
-    testing::Values(std::pair{"::1", true}, std::pair{"fe80::1", true}, std::pair{"1:2:3:4:5:6:7:8", true},
-                    std::pair{"::ffff:192.0.2.1", true}, std::pair{"1:2::10.1.2.3", true}, std::pair{" ::1 ", true},
-                    std::pair{"fe80::1%en0", true}, std::pair{"::", true}, std::pair{"1::", true},
-                    std::pair{"ABCD:ef01::", true}, std::pair{"1:2:3:4:5:6:1.2.3.4", true},
-                    std::pair{"1::g", false}, std::pair{"12345::", false}, std::pair{"1.2.3.4", false},
-                    std::pair{"", false}, std::pair{"1:2:3:4:5:6:7:8:9", false}, std::pair{"1::2::3", false},
-                    std::pair{"::ffff:192.0.2.01", false}, std::pair{"::ffff:256.0.2.1", false},
-                    std::pair{"fe80::1%", false}, std::pair{"1:2:3:4:5:6:7", false}));
+INSTANTIATE_TEST_SUITE_P(Table, IsIPv6,
+                         testing::Values(std::pair{"::1", true}, std::pair{"fe80::1", true},
+                                         std::pair{"1:2:3:4:5:6:7:8", true}, std::pair{"::ffff:192.0.2.1", true},
+                                         std::pair{"1:2::10.1.2.3", true}, std::pair{" ::1 ", true},
+                                         std::pair{"fe80::1%en0", true}, std::pair{"::", true}, std::pair{"1::", true},
+                                         std::pair{"ABCD:ef01::", true}, std::pair{"1:2:3:4:5:6:1.2.3.4", true},
+                                         std::pair{"1::g", false}, std::pair{"12345::", false},
+                                         std::pair{"1.2.3.4", false}, std::pair{"", false},
+                                         std::pair{"1:2:3:4:5:6:7:8:9", false}, std::pair{"1::2::3", false},
+                                         std::pair{"::ffff:192.0.2.01", false}, std::pair{"::ffff:256.0.2.1", false},
+                                         std::pair{"fe80::1%", false}, std::pair{"1:2:3:4:5:6:7", false}));
 
 TEST(IsValidEmail, needsOneAtSignAndADotAfterIt) {
     EXPECT_TRUE(Core::isValidEmail("a@b.c"));

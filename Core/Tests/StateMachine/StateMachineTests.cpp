@@ -22,7 +22,8 @@ struct Refused final : Base::Error {
 // A door that can be pushed shut, pulled open and locked when shut; pushing a shut door keeps it shut.
 Door doorLogic(const Door& door, const Action& action) {
     switch (action) {
-        case Action::push: return door == Door::locked ? Door::locked : Door::closed;
+        case Action::push:
+            return door == Door::locked ? Door::locked : Door::closed;
         case Action::pull:
             if (door == Door::locked) throw Refused();
             return Door::open;
@@ -49,8 +50,9 @@ TEST(StateMachine, announcesEveryStoredStateButNeverTheInitialOne) {
     door->transition(Action::push);  // same state again, still announced
     door->transition(Action::lock);
     EXPECT_EQ(door->state(), Door::locked);
-    EXPECT_EQ(recorder.seen, (std::vector<std::pair<Door, Door>>{
-                                 {Door::open, Door::closed}, {Door::closed, Door::closed}, {Door::closed, Door::locked}}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::pair<Door, Door>>{
+                  {Door::open, Door::closed}, {Door::closed, Door::closed}, {Door::closed, Door::locked}}));
 }
 
 TEST(StateMachine, aRefusedEventChangesNothingAndTellsNobody) {

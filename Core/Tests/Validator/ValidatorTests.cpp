@@ -95,10 +95,13 @@ TEST(Validator, checksCollections) {
 
 TEST(Validator, countGivesTheCountFirstAndTheExpectedSecond) {
     std::vector<std::pair<std::int64_t, std::int64_t>> calls;
-    NumbersValidator::count([&](std::int64_t count, std::int64_t expected) {
-        calls.emplace_back(count, expected);
-        return true;
-    }, 8).validate({1, 2, 3});
+    NumbersValidator::count(
+        [&](std::int64_t count, std::int64_t expected) {
+            calls.emplace_back(count, expected);
+            return true;
+        },
+        8)
+        .validate({1, 2, 3});
     EXPECT_EQ(calls, (std::vector<std::pair<std::int64_t, std::int64_t>>{{3, 8}}));
 }
 
@@ -108,7 +111,8 @@ struct Account {
 };
 
 TEST(Validator, checksTheValueAtAKeyPathAndReturnsTheWholeInput) {
-    auto hasCodes = Validator<Account, Account>::keyPath(Core::keyPath(&Account::codes), NumbersValidator::isNotEmpty());
+    auto hasCodes =
+        Validator<Account, Account>::keyPath(Core::keyPath(&Account::codes), NumbersValidator::isNotEmpty());
     EXPECT_EQ(hasCodes.validate(Account{"a", {1}}).name, "a");
     EXPECT_THROW(hasCodes.validate(Account{"a", {}}), NumbersValidator::Empty);
 }

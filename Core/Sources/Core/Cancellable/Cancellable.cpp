@@ -25,7 +25,9 @@ Cancellable Cancellable::noop() {
     return Cancellable([] {});
 }
 
-Cancellable Cancellable::create(Action cancel) { return Cancellable(std::move(cancel)); }
+Cancellable Cancellable::create(Action cancel) {
+    return Cancellable(std::move(cancel));
+}
 
 Cancellable Cancellable::create(std::vector<Cancellable> from) {
     return Cancellable([from = std::move(from)] {
@@ -56,6 +58,8 @@ Cancellable::Async Cancellable::async() {
     return Async{std::move(cancellable), std::move(update)};
 }
 
-void Cancellable::addTo(Cancellables& cancellables) const { cancellables.append(*this); }
+void Cancellable::addTo(Cancellables& cancellables) const {
+    cancellables.append(*this);
+}
 
 }  // namespace Core

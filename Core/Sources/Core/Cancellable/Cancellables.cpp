@@ -13,7 +13,9 @@ Cancellables::~Cancellables() {
     cancellables_.clear();
 }
 
-void Cancellables::append(Cancellable cancellable) { cancellables_.push_back(std::move(cancellable)); }
+void Cancellables::append(Cancellable cancellable) {
+    cancellables_.push_back(std::move(cancellable));
+}
 
 void Cancellables::append(std::vector<Cancellable> cancellables) {
     cancellables_.insert(cancellables_.end(), std::make_move_iterator(cancellables.begin()),

@@ -23,19 +23,14 @@ public:
 
     explicit Cloak(RawValue rawValue) : rawValue(std::move(rawValue)) {}
     Cloak(const char* literal)  // NOLINT: implicit on purpose, as a string literal
-        requires std::constructible_from<RawValue, const char*>
-        : rawValue(literal) {}
+        requires std::constructible_from<RawValue, const char*> : rawValue(literal) {}
 
-    bool operator==(const Cloak& other) const
-        requires std::equality_comparable<RawValue>
-    {
+    bool operator==(const Cloak& other) const requires std::equality_comparable<RawValue> {
         return rawValue == other.rawValue;
     }
 
 protected:
-    auto operator<=>(const Cloak& other) const
-        requires std::three_way_comparable<RawValue>
-    {
+    auto operator<=>(const Cloak& other) const requires std::three_way_comparable<RawValue> {
         return rawValue <=> other.rawValue;
     }
 
@@ -53,12 +48,15 @@ protected:
 };
 
 template <class T>
-concept IsCloak = requires { typename T::RawValue; } && std::derived_from<T, Cloak<T, typename T::RawValue>>;
+concept IsCloak = requires {
+    typename T::RawValue;
+}
+&&std::derived_from<T, Cloak<T, typename T::RawValue>>;
 
 }  // namespace Core
 
 template <class T>
-    requires Core::IsCloak<T>
+requires Core::IsCloak<T>
 struct std::hash<T> {
     std::size_t operator()(const T& cloak) const { return std::hash<typename T::RawValue>{}(cloak.rawValue); }
 };

@@ -56,8 +56,8 @@ public:
 
     // This key path as the kind K (PartialKeyPath, KeyPath or a writable kind), when it is one.
     template <class K>
-        requires std::derived_from<K, AnyKeyPath>
-    std::optional<K> as() const {
+    requires std::derived_from<K, AnyKeyPath> std::optional<K> as()
+    const {
         if (!K::describes(*storage_)) return std::nullopt;
         return K(storage_);
     }
@@ -71,7 +71,7 @@ public:
 
     // A one-step path reading (and, unless the member is constant or kind is readOnly, writing) a member.
     template <class Root, class Member>
-    static std::shared_ptr<const Storage> member(Member Root::* member, Kind kind) {
+    static std::shared_ptr<const Storage> member(Member Root::*member, Kind kind) {
         using Value = std::remove_const_t<Member>;
         std::string identity(sizeof(member), '\0');
         std::memcpy(identity.data(), &member, sizeof(member));
@@ -204,14 +204,14 @@ public:
     static bool describes(const Storage& storage) {
         return KeyPath<Root, Value>::describes(storage) && storage.kind == AnyKeyPath::Kind::referenceWritable;
     }
-    static ReferenceWritableKeyPath member(Value Root::* member) {
+    static ReferenceWritableKeyPath member(Value Root::*member) {
         return ReferenceWritableKeyPath(AnyKeyPath::member(member, AnyKeyPath::Kind::referenceWritable));
     }
 };
 
 // The key path of a member of a value type: read-only for a constant member, writable otherwise.
 template <class Root, class Member>
-auto keyPath(Member Root::* member) {
+auto keyPath(Member Root::*member) {
     using Value = std::remove_const_t<Member>;
     if constexpr (std::is_const_v<Member>) {
         return KeyPath<Root, Value>(AnyKeyPath::member(member, AnyKeyPath::Kind::readOnly));
@@ -232,7 +232,7 @@ WritableKeyPath<Root, Root> identityKeyPath() {
 }  // namespace Core
 
 template <class K>
-    requires std::derived_from<K, Core::AnyKeyPath>
+requires std::derived_from<K, Core::AnyKeyPath>
 struct std::hash<K> {
     std::size_t operator()(const K& path) const { return path.hash(); }
 };

@@ -33,9 +33,10 @@ public:
     // The subscription lasts until the returned action is called or this object is released.
     virtual Cancellable subscribe(ExecutionContext deliverOn, Subscriber subscriber) {
         auto id = nextIdentifier();
-        subscriptions_.emplace(id, [deliverOn = std::move(deliverOn), subscriber = std::move(subscriber)](const T& value) {
-            deliverOn.execute([subscriber, value] { subscriber(value); });
-        });
+        subscriptions_.emplace(id,
+                               [deliverOn = std::move(deliverOn), subscriber = std::move(subscriber)](const T& value) {
+                                   deliverOn.execute([subscriber, value] { subscriber(value); });
+                               });
         return Cancellable([weakSelf = this->weak_from_this(), id] {
             if (auto self = weakSelf.lock()) self->subscriptions_.erase(id);
         });
@@ -49,11 +50,7 @@ public:
         for (const auto& deliver : snapshot) deliver(with);
     }
 
-    void notify()
-        requires std::is_same_v<T, std::tuple<>>
-    {
-        notify(std::tuple<>());
-    }
+    void notify() requires std::is_same_v<T, std::tuple<>> { notify(std::tuple<>()); }
 
 protected:
     MulticastClosure() = default;

@@ -13,8 +13,12 @@ public:
     const std::string& value() const { return value_; }
 
     friend std::string operator+(std::string text, const StringConstant& constant) { return text + constant.value_; }
-    friend std::string operator+(const StringConstant& constant, const std::string& text) { return constant.value_ + text; }
-    friend std::ostream& operator<<(std::ostream& out, const StringConstant& constant) { return out << constant.value_; }
+    friend std::string operator+(const StringConstant& constant, const std::string& text) {
+        return constant.value_ + text;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const StringConstant& constant) {
+        return out << constant.value_;
+    }
 
 private:
     std::string value_;

@@ -10,6 +10,8 @@ bool isUnitTesting() {
     return loaded;
 }
 
-bool isNotUnitTesting() { return !isUnitTesting(); }
+bool isNotUnitTesting() {
+    return !isUnitTesting();
+}
 
 }  // namespace Core

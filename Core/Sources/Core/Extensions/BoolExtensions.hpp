@@ -4,8 +4,12 @@
 
 namespace Core {
 
-constexpr bool isTrue(bool value) { return value; }
-constexpr bool isFalse(bool value) { return !value; }
+constexpr bool isTrue(bool value) {
+    return value;
+}
+constexpr bool isFalse(bool value) {
+    return !value;
+}
 
 // Whether the test framework is loaded in this process; decided once.
 CORE_API bool isUnitTesting();

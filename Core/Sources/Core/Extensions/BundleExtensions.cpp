@@ -18,8 +18,14 @@ std::shared_ptr<Foundation::Bundle> tevokitBundle() {
     return bundle;
 }
 
-std::string appName(const Foundation::Bundle& bundle) { return infoText(bundle, "CFBundleExecutable"); }
-std::string version(const Foundation::Bundle& bundle) { return infoText(bundle, "CFBundleShortVersionString"); }
-std::string build(const Foundation::Bundle& bundle) { return infoText(bundle, "CFBundleVersion"); }
+std::string appName(const Foundation::Bundle& bundle) {
+    return infoText(bundle, "CFBundleExecutable");
+}
+std::string version(const Foundation::Bundle& bundle) {
+    return infoText(bundle, "CFBundleShortVersionString");
+}
+std::string build(const Foundation::Bundle& bundle) {
+    return infoText(bundle, "CFBundleVersion");
+}
 
 }  // namespace Core

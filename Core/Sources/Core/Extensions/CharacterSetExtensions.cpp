@@ -4,9 +4,13 @@
 
 namespace Core {
 
-Foundation::CharacterSet anyCharacterSet() { return noneCharacterSet().inverted(); }
+Foundation::CharacterSet anyCharacterSet() {
+    return noneCharacterSet().inverted();
+}
 
-Foundation::CharacterSet noneCharacterSet() { return Foundation::CharacterSet(); }
+Foundation::CharacterSet noneCharacterSet() {
+    return Foundation::CharacterSet();
+}
 
 bool contains(const Foundation::CharacterSet& set, std::string_view character) {
     auto scalar = Base::firstScalar(character);

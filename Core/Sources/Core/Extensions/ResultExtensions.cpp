@@ -2,6 +2,8 @@
 
 namespace Core {
 
-std::string ResultError::description() const { return "invalidState"; }
+std::string ResultError::description() const {
+    return "invalidState";
+}
 
 }  // namespace Core

@@ -25,7 +25,8 @@ public:
     std::string description() const override;
 
 private:
-    StreamError(Kind kind, std::optional<Base::AnyError> underlying) : kind_(kind), underlying_(std::move(underlying)) {}
+    StreamError(Kind kind, std::optional<Base::AnyError> underlying)
+        : kind_(kind), underlying_(std::move(underlying)) {}
 
     Kind kind_;
     std::optional<Base::AnyError> underlying_;

@@ -44,7 +44,9 @@ bool isIPv6(std::string_view text) {
     }
 }
 
-bool isValidEmail(std::string_view text) { return validateWithRegex(text, "^[^@]+@[^@]+\\.[^@]+$"); }
+bool isValidEmail(std::string_view text) {
+    return validateWithRegex(text, "^[^@]+@[^@]+\\.[^@]+$");
+}
 
 bool validateWithRegex(std::string_view text, const std::string& pattern) {
     return Foundation::matchesWholeString(text, pattern);

@@ -19,7 +19,8 @@ public:
 
     virtual State state() const { return stateMachine_->state(); }
 
-    virtual Cancellable subscribe(ExecutionContext deliverOn, std::function<void(const Transition<State>&)> subscriber) {
+    virtual Cancellable subscribe(ExecutionContext deliverOn,
+                                  std::function<void(const Transition<State>&)> subscriber) {
         return stateMachine_->subscribe(std::move(deliverOn), std::move(subscriber));
     }
 

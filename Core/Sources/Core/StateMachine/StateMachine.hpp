@@ -39,7 +39,8 @@ public:
         subscriptions_->notify(change);
     }
 
-    virtual Cancellable subscribe(ExecutionContext deliverOn, std::function<void(const Transition<State>&)> subscriber) {
+    virtual Cancellable subscribe(ExecutionContext deliverOn,
+                                  std::function<void(const Transition<State>&)> subscriber) {
         return subscriptions_->subscribe(std::move(deliverOn), std::move(subscriber));
     }
 

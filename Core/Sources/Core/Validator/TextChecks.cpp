@@ -22,7 +22,9 @@ std::int64_t countCharacters(std::string_view text, const Foundation::CharacterS
     return std::ranges::count_if(characters, [&](const std::string& character) { return contains(in, character); });
 }
 
-std::int64_t characterCount(std::string_view text) { return static_cast<std::int64_t>(Base::graphemeCount(text)); }
+std::int64_t characterCount(std::string_view text) {
+    return static_cast<std::int64_t>(Base::graphemeCount(text));
+}
 
 bool containsCharacter(std::string_view text, std::string_view character) {
     auto characters = Base::graphemes(text);

@@ -19,9 +19,9 @@
 namespace Core {
 
 // Each failure is an empty error told apart by its type alone; nested here, so distinct per validator type.
-#define CORE_VALIDATOR_FAILURE(Name)                                           \
-    struct CORE_API Name final : Base::Error {                                 \
-        std::string description() const override { return #Name; }           \
+#define CORE_VALIDATOR_FAILURE(Name)                               \
+    struct CORE_API Name final : Base::Error {                     \
+        std::string description() const override { return #Name; } \
     }
 
 // A composable check: returns an output for a valid input (often the input itself) or throws one of
@@ -54,16 +54,12 @@ public:
         return Validator([](const Input&) -> Output { throw Fail(); });
     }
 
-    static Validator always()
-        requires std::same_as<Input, Output>
-    {
+    static Validator always() requires std::same_as<Input, Output> {
         return Validator([](const Input& input) { return input; });
     }
 
     // Fails where this one succeeds, and returns the input where this one fails.
-    Validator inverted() const
-        requires std::same_as<Input, Output>
-    {
+    Validator inverted() const requires std::same_as<Input, Output> {
         return Validator([validate = validate](const Input& input) {
             try {
                 validate(input);
@@ -73,11 +69,7 @@ public:
             throw Fail();
         });
     }
-    Validator operator!() const
-        requires std::same_as<Input, Output>
-    {
-        return inverted();
-    }
+    Validator operator!() const requires std::same_as<Input, Output> { return inverted(); }
 
     // This one, then next on its output; the first failure is final.
     template <class Next>
@@ -110,27 +102,21 @@ public:
 
     // Collections, text counted by its characters.
 
-    static Validator isEmpty()
-        requires std::same_as<Input, Output>
-    {
+    static Validator isEmpty() requires std::same_as<Input, Output> {
         return Validator([](const Input& input) {
             if (!std::ranges::empty(input)) throw NotEmpty();
             return input;
         });
     }
 
-    static Validator isNotEmpty()
-        requires std::same_as<Input, Output>
-    {
+    static Validator isNotEmpty() requires std::same_as<Input, Output> {
         return Validator([](const Input& input) {
             if (std::ranges::empty(input)) throw Empty();
             return input;
         });
     }
 
-    static Validator count(CountPredicate predicate, std::int64_t expected)
-        requires std::same_as<Input, Output>
-    {
+    static Validator count(CountPredicate predicate, std::int64_t expected) requires std::same_as<Input, Output> {
         return Validator([predicate = std::move(predicate), expected](const Input& input) {
             if (!predicate(elementCount(input), expected)) throw WrongCount();
             return input;
@@ -138,9 +124,7 @@ public:
     }
 
     template <class Element>
-    static Validator contains(Element element)
-        requires std::same_as<Input, Output>
-    {
+    static Validator contains(Element element) requires std::same_as<Input, Output> {
         return Validator([element = std::move(element)](const Input& input) {
             if (!containsElement(input, element)) throw MissingElement();
             return input;
@@ -151,9 +135,8 @@ public:
 
     // Runs validator on the value at path; its output is dropped and the input returned.
     template <class Value, class ValueOutput>
-    static Validator keyPath(const KeyPath<Input, Value>& path, const Validator<Value, ValueOutput>& validator)
-        requires std::same_as<Input, Output>
-    {
+    static Validator keyPath(const KeyPath<Input, Value>& path,
+                             const Validator<Value, ValueOutput>& validator) requires std::same_as<Input, Output> {
         return Validator([path, check = validator.validate](const Input& input) {
             check(path.get(input));
             return input;
@@ -161,9 +144,7 @@ public:
     }
 
     // predicate may throw; what it throws is passed on.
-    static Validator is(std::function<bool(const Input&)> predicate)
-        requires std::same_as<Input, Output>
-    {
+    static Validator is(std::function<bool(const Input&)> predicate) requires std::same_as<Input, Output> {
         return Validator([predicate = std::move(predicate)](const Input& input) {
             if (!predicate(input)) throw InvalidValue();
             return input;
@@ -173,18 +154,14 @@ public:
     // Optionals.
 
     // Returns the wrapped value.
-    static Validator isNotNil()
-        requires OptionalType<Input> && std::same_as<Output, WrappedType<Input>>
-    {
+    static Validator isNotNil() requires OptionalType<Input> && std::same_as<Output, WrappedType<Input>> {
         return Validator([](const Input& input) {
             if (!input) throw Nil();
             return *input;
         });
     }
 
-    static Validator isNil()
-        requires OptionalType<Input> && std::same_as<Input, Output>
-    {
+    static Validator isNil() requires OptionalType<Input> && std::same_as<Input, Output> {
         return Validator([](const Input& input) {
             if (input) throw NotNil();
             return input;
@@ -194,9 +171,8 @@ public:
     // Text.
 
     // Any match anywhere in the text; the pattern is compiled once, here.
-    static Validator matches(const std::string& regex, Foundation::NSRegularExpression::Options options = {})
-        requires std::same_as<Input, std::string> && std::same_as<Output, std::string>
-    {
+    static Validator matches(const std::string& regex, Foundation::NSRegularExpression::Options options = {}) requires
+        std::same_as<Input, std::string> && std::same_as<Output, std::string> {
         return Validator([expression = TextChecks::compile(regex, options)](const std::string& input) {
             if (!expression->firstMatch(input)) throw Regex();
             return input;
@@ -204,17 +180,17 @@ public:
     }
 
     // Counts the characters whose first scalar is in from.
-    static Validator count(CountPredicate predicate, std::int64_t expected, Foundation::CharacterSet from)
-        requires std::same_as<Input, std::string> && std::same_as<Output, std::string>
-    {
-        return Validator([predicate = std::move(predicate), expected, from = std::move(from)](const std::string& input) {
-            if (!predicate(TextChecks::countCharacters(input, from), expected)) throw InvalidString();
-            return input;
-        });
+    static Validator count(CountPredicate predicate, std::int64_t expected, Foundation::CharacterSet from) requires
+        std::same_as<Input, std::string> && std::same_as<Output, std::string> {
+        return Validator(
+            [predicate = std::move(predicate), expected, from = std::move(from)](const std::string& input) {
+                if (!predicate(TextChecks::countCharacters(input, from), expected)) throw InvalidString();
+                return input;
+            });
     }
-    static Validator count(CountPredicate predicate, std::int64_t expected, const std::vector<std::string>& from)
-        requires std::same_as<Input, std::string> && std::same_as<Output, std::string>
-    {
+    static Validator count(CountPredicate predicate, std::int64_t expected,
+                           const std::vector<std::string>& from) requires std::same_as<Input, std::string> &&
+        std::same_as<Output, std::string> {
         std::string characters;
         for (const auto& character : from) characters += character;
         return count(std::move(predicate), expected, Foundation::CharacterSet(characters));
