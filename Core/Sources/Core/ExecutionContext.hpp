@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Dispatch/DispatchQoS.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 
 namespace Core {
 
@@ -16,6 +19,10 @@ public:
 
     // Runs the work at once, before execute returns.
     static ExecutionContext synchronous();
+    // These queue the work; it never runs inside execute.
+    static ExecutionContext main();
+    static ExecutionContext queue(std::shared_ptr<Dispatch::DispatchQueue> queue);
+    static ExecutionContext global(Dispatch::DispatchQoS::QoSClass qos);
 
     void execute(Work work) const { execute_(std::move(work)); }
 

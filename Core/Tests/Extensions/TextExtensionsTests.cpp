@@ -71,3 +71,27 @@ TEST(CharacterSetExtensions, looksAtTheFirstScalarOfACharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+using Foundation::StringEncoding;
+using Foundation::Value;
+
+TEST(Json, readsObjectsAndArraysOnly) {
+    auto object = Core::json(Data::fromString(R"({"a": [1, "b"]})"));
+    ASSERT_TRUE(object.has_value());
+    EXPECT_EQ(*object, (Value(Value::Object{{"a", Value::Array{1, "b"}}})));
+    EXPECT_EQ(Core::json(Data::fromString("[true]")), Value(Value::Array{true}));
+    EXPECT_EQ(Core::json(Data::fromString("5")), std::nullopt);
+    EXPECT_EQ(Core::json(Data::fromString(R"("text")")), std::nullopt);
+    EXPECT_EQ(Core::json(Data::fromString("{broken")), std::nullopt);
+    EXPECT_EQ(Core::json(Data()), std::nullopt);
+}
+
+TEST(Json, readsTextInTheEncodingItCanBeWrittenIn) {
+    EXPECT_EQ(Core::json(R"({"name": "x"})", StringEncoding::utf8), Value(Value::Object{{"name", "x"}}));
+    EXPECT_EQ(Core::json(R"({"name": "é"})", StringEncoding::ascii), std::nullopt);
+    EXPECT_EQ(Core::json("null", StringEncoding::utf8), std::nullopt);
+}
+
+}  // namespace

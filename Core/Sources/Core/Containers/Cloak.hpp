@@ -7,12 +7,14 @@
 #include <string>
 #include <type_traits>
 
+#include "Platform/Foundation/Coding/Codable.hpp"
+
 namespace Core {
 
 // A typed wrapper around one raw value that behaves like it: wrap with `struct Key : Cloak<Key, Raw>`
-// and `using Cloak::Cloak;`. Equality, hashing and construction from string literals come with it
-// whenever the raw value has them; ordering and the text description are adopted explicitly with
-// `using Cloak::operator<=>;` and `using Cloak::description;`. A wrapper may define its own equality
+// and `using Cloak::Cloak;`. Equality, hashing, coding as the bare raw value and construction from
+// string literals come with it whenever the raw value has them; ordering and the text description are adopted
+// explicitly with `using Cloak::operator<=>;` and `using Cloak::description;`. A wrapper may define its own equality
 // and std::hash instead (case-insensitive keys do).
 template <class Derived, class Raw>
 class Cloak {
@@ -27,6 +29,14 @@ public:
 
     bool operator==(const Cloak& other) const requires std::equality_comparable<RawValue> {
         return rawValue == other.rawValue;
+    }
+
+    void encode(Foundation::Encoder& encoder) const requires Foundation::Encodable<RawValue> {
+        encoder.singleValueContainer().encode(rawValue);
+    }
+    // A failure to decode the raw value is passed on unchanged.
+    static Derived decode(Foundation::Decoder& decoder) requires Foundation::Decodable<RawValue> {
+        return Derived(decoder.singleValueContainer().decode<RawValue>());
     }
 
 protected:

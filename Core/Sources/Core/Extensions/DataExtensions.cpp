@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
+
 namespace Core {
 
 std::optional<Foundation::Data> dataFromBase64urlEncoded(std::string_view base64urlEncoded) {
@@ -18,6 +20,14 @@ std::string base64urlEncodedString(const Foundation::Data& data) {
     std::replace(text.begin(), text.end(), '/', '_');
     text.erase(std::remove(text.begin(), text.end(), '='), text.end());
     return text;
+}
+
+std::optional<Foundation::Value> json(const Foundation::Data& data) {
+    try {
+        return Foundation::JSONSerialization::jsonObject(data);
+    } catch (const Base::Error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace Core

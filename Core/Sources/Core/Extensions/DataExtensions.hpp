@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/Coding/Value.hpp"
 #include "Platform/Foundation/Data.hpp"
 
 namespace Core {
@@ -14,5 +15,8 @@ namespace Core {
 CORE_API std::optional<Foundation::Data> dataFromBase64urlEncoded(std::string_view base64urlEncoded);
 // Standard base64 with "+" as "-", "/" as "_" and no padding.
 CORE_API std::string base64urlEncodedString(const Foundation::Data& data);
+
+// The bytes read as JSON whose top is an object or an array; none for anything else.
+CORE_API std::optional<Foundation::Value> json(const Foundation::Data& data);
 
 }  // namespace Core

@@ -1,5 +1,6 @@
 #include "Core/Sources/Core/Extensions/StringExtensions.hpp"
 
+#include "Core/Sources/Core/Extensions/DataExtensions.hpp"
 #include "Platform/Foundation/NSRegularExpression.hpp"
 
 namespace Core {
@@ -50,6 +51,12 @@ bool isValidEmail(std::string_view text) {
 
 bool validateWithRegex(std::string_view text, const std::string& pattern) {
     return Foundation::matchesWholeString(text, pattern);
+}
+
+std::optional<Foundation::Value> json(std::string_view text, Foundation::StringEncoding using_) {
+    auto bytes = Foundation::data(text, using_);
+    if (!bytes) return std::nullopt;
+    return json(*bytes);
 }
 
 }  // namespace Core
