@@ -31,9 +31,8 @@ TEST(ExecutionContext, queueAndGlobalRunTheWorkOnTheirQueueNeverInsideExecute) {
     std::atomic<bool> ranOnGlobal = false;
     auto caller = std::this_thread::get_id();
     std::atomic<bool> insideCaller = false;
-    ExecutionContext::queue(queue).execute([&] {
-        ranOnQueue = Dispatch::DispatchQueue::currentLabel() == "com.orvane.Core.tests.context" ? 1 : -1;
-    });
+    ExecutionContext::queue(queue).execute(
+        [&] { ranOnQueue = Dispatch::DispatchQueue::currentLabel() == "com.orvane.Core.tests.context" ? 1 : -1; });
     ExecutionContext::global(Dispatch::DispatchQoS::QoSClass::utility).execute([&] {
         insideCaller = std::this_thread::get_id() == caller;
         ranOnGlobal = true;

@@ -12,9 +12,13 @@ std::string PackageMetadata::Version::description() const {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
 }
 
-std::string PackageMetadata::Error::description() const { return "fileNotFound"; }
+std::string PackageMetadata::Error::description() const {
+    return "fileNotFound";
+}
 
-PackageMetadata PackageMetadata::unknown() { return PackageMetadata{"unknown", Version{0, 0, 0}}; }
+PackageMetadata PackageMetadata::unknown() {
+    return PackageMetadata{"unknown", Version{0, 0, 0}};
+}
 
 PackageMetadata PackageMetadata::read(const Foundation::Bundle& bundle, std::ostream& out) {
     try {

@@ -32,14 +32,16 @@ protected:
 };
 
 TEST_F(Replay, aConditionTrueAtOnceRunsTheStepOnceAndCompletes) {
-    Core::replay(countingStep(), 0.1, 3, [] { return true; }, Core::ExecutionContext::main(), record());
+    Core::replay(
+        countingStep(), 0.1, 3, [] { return true; }, Core::ExecutionContext::main(), record());
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_EQ(result, ReplayResult::complete);
     EXPECT_EQ(steps, 1);
 }
 
 TEST_F(Replay, aConditionNeverTrueRunsOnlyAttemptsThatStartBeforeTheDeadline) {
-    Core::replay(countingStep(), 0.1, 3, [] { return false; }, Core::ExecutionContext::main(), record());
+    Core::replay(
+        countingStep(), 0.1, 3, [] { return false; }, Core::ExecutionContext::main(), record());
     ASSERT_TRUE(waitFor([&] { return steps == 1; }));
     clock.advance(0.1);
     clock.advance(0.1);
@@ -53,8 +55,7 @@ TEST_F(Replay, aConditionNeverTrueRunsOnlyAttemptsThatStartBeforeTheDeadline) {
 
 TEST_F(Replay, waitsEveryIntervalAfterTheStepFinished) {
     int checks = 0;
-    Core::replay([this] { ++steps; }, 0.5, 10, [&] { return ++checks == 2; }, Core::ExecutionContext::main(),
-                 record());
+    Core::replay([this] { ++steps; }, 0.5, 10, [&] { return ++checks == 2; }, Core::ExecutionContext::main(), record());
     ASSERT_TRUE(waitFor([&] { return steps == 1; }));
     clock.advance(0.49);
     EXPECT_EQ(steps, 1);
@@ -65,7 +66,8 @@ TEST_F(Replay, waitsEveryIntervalAfterTheStepFinished) {
 }
 
 TEST_F(Replay, noIntervalsTimesOutWithoutRunningTheStep) {
-    Core::replay(countingStep(), 0.1, 0, [] { return true; }, Core::ExecutionContext::main(), record());
+    Core::replay(
+        countingStep(), 0.1, 0, [] { return true; }, Core::ExecutionContext::main(), record());
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_EQ(result, ReplayResult::timedOut);
     EXPECT_EQ(steps, 0);

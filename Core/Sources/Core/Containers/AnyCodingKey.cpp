@@ -3,8 +3,8 @@
 namespace Core {
 
 std::string AnyCodingKey::description() const {
-    return Base::typeName<AnyCodingKey>() + "(stringValue: \"" + stringValue + "\", intValue: " +
-           (intValue ? std::to_string(*intValue) : "nil") + ")";
+    return Base::typeName<AnyCodingKey>() + "(stringValue: \"" + stringValue +
+           "\", intValue: " + (intValue ? std::to_string(*intValue) : "nil") + ")";
 }
 
 }  // namespace Core

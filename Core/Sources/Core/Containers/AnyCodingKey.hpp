@@ -20,10 +20,10 @@ struct CORE_API AnyCodingKey {
     AnyCodingKey(int intValue) : stringValue(std::to_string(intValue)), intValue(intValue) {}  // NOLINT
     // A copy of any other coding key.
     template <class Key>
-        requires(!std::same_as<Key, AnyCodingKey>) && requires(const Key& key) {
-            { key.stringValue } -> std::convertible_to<std::string>;
-            { key.intValue } -> std::convertible_to<std::optional<int>>;
-        }
+    requires(!std::same_as<Key, AnyCodingKey>) && requires(const Key& key) {
+        { key.stringValue } -> std::convertible_to<std::string>;
+        { key.intValue } -> std::convertible_to<std::optional<int>>;
+    }
     explicit AnyCodingKey(const Key& key) : stringValue(key.stringValue), intValue(key.intValue) {}
 
     std::string description() const;

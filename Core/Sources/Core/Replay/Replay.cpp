@@ -12,8 +12,8 @@ namespace {
 // One replay from its call to its result; each attempt and each pending done keeps it alive.
 class Replay : public std::enable_shared_from_this<Replay> {
 public:
-    Replay(std::function<void(std::function<void()>)> block, double every, double for_,
-           std::function<bool()> orUntil, ExecutionContext deliverOn, std::function<void(ReplayResult)> complete)
+    Replay(std::function<void(std::function<void()>)> block, double every, double for_, std::function<bool()> orUntil,
+           ExecutionContext deliverOn, std::function<void(ReplayResult)> complete)
         : block_(std::move(block)),
           every_(every),
           deadline_(Dispatch::DispatchWallTime::now() + every * for_),
@@ -54,7 +54,8 @@ private:
     std::function<bool()> orUntil_;
     ExecutionContext deliverOn_;
     std::function<void(ReplayResult)> complete_;
-    std::shared_ptr<Dispatch::DispatchQueue> queue_ = Dispatch::DispatchQueue::global(Dispatch::DispatchQoS::QoSClass::default_);
+    std::shared_ptr<Dispatch::DispatchQueue> queue_ =
+        Dispatch::DispatchQueue::global(Dispatch::DispatchQoS::QoSClass::default_);
 };
 
 }  // namespace

@@ -38,7 +38,8 @@ std::string encodeJSON(const T& value) {
 }
 
 TEST(DateValue, keepsTheExactTextItWasDecodedFrom) {
-    for (const char* text : {"2020-01-02T03:04:05.678Z", "2020-01-02T04:04:05.678+01:00", "2020-01-02T03:04:05.678+00:00"}) {
+    for (const char* text :
+         {"2020-01-02T03:04:05.678Z", "2020-01-02T04:04:05.678+01:00", "2020-01-02T03:04:05.678+00:00"}) {
         auto record = decodeJSON<Record>(std::string(R"({"when":")") + text + R"("})");
         EXPECT_EQ(record.when.value(), text);
         EXPECT_NEAR(record.when.date().timeIntervalSince1970(), instant.timeIntervalSince1970(), 1e-6);

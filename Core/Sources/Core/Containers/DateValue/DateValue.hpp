@@ -29,9 +29,7 @@ public:
     }
 
     // The coded forms first: the same instant written differently is another value.
-    bool operator==(const DateValue& other) const
-        requires std::equality_comparable<RawValue>
-    {
+    bool operator==(const DateValue& other) const requires std::equality_comparable<RawValue> {
         return value_ == other.value_ && date_ == other.date_;
     }
 
