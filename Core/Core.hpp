@@ -34,6 +34,7 @@
 #include "Core/Sources/Core/Extensions/UIDeviceExtensions.hpp"
 #include "Core/Sources/Core/Extensions/UIViewControllerExtensions.hpp"
 #include "Core/Sources/Core/Extensions/UIWindowExtensions.hpp"
+#include "Core/Sources/Core/Extensions/URLExtensions.hpp"
 #include "Core/Sources/Core/LibraryVersion.hpp"
 #include "Core/Sources/Core/PackageMetadata.hpp"
 #include "Core/Sources/Core/Replay/Replay.hpp"

@@ -13,7 +13,9 @@ std::shared_ptr<UIViewController> topMostViewController(const UIWindow& window) 
     return root ? topMostViewController(root) : nullptr;
 }
 
-bool shouldAnimate(const UIWindow& window) { return window.rootViewController() != nullptr; }
+bool shouldAnimate(const UIWindow& window) {
+    return window.rootViewController() != nullptr;
+}
 
 void setRootViewController(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UIViewController>& to,
                            bool animated, double duration, UIView::AnimationOptions options,
