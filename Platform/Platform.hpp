@@ -51,6 +51,7 @@
 #include "Platform/Foundation/NumberFormatter.hpp"
 #include "Platform/Foundation/OutputStream.hpp"
 #include "Platform/Foundation/Stream.hpp"
+#include "Platform/Foundation/StringEncoding.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/URLAllowedCharacters.hpp"
