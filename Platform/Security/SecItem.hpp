@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/Security/KeychainQuery.hpp"
+#include "Platform/Security/OSStatus.hpp"
+
+// Keychain items kept by the Secret Service in its default collection. Every call needs an item class
+// (errSecParam otherwise), talks to the service on the caller's thread, and reports with a status, never by
+// throwing. A keychain that cannot be reached, or stops answering for five seconds, gives errSecNotAvailable;
+// a locked one gives errSecInteractionNotAllowed, since unlocking it would need a prompt.
+namespace Security {
+
+struct SecItemCopyResult {
+    OSStatus status = errSecItemNotFound;
+    // One entry per match (at most one under MatchLimit::one) holding what the query asked to return.
+    std::vector<KeychainAttributes> items;
+};
+
+// Adds an item; errSecDuplicateItem when one of the same class, service, account and access group exists.
+PLATFORM_API OSStatus SecItemAdd(const KeychainAttributes& attributes);
+
+// Changes every item the query matches. Only the data, the label and the accessibility can be changed.
+PLATFORM_API OSStatus SecItemUpdate(const KeychainQuery& query, const KeychainAttributes& attributesToUpdate);
+
+PLATFORM_API SecItemCopyResult SecItemCopyMatching(const KeychainQuery& query);
+
+// Deletes every item the query matches, whatever its match limit.
+PLATFORM_API OSStatus SecItemDelete(const KeychainQuery& query);
+
+}  // namespace Security

@@ -1,0 +1,63 @@
+#include "Platform/UIKit/UIApplication.hpp"
+
+#include <algorithm>
+
+namespace UIKit {
+
+std::shared_ptr<UIApplication> UIApplication::shared() {
+    // Never destroyed, so handlers still held at exit are not run into during static destruction.
+    static auto* application = new std::shared_ptr<UIApplication>(new UIApplication());
+    return *application;
+}
+
+UIBackgroundTaskIdentifier UIApplication::beginBackgroundTask(const std::optional<std::string>& withName,
+                                                              std::function<void()> expirationHandler) {
+    std::lock_guard lock(mutex_);
+    UIBackgroundTaskIdentifier identifier{++lastIdentifier_};
+    running_.push_back({{identifier, withName}, std::move(expirationHandler)});
+    return identifier;
+}
+
+void UIApplication::endBackgroundTask(UIBackgroundTaskIdentifier identifier) {
+    std::function<void()> released;
+    std::lock_guard lock(mutex_);
+    auto found = std::find_if(running_.begin(), running_.end(),
+                              [&](const Running& running) { return running.task.identifier == identifier; });
+    if (found == running_.end()) return;
+    // The handler may own the caller; it is destroyed after the lock is let go.
+    released = std::move(found->expirationHandler);
+    running_.erase(found);
+}
+
+bool UIApplication::isNetworkActivityIndicatorVisible() const {
+    std::lock_guard lock(mutex_);
+    return networkActivityIndicatorVisible_;
+}
+
+void UIApplication::setNetworkActivityIndicatorVisible(bool visible) {
+    std::lock_guard lock(mutex_);
+    networkActivityIndicatorVisible_ = visible;
+}
+
+std::vector<UIApplication::BackgroundTask> UIApplication::backgroundTasks() const {
+    std::lock_guard lock(mutex_);
+    std::vector<BackgroundTask> tasks;
+    for (const auto& running : running_) tasks.push_back(running.task);
+    return tasks;
+}
+
+void UIApplication::expireBackgroundTasks() {
+    std::vector<std::function<void()>> handlers;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& running : running_) {
+            if (running.expired) continue;
+            running.expired = true;
+            if (running.expirationHandler) handlers.push_back(running.expirationHandler);
+        }
+    }
+    // Outside the lock: a handler ends its task.
+    for (const auto& handler : handlers) handler();
+}
+
+}  // namespace UIKit

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/NSObject.hpp"
+
+namespace UIKit {
+
+// Names a piece of work the application asked to finish while in the background.
+struct UIBackgroundTaskIdentifier {
+    std::int64_t rawValue = 0;
+
+    // What no task is ever given.
+    static UIBackgroundTaskIdentifier invalid() { return {}; }
+
+    bool operator==(const UIBackgroundTaskIdentifier&) const = default;
+};
+
+// The application object: background running time and the network-activity indicator. Nothing runs in the
+// background here, so tests play the system's part: they read the running tasks and make their time run out.
+// Every member may be called from any thread.
+class PLATFORM_API UIApplication : public Foundation::NSObject {
+public:
+    struct BackgroundTask {
+        UIBackgroundTaskIdentifier identifier;
+        std::optional<std::string> name;
+
+        bool operator==(const BackgroundTask&) const = default;
+    };
+
+    static std::shared_ptr<UIApplication> shared();
+
+    // An empty handler means none.
+    UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
+                                                   std::function<void()> expirationHandler);
+    // Ending a task that is not running (already ended, or invalid) does nothing.
+    void endBackgroundTask(UIBackgroundTaskIdentifier identifier);
+
+    bool isNetworkActivityIndicatorVisible() const;
+    void setNetworkActivityIndicatorVisible(bool visible);
+
+    // The tasks begun and not yet ended, oldest first.
+    std::vector<BackgroundTask> backgroundTasks() const;
+    // Runs the expiration handler of every running task whose time has not yet run out, on the calling thread,
+    // as the system does when background time runs out. A task its handler does not end stays running.
+    void expireBackgroundTasks();
+
+private:
+    struct Running {
+        BackgroundTask task;
+        std::function<void()> expirationHandler;
+        bool expired = false;
+    };
+
+    UIApplication() = default;
+
+    mutable std::mutex mutex_;
+    std::int64_t lastIdentifier_ = 0;
+    std::vector<Running> running_;
+    bool networkActivityIndicatorVisible_ = false;
+};
+
+}  // namespace UIKit
+
+template <>
+struct std::hash<UIKit::UIBackgroundTaskIdentifier> {
+    std::size_t operator()(const UIKit::UIBackgroundTaskIdentifier& identifier) const noexcept {
+        return std::hash<std::int64_t>{}(identifier.rawValue);
+    }
+};
