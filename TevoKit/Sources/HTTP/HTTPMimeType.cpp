@@ -5,7 +5,7 @@
 namespace TevoKit {
 
 HTTPMimeType HTTPMimeType::detect(std::string_view extension) {
-    if (auto type = CoreServices::mimeType(extension)) return HTTPMimeType(*type);
+    if (auto type = CoreServices::mimeType(extension)) return HTTPMimeType(std::move(*type));
     return octetStream();
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "Core/Sources/Core/Containers/Cloak.hpp"
 #include "Platform/Base/Export.hpp"
 
 namespace TevoKit {
 
-// A content type, compared as written.
-struct TEVOKIT_API HTTPMimeType {
-    std::string rawValue;
-
-    explicit HTTPMimeType(std::string rawValue) : rawValue(std::move(rawValue)) {}
+// A content type, compared as written. Made from text only explicitly, so that a text given where a
+// type or a text is taken stays a text.
+struct TEVOKIT_API HTTPMimeType : Core::Cloak<HTTPMimeType, std::string> {
+    explicit HTTPMimeType(std::string rawValue) : Cloak(std::move(rawValue)) {}
 
     static HTTPMimeType json() { return HTTPMimeType("application/json"); }
     static HTTPMimeType jpeg() { return HTTPMimeType("image/jpeg"); }
@@ -21,15 +20,6 @@ struct TEVOKIT_API HTTPMimeType {
 
     // The type of a file-name extension (given without its dot); octetStream() for one the registry lacks.
     static HTTPMimeType detect(std::string_view extension);
-
-    bool operator==(const HTTPMimeType&) const = default;
 };
 
 }  // namespace TevoKit
-
-template <>
-struct std::hash<TevoKit::HTTPMimeType> {
-    std::size_t operator()(const TevoKit::HTTPMimeType& type) const noexcept {
-        return std::hash<std::string>{}(type.rawValue);
-    }
-};
