@@ -10,6 +10,17 @@ void deliver(const Core::ExecutionContext& deliverOn, HTTP::Completion completio
     deliverOn.execute([completion = std::move(completion), result = std::move(result)] { completion(result); });
 }
 
+// An error wins over a response; with neither, invalidState.
+Base::Result<HTTPResponse> result(std::optional<Foundation::Data> data,
+                                  std::shared_ptr<Foundation::URLResponse> response,
+                                  std::optional<Base::AnyError> error) {
+    auto received = response ? std::optional(std::move(response)) : std::nullopt;
+    return Core::throwingMap(Core::makeResult(std::move(received), std::move(error)),
+                             [&](const std::shared_ptr<Foundation::URLResponse>& urlResponse) {
+                                 return HTTPResponse::create(*urlResponse, std::move(data));
+                             });
+}
+
 }  // namespace
 
 std::shared_ptr<URLSessionHTTP> URLSessionHTTP::create(std::shared_ptr<Foundation::URLSession> session) {
@@ -32,17 +43,10 @@ Core::Cancellable URLSessionHTTP::perform(const HTTPRequest& request, const Core
         return async.cancellable;
     }
     // The task's completion holds what it delivers to, never the transport.
-    auto task = session_->dataTask(std::move(*urlRequest), [deliverOn, completion = std::move(completion)](
-                                                               std::optional<Foundation::Data> data,
-                                                               std::shared_ptr<Foundation::URLResponse> response,
-                                                               std::optional<Base::AnyError> error) {
-        auto received = response ? std::optional(std::move(response)) : std::nullopt;
-        auto result = Core::throwingMap(Core::makeResult(std::move(received), std::move(error)),
-                                        [&](const std::shared_ptr<Foundation::URLResponse>& urlResponse) {
-                                            return HTTPResponse::create(*urlResponse, std::move(data));
-                                        });
-        deliver(deliverOn, completion, std::move(result));
-    });
+    auto task = session_->dataTask(
+        std::move(*urlRequest), [deliverOn, completion = std::move(completion)](auto data, auto response, auto error) {
+            deliver(deliverOn, completion, result(std::move(data), std::move(response), std::move(error)));
+        });
     task->resume();
     async.update(Core::Cancellable::create([weakTask = std::weak_ptr(task)] {
         if (auto running = weakTask.lock()) running->cancel();
