@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Platform/Dispatch/DispatchGroup.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
 
 namespace TevoKit {
 
@@ -13,13 +12,11 @@ Base::Result<HTTPResponse> HTTP::performSynchronously(const HTTPRequest& request
     auto group = Dispatch::DispatchGroup::create();
     group->enter();
     auto result = std::make_shared<std::optional<Base::Result<HTTPResponse>>>();
-    Core::ExecutionContext global([](Core::ExecutionContext::Work work) {
-        Dispatch::DispatchQueue::global(Dispatch::DispatchQoS::QoSClass::default_)->async(std::move(work));
-    });
-    perform(request, global, [group, result](Base::Result<HTTPResponse> outcome) {
-        result->emplace(std::move(outcome));
-        group->leave();
-    });
+    perform(request, Core::ExecutionContext::global(Dispatch::DispatchQoS::QoSClass::default_),
+            [group, result](Base::Result<HTTPResponse> outcome) {
+                result->emplace(std::move(outcome));
+                group->leave();
+            });
     group->wait();
     return std::move(**result);
 }

@@ -4,7 +4,6 @@
 
 #include "Core/Sources/Core/Containers/Cloak.hpp"
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/Coding/Codable.hpp"
 
 namespace TevoKit {
 
@@ -22,11 +21,6 @@ public:
     bool operator==(const HTTPKey& other) const { return lowercased() == other.lowercased(); }
 
     std::string lowercased() const { return Base::lowercased(this->rawValue); }
-
-    void encode(Foundation::Encoder& encoder) const { encoder.singleValueContainer().encode(this->rawValue); }
-    static Derived decode(Foundation::Decoder& decoder) {
-        return Derived(decoder.singleValueContainer().decode<std::string>());
-    }
 };
 
 }  // namespace TevoKit
