@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "Platform/Base/Export.hpp"
+#include "TevoKit/Sources/Logging/LogMetadata.hpp"
+
+namespace TevoKit {
+
+class LogMessage;
+
+// Where a logger sends its messages (Logger::Destination); a host may make its own.
+class TEVOKIT_API LogDestination {
+public:
+    using Send = std::function<void(const LogMessage& message, const LogMetadata& metadata)>;
+    using Flush = std::function<void()>;
+
+    Send send;
+    Flush flush;
+
+    LogDestination(Send send, Flush flush) : send(std::move(send)), flush(std::move(flush)) {}
+};
+
+}  // namespace TevoKit
