@@ -1,0 +1,179 @@
+#include "Platform/Dispatch/MainQueue.hpp"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/QueueFrame.hpp"
+#include "Platform/Dispatch/ThreadPool.hpp"
+#include "Platform/Dispatch/TimeSource.hpp"
+
+namespace Dispatch {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often an idle runUntil looks at its predicate again, for conditions set off the main queue.
+constexpr auto predicatePoll = std::chrono::milliseconds(2);
+
+class MainDispatchQueue final : public DispatchQueue {
+public:
+    MainDispatchQueue() : DispatchQueue("main", DispatchQoS::userInteractive(), nullptr) {}
+
+    static MainDispatchQueue& shared() {
+        // Never destroyed: other threads may still queue main work during exit.
+        static auto* queue = new std::shared_ptr<MainDispatchQueue>(std::make_shared<MainDispatchQueue>());
+        return **queue;
+    }
+
+    bool isMainThread() const {
+        auto drainer = drainer_.load();
+        if (drainer == std::thread::id()) return gettid() == getpid();
+        return drainer == std::this_thread::get_id();
+    }
+
+    void claimMainThread() { drainer_.store(std::this_thread::get_id()); }
+
+    bool runNext() {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(mutex_);
+            if (items_.empty()) return false;
+            work = std::move(items_.front());
+            items_.pop_front();
+        }
+        QueueFrame frame(*this);
+        perform(work);
+        return true;
+    }
+
+    std::size_t pending() {
+        std::lock_guard lock(mutex_);
+        return items_.size();
+    }
+
+    // Waits until work is queued, stop is asked for (with stopping) or the deadline passes.
+    void awaitWork(std::optional<Clock::time_point> until, bool stopping) {
+        std::unique_lock lock(mutex_);
+        auto ready = [&] { return !items_.empty() || (stopping && stopRequested_); };
+        if (until) {
+            wake_.wait_until(lock, *until, ready);
+        } else {
+            wake_.wait(lock, ready);
+        }
+    }
+
+    bool takeStopRequest() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(stopRequested_, false);
+    }
+
+    void requestStop() {
+        std::lock_guard lock(mutex_);
+        stopRequested_ = true;
+        wake_.notify_all();
+    }
+
+protected:
+    void submit(std::function<void()> work) override {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(work));
+        wake_.notify_all();
+    }
+
+    void syncWork(const std::function<void()>& work) override {
+        if (isMainThread() || QueueFrame::contains(*this)) stopForDeadlock();
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        std::exception_ptr error;
+        submit([&] {
+            try {
+                work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            std::lock_guard lock(mutex);
+            done = true;
+            finished.notify_one();
+        });
+        {
+            std::unique_lock lock(mutex);
+            ThreadPool::BlockingScope blocking;
+            finished.wait(lock, [&] { return done; });
+        }
+        if (error) std::rethrow_exception(error);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> items_;
+    bool stopRequested_ = false;
+    std::atomic<std::thread::id> drainer_{};
+};
+
+}  // namespace
+
+std::shared_ptr<DispatchQueue> DispatchQueue::main() {
+    return MainDispatchQueue::shared().shared_from_this();
+}
+
+void MainQueue::run() {
+    auto& queue = MainDispatchQueue::shared();
+    queue.claimMainThread();
+    for (;;) {
+        if (queue.takeStopRequest()) return;
+        if (!queue.runNext()) queue.awaitWork(std::nullopt, true);
+    }
+}
+
+void MainQueue::stop() {
+    MainDispatchQueue::shared().requestStop();
+}
+
+bool MainQueue::runUntil(const std::function<bool()>& predicate, double timeoutSeconds) {
+    auto& queue = MainDispatchQueue::shared();
+    queue.claimMainThread();
+    std::optional<Clock::time_point> deadline;
+    if (std::isfinite(timeoutSeconds)) {
+        deadline =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    }
+    for (;;) {
+        if (predicate()) return true;
+        TimeSource::current()->fireDue();
+        if (queue.runNext()) continue;
+        auto now = Clock::now();
+        if (deadline && now >= *deadline) return predicate();
+        auto until = now + predicatePoll;
+        queue.awaitWork(deadline ? std::min(until, *deadline) : until, false);
+    }
+}
+
+std::size_t MainQueue::drain() {
+    auto& queue = MainDispatchQueue::shared();
+    queue.claimMainThread();
+    TimeSource::current()->fireDue();
+    std::size_t count = queue.pending();
+    for (std::size_t ran = 0; ran < count; ++ran) {
+        if (!queue.runNext()) return ran;
+    }
+    return count;
+}
+
+bool isMainThread() {
+    return MainDispatchQueue::shared().isMainThread();
+}
+
+}  // namespace Dispatch

@@ -1,0 +1,126 @@
+#include "Platform/Dispatch/ManualClock.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Dispatch/ThreadPool.hpp"
+#include "Platform/Dispatch/TimeSource.hpp"
+
+namespace Dispatch {
+
+namespace {
+
+// Tells the advancing thread that a piece of due work has finished on its queue.
+class Completion {
+public:
+    void finish() {
+        std::lock_guard lock(mutex_);
+        done_.store(true);
+        finished_.notify_all();
+    }
+    bool isDone() const { return done_.load(); }
+    void await() {
+        std::unique_lock lock(mutex_);
+        ThreadPool::BlockingScope blocking;
+        finished_.wait(lock, [this] { return done_.load(); });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::atomic<bool> done_{false};
+};
+
+}  // namespace
+
+class ManualTimeSource final : public TimeSource {
+public:
+    explicit ManualTimeSource(const TimeSource& start)
+        : now_(start.uptimeNanoseconds()),
+          wallOffset_(start.wallNanoseconds() - static_cast<std::int64_t>(start.uptimeNanoseconds())) {}
+
+    std::uint64_t uptimeNanoseconds() const override { return now_.load(); }
+    std::int64_t wallNanoseconds() const override { return static_cast<std::int64_t>(now_.load()) + wallOffset_; }
+
+    void advance(std::uint64_t target) {
+        for (;;) {
+            std::optional<TimerEntry> entry;
+            {
+                std::lock_guard lock(mutex_);
+                entry = timers_.popDue(target);
+                // Time moves under the same lock as add() looks at it, so no entry lands behind it unseen.
+                now_.store(std::max(now_.load(), entry ? entry->deadline : target));
+                if (!entry) return;
+            }
+            run(*entry);
+        }
+    }
+
+protected:
+    void add(TimerEntry entry) override {
+        {
+            std::lock_guard lock(mutex_);
+            if (entry.deadline > now_.load()) {
+                timers_.add(std::move(entry));
+                return;
+            }
+        }
+        fire(entry);  // another thread advanced past the deadline meanwhile
+    }
+
+private:
+    static void run(TimerEntry& entry) {
+        bool onMain = isMainThread();
+        if (!entry.queue || (!onMain && entry.queue == DispatchQueue::main())) {
+            fire(entry);
+            return;
+        }
+        auto completion = std::make_shared<Completion>();
+        entry.queue->async([work = std::move(entry.work), completion] {
+            work();
+            completion->finish();
+        });
+        if (onMain) {
+            MainQueue::runUntil([&] { return completion->isDone(); }, std::numeric_limits<double>::infinity());
+        } else {
+            completion->await();
+        }
+    }
+
+    std::mutex mutex_;  // guards timers_ and writes of now_
+    TimerQueue timers_;
+    std::atomic<std::uint64_t> now_;
+    const std::int64_t wallOffset_;
+};
+
+ManualClock::ManualClock()
+    : source_(std::make_shared<ManualTimeSource>(*TimeSource::current())), replaced_(TimeSource::install(source_)) {}
+
+ManualClock::~ManualClock() {
+    TimeSource::install(replaced_);
+}
+
+void ManualClock::advance(DispatchTimeInterval interval) {
+    advanceTo(now() + interval);
+}
+
+void ManualClock::advance(double seconds) {
+    advanceTo(now() + seconds);
+}
+
+void ManualClock::advanceTo(DispatchTime target) {
+    if (target.isDistantFuture()) Base::fatalError("a manual clock cannot advance to the distant future");
+    source_->advance(target.uptimeNanoseconds());
+}
+
+DispatchTime ManualClock::now() const {
+    return DispatchTime(source_->uptimeNanoseconds());
+}
+
+}  // namespace Dispatch

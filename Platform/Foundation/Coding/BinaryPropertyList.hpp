@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/Foundation/Coding/Value.hpp"
+#include "Platform/Foundation/Data.hpp"
+
+namespace Foundation {
+
+// The binary property-list format (bplist00), written and read here rather than through libplist,
+// whose dates are whole seconds in 32 bits plus microseconds and whose integers lose their sign.
+// Null is written as the text "$null" and read back as null, as the original platform does.
+
+// Throws EncodingError::invalidValue for text that is not UTF-8.
+Data binaryPropertyList(const Value& root);
+// Throws FormatError for bytes that are not a binary property list.
+Value valueOfBinaryPropertyList(const Data& data);
+
+}  // namespace Foundation

@@ -1,0 +1,111 @@
+#include "Platform/Foundation/Coding/Encoder.hpp"
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/Foundation/Coding/InternetDateTime.hpp"
+
+namespace Foundation {
+
+Value& Encoder::Slot::resolve() const {
+    if (object) return object->member(position).second;
+    if (array) return (*array)[position];
+    return *root;
+}
+
+Value Encoder::boxDate(const Date& date) const {
+    if (options_->nativeDatesAndData) return Value(date);
+    switch (options_->dateStrategy) {
+        case DateCodingStrategy::deferredToDate:
+            return Value(date.timeIntervalSinceReferenceDate());
+        case DateCodingStrategy::secondsSince1970:
+            return Value(date.timeIntervalSince1970());
+        case DateCodingStrategy::millisecondsSince1970:
+            return Value(date.timeIntervalSince1970() * 1000.0);
+        case DateCodingStrategy::iso8601:
+            return Value(internetDateTimeText(date));
+    }
+    return Value(date.timeIntervalSinceReferenceDate());
+}
+
+Value Encoder::boxData(const Data& data) const {
+    if (options_->nativeDatesAndData) return Value(data);
+    return Value(data.base64EncodedString());
+}
+
+KeyedEncodingContainer Encoder::container() {
+    auto& target = slot_.resolve();
+    if (target.isNull()) target = Value::Object();
+    auto object = target.objectValue();
+    if (!object)
+        Base::fatalError("Attempt to push new keyed encoding container when already previously encoded at this path.");
+    return KeyedEncodingContainer(object, *this);
+}
+
+UnkeyedEncodingContainer Encoder::unkeyedContainer() {
+    auto& target = slot_.resolve();
+    if (target.isNull()) target = Value::Array();
+    auto array = target.arrayValue();
+    if (!array)
+        Base::fatalError(
+            "Attempt to push new unkeyed encoding container when already previously encoded at this path.");
+    return UnkeyedEncodingContainer(array, *this);
+}
+
+SingleValueEncodingContainer Encoder::singleValueContainer() {
+    return SingleValueEncodingContainer(*this);
+}
+
+Encoder KeyedEncodingContainer::memberEncoder(const CodingKey& key) {
+    object_->set(key.stringValue, Value());
+    auto position = *object_->position(key.stringValue);
+    return Encoder(Encoder::Slot{nullptr, nullptr, object_, position}, encoder_.path_.appending(key),
+                   encoder_.options_);
+}
+
+void KeyedEncodingContainer::encodeNil(const CodingKey& key) {
+    object_->set(key.stringValue, Value());
+}
+
+KeyedEncodingContainer KeyedEncodingContainer::nestedContainer(const CodingKey& key) {
+    return memberEncoder(key).container();
+}
+
+UnkeyedEncodingContainer KeyedEncodingContainer::nestedUnkeyedContainer(const CodingKey& key) {
+    return memberEncoder(key).unkeyedContainer();
+}
+
+Encoder KeyedEncodingContainer::superEncoder() {
+    return memberEncoder("super");
+}
+
+Encoder KeyedEncodingContainer::superEncoder(const CodingKey& key) {
+    return memberEncoder(key);
+}
+
+Encoder UnkeyedEncodingContainer::elementEncoder() {
+    array_->emplace_back();
+    auto position = array_->size() - 1;
+    return Encoder(Encoder::Slot{nullptr, array_, nullptr, position},
+                   encoder_.path_.appending(CodingKey::index(static_cast<int>(position))), encoder_.options_);
+}
+
+void UnkeyedEncodingContainer::encodeNil() {
+    array_->emplace_back();
+}
+
+KeyedEncodingContainer UnkeyedEncodingContainer::nestedContainer() {
+    return elementEncoder().container();
+}
+
+UnkeyedEncodingContainer UnkeyedEncodingContainer::nestedUnkeyedContainer() {
+    return elementEncoder().unkeyedContainer();
+}
+
+Encoder UnkeyedEncodingContainer::superEncoder() {
+    return elementEncoder();
+}
+
+void SingleValueEncodingContainer::encodeNil() {
+    encoder_.slot_.resolve() = Value();
+}
+
+}  // namespace Foundation

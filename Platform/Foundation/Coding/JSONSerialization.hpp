@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/Base/OptionSet.hpp"
+#include "Platform/Foundation/Coding/FormatError.hpp"
+#include "Platform/Foundation/Coding/Value.hpp"
+#include "Platform/Foundation/Data.hpp"
+
+namespace Foundation {
+
+// JSON text to and from the value tree. Objects keep the order of the text; numbers without a
+// fraction or exponent become integers, others doubles.
+class PLATFORM_API JSONSerialization {
+public:
+    enum class ReadingOptions : unsigned {
+        mutableContainers = 1u << 0,  // accepted for compatibility; trees are always mutable
+        mutableLeaves = 1u << 1,
+        fragmentsAllowed = 1u << 2,  // a top level other than an array or object
+    };
+    enum class WritingOptions : unsigned {
+        prettyPrinted = 1u << 0,
+        sortedKeys = 1u << 1,
+        fragmentsAllowed = 1u << 2,
+        withoutEscapingSlashes = 1u << 3,  // "/" is written as "\/" unless this is set
+    };
+
+    // Throws FormatError for text that is not JSON, nested deeper than 512 levels, or a
+    // fragment without `fragmentsAllowed`.
+    static Value jsonObject(const Data& data, ReadingOptions options = {});
+    // Throws EncodingError::invalidValue for what JSON cannot hold: NaN, infinities, data and dates,
+    // and a fragment at the top without `fragmentsAllowed`.
+    static Data data(const Value& object, WritingOptions options = {});
+    // Whether `data` would write the value with no options.
+    static bool isValidJSONObject(const Value& object);
+};
+
+BASE_OPTION_SET(JSONSerialization::ReadingOptions)
+BASE_OPTION_SET(JSONSerialization::WritingOptions)
+
+}  // namespace Foundation

@@ -1,0 +1,118 @@
+#include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
+
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "Platform/Foundation/Coding/BinaryPropertyList.hpp"
+
+namespace Foundation {
+namespace {
+
+constexpr std::size_t maximumDepth = 512;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw FormatError("The data is not a valid XML property list: " + what + ".");
+}
+
+// Takes a text libplist allocated.
+std::string adopt(char* text) {
+    std::unique_ptr<char, decltype(&std::free)> owner(text, &std::free);
+    return text ? std::string(text) : std::string();
+}
+
+Value treeOf(plist_t node, std::size_t depth) {
+    if (depth > maximumDepth) fail("nodes nested too deeply");
+    switch (plist_get_node_type(node)) {
+        case PLIST_BOOLEAN: {
+            std::uint8_t value = 0;
+            plist_get_bool_val(node, &value);
+            return Value(value != 0);
+        }
+        case PLIST_UINT: {
+            // libplist keeps integers as 64 bits without their sign; negative numbers are the common case.
+            std::uint64_t value = 0;
+            plist_get_uint_val(node, &value);
+            return Value(static_cast<std::int64_t>(value));
+        }
+        case PLIST_UID: {
+            std::uint64_t value = 0;
+            plist_get_uid_val(node, &value);
+            return Value(value);
+        }
+        case PLIST_REAL: {
+            double value = 0;
+            plist_get_real_val(node, &value);
+            return Value(value);
+        }
+        case PLIST_STRING: {
+            char* text = nullptr;
+            plist_get_string_val(node, &text);
+            return Value(adopt(text));
+        }
+        case PLIST_DATA: {
+            char* bytes = nullptr;
+            std::uint64_t count = 0;
+            plist_get_data_val(node, &bytes, &count);
+            std::unique_ptr<char, decltype(&std::free)> owner(bytes, &std::free);
+            return Value(Data(bytes, count));
+        }
+        case PLIST_DATE: {
+            std::int32_t seconds = 0, microseconds = 0;
+            plist_get_date_val(node, &seconds, &microseconds);
+            return Value(Date::fromTimeIntervalSinceReferenceDate(seconds + microseconds / 1e6));
+        }
+        case PLIST_ARRAY: {
+            Value::Array elements;
+            auto count = plist_array_get_size(node);
+            elements.reserve(count);
+            for (std::uint32_t i = 0; i < count; ++i)
+                elements.push_back(treeOf(plist_array_get_item(node, i), depth + 1));
+            return Value(std::move(elements));
+        }
+        case PLIST_DICT: {
+            Value::Object members;
+            plist_dict_iter iterator = nullptr;
+            plist_dict_new_iter(node, &iterator);
+            std::unique_ptr<void, decltype(&std::free)> owner(iterator, &std::free);
+            for (;;) {
+                char* key = nullptr;
+                plist_t member = nullptr;
+                plist_dict_next_item(node, iterator, &key, &member);
+                if (!member) break;
+                members.set(adopt(key), treeOf(member, depth + 1));
+            }
+            return Value(std::move(members));
+        }
+        default:
+            fail("a node of an unknown type");
+    }
+}
+
+Value valueOfXMLPropertyList(const Data& data) {
+    if (data.count() > std::numeric_limits<std::uint32_t>::max()) fail("too large");
+    plist_t root = nullptr;
+    plist_from_xml(reinterpret_cast<const char*>(data.bytes()), static_cast<std::uint32_t>(data.count()), &root);
+    if (!root) fail("no property list");
+    std::unique_ptr<void, decltype(&plist_free)> owner(root, &plist_free);
+    return treeOf(root, 0);
+}
+
+bool isBinary(const Data& data) {
+    static constexpr std::string_view magic = "bplist";
+    return data.count() >= magic.size() && std::equal(magic.begin(), magic.end(), data.bytes());
+}
+
+}  // namespace
+
+Value PropertyListSerialization::propertyList(const Data& data) {
+    return isBinary(data) ? valueOfBinaryPropertyList(data) : valueOfXMLPropertyList(data);
+}
+
+Data PropertyListSerialization::data(const Value& propertyList) {
+    return binaryPropertyList(propertyList);
+}
+
+}  // namespace Foundation
