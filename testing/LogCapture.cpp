@@ -10,8 +10,8 @@ struct LogCapture::Record {
 
 LogCapture::LogCapture(const TevoKit::Logger::Level& minimumLevel, TevoKit::Logger::Attributes attributes)
     : record_(std::make_shared<Record>()),
-      logger_(TevoKit::Logger::create(
-          TevoKit::Logger::Configuration({destination()}, minimumLevel, std::move(attributes)))) {}
+      logger_(TevoKit::Logger::create(TevoKit::Logger::Configuration(
+          {destination(), TevoKit::Logger::Destination::console()}, minimumLevel, std::move(attributes)))) {}
 
 TevoKit::Logger::Destination LogCapture::destination() {
     return TevoKit::Logger::Destination(
@@ -33,6 +33,12 @@ std::vector<LogCapture::Entry> LogCapture::entries() const {
 std::vector<std::string> LogCapture::shownTexts() const {
     std::vector<std::string> texts;
     for (const auto& entry : entries()) texts.push_back(entry.message.value.external());
+    return texts;
+}
+
+std::vector<std::string> LogCapture::systemLogTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : systemLogEntries()) texts.push_back(entry.text);
     return texts;
 }
 

@@ -19,6 +19,10 @@ public:
     Flush flush;
 
     LogDestination(Send send, Flush flush) : send(std::move(send)), flush(std::move(flush)) {}
+
+    // Write one entry per message to the system log, at its default type whatever the level:
+    // prefix, level name, " [file:function:line]", a blank and the shown text. Attributes are not written.
+    static const LogDestination& console();  // the default log
 };
 
 }  // namespace TevoKit
