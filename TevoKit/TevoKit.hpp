@@ -19,3 +19,4 @@
 #include "TevoKit/Sources/Logging/LoggerConfiguration.hpp"
 #include "TevoKit/Sources/Logging/StaticString.hpp"
 #include "TevoKit/Sources/Logging/TextDescription.hpp"
+#include "TevoKit/Sources/Logging/JSONLogValue.hpp"

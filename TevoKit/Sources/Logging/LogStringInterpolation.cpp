@@ -1,5 +1,6 @@
 #include "TevoKit/Sources/Logging/LogStringInterpolation.hpp"
 
+#include "TevoKit/Sources/Logging/JSONLogValue.hpp"
 #include "TevoKit/Sources/Logging/LogMessageValue.hpp"
 
 namespace TevoKit {
@@ -11,6 +12,12 @@ LogStringInterpolation::LogStringInterpolation(std::size_t, std::size_t interpol
 
 void LogStringInterpolation::appendLiteral(std::string_view literal) {
     segments.push_back(LogSegment{std::string(literal), std::string(literal)});
+}
+
+void LogStringInterpolation::appendInterpolation(const Foundation::Value::Object& value,
+                                                 const std::unordered_set<std::string>& allowed,
+                                                 const LogModifier& modifier) {
+    appendInterpolation(JSONLogValue(value, allowed, modifier));
 }
 
 void LogStringInterpolation::appendText(std::string text, const LogModifier& modifier) {

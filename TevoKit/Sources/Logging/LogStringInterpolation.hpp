@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
+#include "Platform/Foundation/Coding/Value.hpp"
 #include "TevoKit/Sources/Logging/LogModifier.hpp"
 #include "TevoKit/Sources/Logging/LogSegment.hpp"
 #include "TevoKit/Sources/Logging/LogValueConvertible.hpp"
@@ -47,6 +49,9 @@ public:
     void appendInterpolation(std::type_identity<T>, const LogModifier& modifier) {
         appendText(Base::typeName<T>(), modifier);
     }
+    // A JSON object with the dotted key paths whose values are shown (JSONLogValue).
+    void appendInterpolation(const Foundation::Value::Object& value, const std::unordered_set<std::string>& allowed,
+                             const LogModifier& modifier);
     // A value that renders itself: its segments, unchanged.
     template <ConvertibleToLogValue T>
     void appendInterpolation(const T& value) {
