@@ -5,15 +5,22 @@
 #include <string>
 #include <unordered_map>
 
+#include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/Coding/Encoder.hpp"
 #include "TevoKit/Sources/Logging/Describable.hpp"
 
 namespace TevoKit {
 
 // The key of a message attribute (Logger::AttributeKey). The library defines no keys of its own.
-struct LogAttributeKey {
+struct TEVOKIT_API LogAttributeKey {
     std::string rawValue;
 
     explicit LogAttributeKey(std::string rawValue) : rawValue(std::move(rawValue)) {}
+
+    // A single text: the raw value.
+    void encode(Foundation::Encoder& encoder) const;
+    static LogAttributeKey decode(Foundation::Decoder& decoder);
 
     bool operator==(const LogAttributeKey&) const = default;
 };

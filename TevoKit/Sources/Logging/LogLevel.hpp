@@ -6,6 +6,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/Hashing.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
+#include "Platform/Foundation/Coding/Encoder.hpp"
 
 namespace TevoKit {
 
@@ -25,6 +27,10 @@ public:
     static const LogLevel& warning() { return preset<3>("\U0001F49B [Warning]"); }
     static const LogLevel& error() { return preset<4>("\u2764\uFE0F [Error]"); }  // with the emoji variation selector
     static const LogLevel& alert() { return preset<5>("\U0001F5A4 [ALERT]"); }
+
+    // A keyed record of "value" then "name"; decoding needs both.
+    void encode(Foundation::Encoder& encoder) const;
+    static LogLevel decode(Foundation::Decoder& decoder);
 
     bool operator==(const LogLevel&) const = default;
     friend bool operator<(const LogLevel& left, const LogLevel& right) { return left.value < right.value; }

@@ -2,6 +2,9 @@
 
 #include <unordered_set>
 
+#include "Platform/Foundation/Coding/CodingError.hpp"
+#include "Platform/Foundation/Coding/JSONDecoder.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 
 namespace {
@@ -40,6 +43,21 @@ TEST(LogLevel, ordersByValueAloneButIsEqualOnlyWithTheSameName) {
     EXPECT_EQ(Level(3, "X"), custom);
     std::unordered_set<Level> levels{Level::warning(), custom, Level(3, "X")};
     EXPECT_EQ(levels.size(), 2u);
+}
+
+TEST(LogLevel, codesAsValueThenNameAndNeedsBoth) {
+    Foundation::JSONEncoder encoder;
+    EXPECT_EQ(encoder.encode(Level(3, "X")).toString(), R"({"value":3,"name":"X"})");
+    Foundation::JSONDecoder decoder;
+    EXPECT_EQ(decoder.decode<Level>(Foundation::Data::fromString(R"({"name":"N","value":-1})")), Level(-1, "N"));
+    EXPECT_THROW(decoder.decode<Level>(Foundation::Data::fromString(R"({"value":1})")), Foundation::DecodingError);
+}
+
+TEST(LogAttributeKey, codesAsItsText) {
+    using Key = TevoKit::Logger::AttributeKey;
+    EXPECT_EQ(Foundation::JSONEncoder().encode(std::vector<Key>{Key("a")}).toString(), R"(["a"])");
+    EXPECT_EQ(Foundation::JSONDecoder().decode<std::vector<Key>>(Foundation::Data::fromString(R"(["b"])")),
+              std::vector<Key>{Key("b")});
 }
 
 }  // namespace
