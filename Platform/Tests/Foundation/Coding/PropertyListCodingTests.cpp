@@ -118,6 +118,10 @@ struct CorruptCase {
     Data data;
 };
 
+void PrintTo(const CorruptCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class CorruptPropertyLists : public testing::TestWithParam<CorruptCase> {};
 
 TEST_P(CorruptPropertyLists, failAsCorruptDataAtTheTop) {
