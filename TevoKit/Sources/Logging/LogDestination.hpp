@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Platform/Base/Export.hpp"
 #include "TevoKit/Sources/Logging/LogMetadata.hpp"
@@ -23,6 +24,9 @@ public:
     // Write one entry per message to the system log, at its default type whatever the level:
     // prefix, level name, " [file:function:line]", a blank and the shown text. Attributes are not written.
     static const LogDestination& console();  // the default log
+
+    // The entry that the system-log destinations write, for destinations of the same form.
+    static std::string entryText(const LogMessage& message, const LogMetadata& metadata);
 };
 
 }  // namespace TevoKit
