@@ -20,7 +20,7 @@ struct ShopperContactsResponse {
 
 ShopperContactMethodsOperation::ShopperContactMethodsOperation(const std::string& partialToken)
     : request_(HTTPMethod::get(), ssoAddress("/v1/api/idp/my/contact"),
-               {HTTPHeader(HTTPHeader::Key::authorization(), "sso-jwt " + partialToken)}, {}, HTTPBody::none()) {}
+               {ssoAuthorization(partialToken)}, {}, HTTPBody::none()) {}
 
 std::vector<ShopperContact> ShopperContactMethodsOperation::handleResponse(const HTTPResponse& response) const {
     auto envelope = defaultHandler<ShopperContactsResponse>(response);
