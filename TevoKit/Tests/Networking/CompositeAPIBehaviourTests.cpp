@@ -12,7 +12,7 @@ using TevoKit::HTTPRequest;
 using TevoKit::HTTPResponse;
 
 const auto url = *Foundation::URL::create("http://127.0.0.1/greeting");
-const TevoKit::AnyAPIOperation operation(Testing::RequestOperation<void>(url));
+const TevoKit::AnyAPIOperation operation{Testing::RequestOperation<void>(url)};
 
 TEST(CompositeAPIBehaviourTests, AnEmptyCompositeHandsValuesOnAtOnce) {
     auto composite = CompositeAPIBehaviour::create({});
@@ -22,7 +22,7 @@ TEST(CompositeAPIBehaviourTests, AnEmptyCompositeHandsValuesOnAtOnce) {
     composite->operationWillBegin(nullptr, operation, HTTPRequest(Testing::RequestOperation<void>::get(url)),
                                   [&](APIBehaviour::RequestResult handedOn) { request = handedOn; });
     composite->operationReceived(nullptr, operation, Testing::RequestOperation<void>::get(url),
-                                 APIBehaviour::ResponseResult::success(HTTPResponse(204, {})),
+                                 APIBehaviour::ResponseResult::success(HTTPResponse(204, {}, Foundation::Data())),
                                  [&](APIBehaviour::ResponseResult handedOn) { response = handedOn; });
 
     ASSERT_TRUE(request.has_value());
@@ -49,7 +49,7 @@ TEST(CompositeAPIBehaviourTests, ChainsWillBeginAndReceivedThroughEachBehaviours
     EXPECT_TRUE(second->willBeginInputs().empty());
     first->releaseWillBegin();
     composite->operationReceived(nullptr, operation, Testing::RequestOperation<void>::get(url),
-                                 APIBehaviour::ResponseResult::success(HTTPResponse(200, {})),
+                                 APIBehaviour::ResponseResult::success(HTTPResponse(200, {}, Foundation::Data())),
                                  [&](APIBehaviour::ResponseResult handedOn) { response = handedOn; });
 
     EXPECT_TRUE(request.has_value());
