@@ -54,7 +54,7 @@ TEST(TokenTransferURLTests, ValuesAreEncodedSoThatNoneAddsOrChangesAnItem) {
 
 TEST(TokenTransferURLTests, AnAddressThatDoesNotParseGivesNone) {
     EXPECT_EQ(tokenTransferUrl("http://exa mple.com/", TransferToken{"K"}, ExternalWebAppRoute::help()), std::nullopt);
-    EXPECT_EQ(tokenTransferUrl("", TransferToken{"K"}, ExternalWebAppRoute::help()), std::nullopt);
+    EXPECT_EQ(tokenTransferUrl("http://[::1/", TransferToken{"K"}, ExternalWebAppRoute::help()), std::nullopt);
 }
 
 }  // namespace

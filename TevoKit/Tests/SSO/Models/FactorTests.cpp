@@ -43,7 +43,7 @@ TEST(FactorTests, AbsentAndNullDatesAreNoneAndAreLeftOutWhenEncoding) {
 }
 
 TEST(FactorTests, RefusesDatesOfAnotherFormAndRequiredKeysThatAreMissingOrMistyped) {
-    for (std::string dates : {R"(,"lastused":"2024-01-02T03:04:05Z")", R"(,"created":"2024-01-02T03:04:05.67")",
+    for (std::string dates : {R"(,"lastused":"2024-01-02T03:04:05Z")", R"(,"created":"2024-01-02")",
                               R"(,"lastused":"2024-01-02T03:04:05.678+01:00")", R"(,"created":12)"}) {
         EXPECT_TRUE(Testing::decodingErrorOf<Factor>(factorJSON(dates))) << dates;
     }

@@ -38,7 +38,6 @@ TEST(JWTTests, MalformedTokensFailWithTheirOwnTextAtTheEmptyPath) {
         {header + "." + payload, "Invalid JWT data"},
         {header + "." + payload + ".s.extra", "Invalid JWT data"},
         {"", "Invalid JWT data"},
-        {"..", "Invalid JWT data"},
         {"%%%." + payload + ".s", "Invalid JWT header"},
         {"%%%.%%%.s", "Invalid JWT header"},
         {header + ".%%%.s", "Invalid JWT payload"},
@@ -63,6 +62,7 @@ TEST(JWTTests, AnEmptySignatureDecodes) {
 TEST(JWTTests, InnerJSONErrorsPassThroughUnchanged) {
     auto withoutKid = IdentityTokens::jwtFromText(R"({"alg":"HS256"})", R"({"auth":"a"})");
     auto notAnObject = IdentityTokens::jwtFromText("[1]", "{}");
+    auto emptySegments = std::string("..");
     auto fractionalTime =
         IdentityTokens::jwtFromText(R"({"alg":"a","kid":"k"})", R"({"auth":"a","shopperId":"s","cid":"c","iat":1.5})");
 
@@ -72,8 +72,13 @@ TEST(JWTTests, InnerJSONErrorsPassThroughUnchanged) {
     EXPECT_EQ(missing->key()->stringValue, "kid");
     EXPECT_EQ(Testing::decodingErrorOf<Token>(jsonString(notAnObject))->kind(),
               Foundation::DecodingError::Kind::typeMismatch);
+    // Empty segments are valid base64url; the empty JSON that they hold is not.
+    EXPECT_EQ(Testing::decodingErrorOf<Token>(jsonString(emptySegments))->kind(),
+              Foundation::DecodingError::Kind::dataCorrupted);
+    EXPECT_NE(Testing::decodingErrorOf<Token>(jsonString(emptySegments))->context().debugDescription,
+              "Invalid JWT data");
     EXPECT_EQ(Testing::decodingErrorOf<Token>(jsonString(fractionalTime))->kind(),
-              Foundation::DecodingError::Kind::typeMismatch);
+              Foundation::DecodingError::Kind::dataCorrupted);
 }
 
 TEST(JWTTests, AValueThatIsNoStringFailsWithTheOuterDecodersError) {

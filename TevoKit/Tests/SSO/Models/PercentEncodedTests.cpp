@@ -38,7 +38,7 @@ TEST(PercentEncodedTests, PlainJSONWithoutEscapesDecodes) {
 }
 
 TEST(PercentEncodedTests, BadEscapesAndBytesThatAreNotUTF8FailWithTheTypesName) {
-    for (std::string text : {"%7Bzz%7D", "%7B%zz", "%7", "%FF%FE"}) {
+    for (std::string text : {"%7Bz%z%7D", "%7B%zz", "%7", "%FF%FE"}) {
         auto error = Testing::decodingErrorOf<InfoToken>(jsonString(text));
         ASSERT_TRUE(error) << text;
         EXPECT_EQ(error->kind(), Foundation::DecodingError::Kind::dataCorrupted) << text;

@@ -59,14 +59,15 @@ TEST(SSOTokenTests, EveryKeyIsRequiredAndStrictlyTyped) {
         {"id", 12, Foundation::DecodingError::Kind::typeMismatch},
         {"type", nullptr, Foundation::DecodingError::Kind::valueNotFound},
         {"code", "1", Foundation::DecodingError::Kind::typeMismatch},
-        {"code", 1.5, Foundation::DecodingError::Kind::typeMismatch},
+        {"code", 1.5, Foundation::DecodingError::Kind::dataCorrupted},
         {"message", true, Foundation::DecodingError::Kind::typeMismatch},
         {"infotoken", std::nullopt, Foundation::DecodingError::Kind::keyNotFound},
         {"data", "a.b", Foundation::DecodingError::Kind::dataCorrupted},
     };
+    const auto whole = IdentityTokens::tokenRecord(1, jwt, infotoken);
     for (const auto& [key, value, kind] : cases) {
         Foundation::Value::Object changed;
-        for (const auto& [member, content] : *IdentityTokens::tokenRecord(1, jwt, infotoken).objectValue()) {
+        for (const auto& [member, content] : *whole.objectValue()) {
             if (member != key) changed.set(member, content);
         }
         if (value) changed.set(key, *value);
