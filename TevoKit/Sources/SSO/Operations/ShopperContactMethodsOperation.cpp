@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "TevoKit/Sources/Networking/APIClient.hpp"
-#include "TevoKit/Sources/SSO/Models/OrvaneAuthenticationError.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 
 namespace TevoKit {
@@ -24,7 +24,7 @@ ShopperContactMethodsOperation::ShopperContactMethodsOperation(const std::string
 
 std::vector<ShopperContact> ShopperContactMethodsOperation::handleResponse(const HTTPResponse& response) const {
     auto envelope = defaultHandler<ShopperContactsResponse>(response);
-    if (envelope.code != 1) throw OrvaneAuthenticationError::invalidData();
+    if (envelope.code != 1) throw OrvaneAuthentication::Error::invalidData();
     return envelope.data.value_or(std::vector<ShopperContact>());
 }
 

@@ -21,7 +21,7 @@ public:
     explicit ShopperContactMethodsOperation(const std::string& partialToken);
 
     HTTPRequest createRequest() const { return request_; }
-    // The contacts of {"code", "message", "data"?}: OrvaneAuthenticationError::invalidData when the code is not
+    // The contacts of {"code", "message", "data"?}: OrvaneAuthentication::Error::invalidData when the code is not
     // 1, none for a missing or null "data"; decoding errors of the envelope are passed on unchanged.
     std::vector<ShopperContact> handleResponse(const HTTPResponse& response) const;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TevoKit/Sources/SSO/Models/OrvaneAuthenticationError.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 #include "TevoKit/Sources/SSO/Operations/TokenRecord.hpp"
 
@@ -11,7 +11,7 @@ namespace {
 
 const std::string& cookieValue(const std::vector<Cookie>& cookies, const std::string& name) {
     auto cookie = std::find_if(cookies.begin(), cookies.end(), [&](const Cookie& c) { return c.key == name; });
-    if (cookie == cookies.end()) throw OrvaneAuthenticationError::invalidData();
+    if (cookie == cookies.end()) throw OrvaneAuthentication::Error::invalidData();
     return cookie->value;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // A new request at each call, its JSON body made with a fresh default encoder.
     HTTPRequest createRequest() const;
-    // The token from the first cookie of each name; the body is not read. OrvaneAuthenticationError::invalidData
+    // The token from the first cookie of each name; the body is not read. OrvaneAuthentication::Error::invalidData
     // when either cookie is missing; a cookie value the token model refuses fails with its decoding error.
     SSOToken handleResponse(const HTTPResponse& response) const;
 

@@ -11,7 +11,7 @@ namespace TevoKit {
 
 // Creates an account with an identity provider's token. The service answers {"code", "message", "data":
 // {"token", "infotoken"}}, read as the token of the new account; any failure is
-// OrvaneAuthenticationError::invalidData.
+// OrvaneAuthentication::Error::invalidData.
 
 // POST "/v1/api/idp/social_login/apple/account" with the token under "id_token". The name is sent only when
 // both parts are given (an empty one counts as given).

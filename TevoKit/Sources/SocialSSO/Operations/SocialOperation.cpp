@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/SocialSSO/Operations/SocialOperation.hpp"
 
-#include "TevoKit/Sources/SSO/Models/OrvaneAuthenticationError.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 #include "TevoKit/Sources/SSO/Operations/TokenRecord.hpp"
 #include "TevoKit/Sources/SocialSSO/Models/SocialCreateResponse.hpp"
@@ -15,7 +15,7 @@ auto orInvalidData(Read&& read) {
     try {
         return read();
     } catch (...) {
-        throw OrvaneAuthenticationError::invalidData();
+        throw OrvaneAuthentication::Error::invalidData();
     }
 }
 

@@ -43,9 +43,9 @@ struct SocialRequest {
 // A POST of the body to the path, with no headers, its JSON made with a fresh default encoder.
 TEVOKIT_API HTTPRequest makeSocialRequest(const std::string& path, const SocialRequest& body);
 // The token of an account-creation answer, rebuilt as a record of the new account; any failure is
-// OrvaneAuthenticationError::invalidData, the underlying error dropped.
+// OrvaneAuthentication::Error::invalidData, the underlying error dropped.
 TEVOKIT_API SSOToken socialAccountToken(const HTTPResponse& response);
-// The token status of a social sign-in answer; any failure is OrvaneAuthenticationError::invalidData.
+// The token status of a social sign-in answer; any failure is OrvaneAuthentication::Error::invalidData.
 TEVOKIT_API SSOTokenStatus socialTokenStatus(const HTTPResponse& response);
 
 // What the six social operations share; each names its path and body. Response is SSOToken for an account

@@ -12,7 +12,7 @@ namespace TevoKit {
 // Signs in with an identity provider's token. The service answers {"id", "type", "code", "message", "data":
 // {"token", "infotoken"?}}, read as a token status: code 1 needs a valid JWT and the info token, 2 and 3 ask
 // for a second factor and 4 for a contact verification, with "token" as the partial token; any failure is
-// OrvaneAuthenticationError::invalidData.
+// OrvaneAuthentication::Error::invalidData.
 
 // POST "/v1/api/idp/social_login/apple/token" with the token under "id_token".
 class TEVOKIT_API AppleTokenOperation final : public SocialOperation<SSOTokenStatus> {
