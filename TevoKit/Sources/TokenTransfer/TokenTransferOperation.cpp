@@ -5,7 +5,7 @@
 namespace TevoKit {
 
 TokenTransferOperation::TokenTransferOperation(const std::string& token)
-    : request_(HTTPMethod::post(), ssoAddress("/v1/api/token/transfer"), {ssoAuthorization(token)}, {},
+    : request_(HTTPMethod::post(), ssoAddress("/v1/api/token/transfer"), {HTTPHeader::jwt(token)}, {},
                HTTPBody::none()) {}
 
 }  // namespace TevoKit

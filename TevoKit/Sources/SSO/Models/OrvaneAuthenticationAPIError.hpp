@@ -6,6 +6,7 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
+#include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 
 namespace TevoKit {
 
@@ -30,6 +31,8 @@ public:
     };
 
     OrvaneAuthenticationAPIError(Kind kind) : kind_(kind) {}  // NOLINT: implicit, as a case
+    // The kind for the service error's code; its other fields play no part.
+    explicit OrvaneAuthenticationAPIError(const OrvaneAPIError& error) : OrvaneAuthenticationAPIError(fromCode(error.code())) {}
     // The kind for a service error code; every code gives one, unknown codes `unknown`.
     static OrvaneAuthenticationAPIError fromCode(std::int64_t code);
 

@@ -14,7 +14,7 @@ struct Container {
 }  // namespace
 
 FactorsOperation::FactorsOperation(const std::string& token)
-    : request_(HTTPMethod::get(), ssoAddress("/v1/api/my/factors"), {ssoAuthorization(token)}, {}, HTTPBody::none()) {}
+    : request_(HTTPMethod::get(), ssoAddress("/v1/api/my/factors"), {HTTPHeader::jwt(token)}, {}, HTTPBody::none()) {}
 
 std::vector<Factor> FactorsOperation::handleResponse(const HTTPResponse& response) const {
     return defaultHandler<Container>(response).data;

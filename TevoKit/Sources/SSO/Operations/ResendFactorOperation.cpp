@@ -6,6 +6,6 @@ namespace TevoKit {
 
 ResendFactorOperation::ResendFactorOperation(const std::string& token, const std::string& factor)
     : request_(HTTPMethod::post(), ssoAddress("/v1/api/my/factors/" + pathSegment(factor) + "/challenge"),
-               {ssoAuthorization(token)}, {}, HTTPBody::none()) {}
+               {HTTPHeader::jwt(token)}, {}, HTTPBody::none()) {}
 
 }  // namespace TevoKit

@@ -11,10 +11,6 @@ Foundation::URL ssoAddress(std::string_view path) {
     return *url;
 }
 
-HTTPHeader ssoAuthorization(const std::string& token) {
-    return HTTPHeader(HTTPHeader::Key::authorization(), "sso-jwt " + token);
-}
-
 std::string pathSegment(std::string_view identifier) {
     static const Foundation::URLAllowedCharacters unreserved(
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");

@@ -20,7 +20,7 @@ struct ShopperContactsResponse {
 
 ShopperContactMethodsOperation::ShopperContactMethodsOperation(const std::string& partialToken)
     : request_(HTTPMethod::get(), ssoAddress("/v1/api/idp/my/contact"),
-               {ssoAuthorization(partialToken)}, {}, HTTPBody::none()) {}
+               {HTTPHeader::jwt(partialToken)}, {}, HTTPBody::none()) {}
 
 std::vector<ShopperContact> ShopperContactMethodsOperation::handleResponse(const HTTPResponse& response) const {
     auto envelope = defaultHandler<ShopperContactsResponse>(response);

@@ -7,7 +7,7 @@
 namespace TevoKit {
 
 TokenRefreshOperation::TokenRefreshOperation(const std::string& token)
-    : request_(HTTPMethod::post(), ssoAddress("/v1/api/token/heartbeat"), {ssoAuthorization(token)}, {},
+    : request_(HTTPMethod::post(), ssoAddress("/v1/api/token/heartbeat"), {HTTPHeader::jwt(token)}, {},
                HTTPBody::json(std::map<std::string, bool>{{"infotoken", true}})) {}
 
 }  // namespace TevoKit

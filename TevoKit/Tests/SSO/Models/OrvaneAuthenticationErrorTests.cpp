@@ -13,7 +13,7 @@ using TevoKit::OrvaneAuthenticationAPIError;
 using TevoKit::OrvaneAuthenticationError;
 using Kind = OrvaneAuthenticationAPIError::Kind;
 
-TEST(OrvaneAuthenticationAPIErrorTests, TheServiceCodeChoosesTheKind) {
+TEST(OrvaneAuthenticationAPIErrorTests, OnlyTheServiceErrorsCodeChoosesTheKind) {
     struct Case {
         std::int64_t code;
         Kind kind;
@@ -29,7 +29,8 @@ TEST(OrvaneAuthenticationAPIErrorTests, TheServiceCodeChoosesTheKind) {
         {0, Kind::unknown},    {1003, Kind::unknown}, {1040, Kind::unknown}, {-1011, Kind::unknown},
     };
     for (const auto& [code, kind] : cases) {
-        EXPECT_EQ(OrvaneAuthenticationAPIError::fromCode(code), kind) << code;
+        EXPECT_EQ(OrvaneAuthenticationAPIError(TevoKit::OrvaneAPIError("any", 400, code, "m")), kind) << code;
+        EXPECT_EQ(OrvaneAuthenticationAPIError(TevoKit::OrvaneAPIError("other", 200, code, "")), kind) << code;
     }
 }
 
