@@ -3,6 +3,12 @@
 // Everything TevoKit exports.
 #include "TevoKit/Sources/LibraryVersion.hpp"
 #include "TevoKit/Sources/Logging/Describable.hpp"
+#include "TevoKit/Sources/Logging/JSONLogValue.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/KeyPathIterable.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/KeyPathIterableConformance.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/NamedKeyPath.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/StoredProperty.hpp"
 #include "TevoKit/Sources/Logging/LogAttributeKey.hpp"
 #include "TevoKit/Sources/Logging/LogDestination.hpp"
 #include "TevoKit/Sources/Logging/LogExecution.hpp"
@@ -19,4 +25,3 @@
 #include "TevoKit/Sources/Logging/LoggerConfiguration.hpp"
 #include "TevoKit/Sources/Logging/StaticString.hpp"
 #include "TevoKit/Sources/Logging/TextDescription.hpp"
-#include "TevoKit/Sources/Logging/JSONLogValue.hpp"
