@@ -23,5 +23,6 @@
 #include "TevoKit/Sources/Logging/LogValueConvertible.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/Logging/LoggerConfiguration.hpp"
+#include "TevoKit/Sources/Logging/OSLogExtensions.hpp"
 #include "TevoKit/Sources/Logging/StaticString.hpp"
 #include "TevoKit/Sources/Logging/TextDescription.hpp"
