@@ -38,12 +38,11 @@ std::vector<Account> accounts(std::int64_t count) {
 
 struct Folder {
     Testing::TemporaryDirectory temporary;
-    std::shared_ptr<TevoKit::Logger> logger = TevoKit::Logger::create(
-        TevoKit::Logger::Configuration({}, TevoKit::Logger::Level::alert(), {}));
+    std::shared_ptr<TevoKit::Logger> logger =
+        TevoKit::Logger::create(TevoKit::Logger::Configuration({}, TevoKit::Logger::Level::alert(), {}));
 
     std::shared_ptr<TevoKit::BinaryDataStore> store() {
-        TevoKit::StorageDirectory directory(
-            [path = temporary.path()](const Foundation::FileManager&) { return path; });
+        TevoKit::StorageDirectory directory([path = temporary.path()](const Foundation::FileManager&) { return path; });
         return TevoKit::binaryStore(TevoKit::MemoryDataStore::create(), "Bench", Foundation::FileManager::default_(),
                                     directory, logger);
     }
