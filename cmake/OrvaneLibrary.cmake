@@ -37,5 +37,7 @@ function(orvane_add_tests name)
   add_executable(${name}Tests ${sources})
   target_compile_options(${name}Tests PRIVATE ${ORVANE_WARNINGS})
   target_link_libraries(${name}Tests PRIVATE ${name} OrvaneTesting GTest::gmock GTest::gtest_main)
+  # The libraries look the test framework up by name to know they run under it.
+  set_target_properties(${name}Tests PROPERTIES ENABLE_EXPORTS ON)
   gtest_discover_tests(${name}Tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -99,16 +99,25 @@ private:
         }
     }
 
-    // Ends a sync's hold on the queue: what was queued meanwhile is drained on the pool.
+    // Ends a sync's hold on the queue: a sync waiting next gets it directly, other work is drained on the pool.
     void release() {
+        Turn* next = nullptr;
         {
             std::lock_guard lock(mutex_);
             if (items_.empty()) {
                 busy_ = false;
                 return;
             }
+            if (items_.front().turn) {
+                next = items_.front().turn;
+                items_.pop_front();
+            }
         }
-        scheduleDrain();
+        if (next) {
+            next->give();
+        } else {
+            scheduleDrain();
+        }
     }
 
     std::mutex mutex_;

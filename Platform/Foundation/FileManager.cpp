@@ -57,7 +57,11 @@ void makeFolder(const fs::path& path, fs::perms permissions) {
 void writeAtomically(const Data& data, const fs::path& path) {
     auto folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // mkostemp makes the file with mode 0600 and a name no one else holds.
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) about "." + std::string.
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (folder / name).string();
     int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) throw FileError::fromErrno(Operation::write, path);
     auto file = FileDescriptor::adopt(descriptor);

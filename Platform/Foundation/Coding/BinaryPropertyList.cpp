@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/Coding/CodingError.hpp"
 #include "Platform/Foundation/Coding/FormatError.hpp"
+#include "Platform/Foundation/Coding/TextCheck.hpp"
 
 namespace Foundation {
 namespace {
@@ -106,14 +107,8 @@ private:
         return index;
     }
 
-    // Text that is not UTF-8 has no UTF-16 form to write.
     static void checkText(const std::string& text, const CodingPathStep& at) {
-        if (isASCII(text)) return;
-        UErrorCode status = U_ZERO_ERROR;
-        u_strFromUTF8(nullptr, 0, nullptr, text.data(), static_cast<std::int32_t>(text.size()), &status);
-        if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
-            throw EncodingError::invalidValue("String", {at.keys(), "String is not valid UTF-8."});
-        }
+        if (!isASCII(text)) requireUTF8(text, at);
     }
 
     void writeObject(const FlatObject& object) {

@@ -179,7 +179,8 @@ public:
         if constexpr (DecodingScalar<T>) {
             return Decoder::unbox<T>(*decoder_.node_, *decoder_.options_, ValueLocation{decoder_.path_});
         } else {
-            return Coding<T>::decode(decoder_);
+            auto decoder = decoder_;
+            return Coding<T>::decode(decoder);
         }
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/Coding/CodingError.hpp"
+#include "Platform/Foundation/Coding/TextCheck.hpp"
 
 namespace Foundation {
 namespace {
@@ -101,6 +102,7 @@ public:
                 real(*value.doubleValue(), at);
                 break;
             case Value::Kind::string:
+                requireUTF8(*value.stringValue(), at);
                 string(*value.stringValue());
                 break;
             case Value::Kind::data:
@@ -205,6 +207,7 @@ private:
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i > 0) text += ',';
             newline(depth + 1);
+            requireUTF8(order[i]->first, at.down(order[i]->first));
             string(order[i]->first);
             text += pretty_ ? " : " : ":";
             write(order[i]->second, at.down(order[i]->first), depth + 1);

@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 using Foundation::Bundle;
 
 constexpr const char* xmlInfo = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>CFBundleIdentifier</key><string>com.orvane.Sample</string>

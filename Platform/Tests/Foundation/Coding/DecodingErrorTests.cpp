@@ -33,6 +33,10 @@ struct ErrorCase {
     std::string secret;  // a text of the input that no description may repeat
 };
 
+void PrintTo(const ErrorCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class DecodingErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(DecodingErrors, nameTheKindAndThePathButNotTheInput) {

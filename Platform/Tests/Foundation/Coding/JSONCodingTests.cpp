@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
+#include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
 #include "Platform/Tests/Foundation/Coding/CodingFixtures.hpp"
 
 namespace {
@@ -30,6 +31,16 @@ std::string encoded(const auto& value, Formatting formatting = {}) {
 TEST(JSONCoding, recordRoundTripsUnchanged) {
     auto sample = Sample::make();
     EXPECT_EQ(JSONDecoder().decode<Sample>(JSONEncoder().encode(sample)), sample);
+}
+
+TEST(JSONCoding, optionalAndListedRecordsRoundTrip) {
+    using Factors = std::vector<std::optional<CodingFixtures::Factor>>;
+    Factors factors{CodingFixtures::Factor{"a", Foundation::Date::fromTimeIntervalSinceReferenceDate(1)}, std::nullopt};
+
+    auto data = JSONEncoder().encode(factors);
+
+    EXPECT_EQ(data.toString(), R"([{"id":"a","lastUsed":1},null])");
+    EXPECT_EQ(JSONDecoder().decode<Factors>(data), factors);
 }
 
 TEST(JSONCoding, keyedOutputKeepsInsertionOrderUnlessSorted) {
@@ -73,6 +84,19 @@ TEST(JSONCoding, nonFiniteNumbersFailWithTheirPath) {
     EXPECT_THROW(JSONEncoder().encode(INFINITY), Foundation::EncodingError);
 }
 
+TEST(JSONCoding, textThatIsNotUTF8FailsInBothFormats) {
+    std::map<std::string, std::string> values{{"name", "caf\xE9"}};
+    for (auto encode : {+[](const decltype(values)& v) { JSONEncoder().encode(v); },
+                        +[](const decltype(values)& v) { Foundation::PropertyListEncoder().encode(v); }}) {
+        try {
+            encode(values);
+            ADD_FAILURE() << "encoded";
+        } catch (const Foundation::EncodingError& error) {
+            EXPECT_EQ(Foundation::describeCodingPath(error.context().codingPath), "name");
+        }
+    }
+}
+
 TEST(JSONCoding, numbersAndBytesAsTheOriginalWritesThem) {
     EXPECT_EQ(encoded(std::vector<double>{1.0, 0.1, -2.5, 1e21}), "[1,0.1,-2.5,1e+21]");
     EXPECT_EQ(encoded(UINT64_MAX), "18446744073709551615");
@@ -84,6 +108,10 @@ struct DateCase {
     DateCodingStrategy strategy;
     std::string text;
 };
+
+void PrintTo(const DateCase& value, std::ostream* out) {
+    *out << value.text;
+}
 
 class JSONDateStrategies : public testing::TestWithParam<DateCase> {};
 
@@ -186,6 +214,83 @@ TEST(JSONCoding, keyedContainerListsAndTestsItsKeys) {
     EXPECT_EQ(keys.all, (std::vector<std::string>{"z", "b", "a"}));
     EXPECT_TRUE(keys.hasB);
     EXPECT_TRUE(keys.nilB);
+}
+
+}  // namespace
+
+namespace {
+
+// A record that keeps a base record's fields under "super", and reads a tag first the way an answer
+// whose shape depends on one key is read.
+struct BaseRecord {
+    std::string id;
+    CODABLE(BaseRecord, id)
+};
+
+struct DerivedRecord {
+    BaseRecord base;
+    std::int32_t extra;
+    void encode(Foundation::Encoder& encoder) const {
+        auto container = encoder.container();
+        container.encode(extra, "extra");
+        auto super = container.superEncoder();
+        base.encode(super);
+    }
+    static DerivedRecord decode(Foundation::Decoder& decoder) {
+        auto extra = decoder.container().decode<std::int32_t>("extra");
+        auto super = decoder.container().superDecoder();
+        return {BaseRecord::decode(super), extra};
+    }
+};
+
+TEST(JSONCoding, superCodersNestTheBaseRecord) {
+    auto data = JSONEncoder().encode(DerivedRecord{{"b1"}, 5});
+
+    EXPECT_EQ(data.toString(), R"({"extra":5,"super":{"id":"b1"}})");
+    auto decoded = JSONDecoder().decode<DerivedRecord>(data);
+    EXPECT_EQ(decoded.base.id, "b1");
+    EXPECT_EQ(decoded.extra, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a number and then asks for a keyed container at the same place: a programming error.
+struct Confused {
+    void encode(Foundation::Encoder& encoder) const {
+        encoder.singleValueContainer().encode(1);
+        encoder.container();
+    }
+};
+
+TEST(JSONCodingDeathTest, aSecondKindOfContainerAtOnePlaceStops) {
+    EXPECT_DEATH(JSONEncoder().encode(Confused{}),
+                 "Attempt to push new keyed encoding container when already previously encoded at this path.");
+}
+
+}  // namespace
+
+namespace {
+
+// Not an aggregate: the record helper default-constructs it and assigns the fields.
+class Setting {
+public:
+    Setting() = default;
+    Setting(std::string key, std::optional<bool> value) : key(std::move(key)), value(value) {}
+    std::string key;
+    std::optional<bool> value;
+    bool operator==(const Setting&) const = default;
+    CODABLE(Setting, key, value)
+};
+
+TEST(JSONCoding, recordHelperBuildsTypesWithConstructors) {
+    Setting setting("k", true);
+    auto data = JSONEncoder().encode(setting);
+
+    EXPECT_EQ(data.toString(), R"({"key":"k","value":true})");
+    EXPECT_EQ(JSONDecoder().decode<Setting>(data), setting);
+    EXPECT_EQ(JSONDecoder().decode<Setting>(Data::fromString(R"({"key":"k"})")), Setting("k", std::nullopt));
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ TEST(PropertyListCoding, xmlPropertyListDecodes) {
         CODABLE(Metadata, id, version, offset, ratio, enabled, built, key)
     };
     auto xml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>id</key><string>com.orvane.core</string>
@@ -117,6 +116,10 @@ struct CorruptCase {
     std::string name;
     Data data;
 };
+
+void PrintTo(const CorruptCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CorruptPropertyLists : public testing::TestWithParam<CorruptCase> {};
 

@@ -22,6 +22,10 @@ struct StrictCase {
     std::optional<Kind> failure;  // none: decodes
 };
 
+void PrintTo(const StrictCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class StrictDecoding : public testing::TestWithParam<StrictCase> {};
 
 TEST_P(StrictDecoding, refusesWhatIsNotExactlyTheType) {

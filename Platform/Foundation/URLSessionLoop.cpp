@@ -1,0 +1,164 @@
+#include "Platform/Foundation/URLSessionLoop.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URLSessionTransfer.hpp"
+
+namespace Foundation {
+namespace {
+
+constexpr long longestWaitMilliseconds = 1000;
+
+CURLM* multiHandle(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
+
+void initializeCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+URLSessionLoop::URLSessionLoop(const URLSessionConfiguration& configuration) : configuration_(configuration) {}
+
+URLSessionLoop::~URLSessionLoop() {
+    stop();
+}
+
+std::shared_ptr<URLSessionLoop> URLSessionLoop::start(const URLSessionConfiguration& configuration) {
+    initializeCurlOnce();
+    std::shared_ptr<URLSessionLoop> loop(new URLSessionLoop(configuration));
+    loop->multi_ = curl_multi_init();
+    // The thread keeps the loop alive until it ends, so it may outlive whoever stopped it.
+    loop->thread_ = std::thread([loop] { loop->run(); });
+    return loop;
+}
+
+URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finish finish) {
+    std::unique_ptr<URLSessionTransfer> transfer;
+    try {
+        transfer = std::make_unique<URLSessionTransfer>(request, configuration_, finish);
+    } catch (...) {
+        finish(std::nullopt, nullptr, Base::AnyError::current());
+        return 0;
+    }
+    std::unique_lock lock(mutex_);
+    if (stopping_) {
+        lock.unlock();
+        transfer->cancel();
+        return 0;
+    }
+    TransferID id = nextID_++;
+    pending_.emplace_back(id, std::move(transfer));
+    curl_multi_wakeup(multiHandle(multi_));
+    return id;
+}
+
+void URLSessionLoop::cancel(TransferID transfer) {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || transfer == 0) return;
+    cancels_.push_back(transfer);
+    curl_multi_wakeup(multiHandle(multi_));
+}
+
+void URLSessionLoop::stop() {
+    std::thread thread;
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_ && multi_) curl_multi_wakeup(multiHandle(multi_));
+        stopping_ = true;
+        thread.swap(thread_);
+    }
+    if (!thread.joinable()) return;
+    // Released from inside its own work, the loop must not wait for itself: the thread ends on its own.
+    if (thread.get_id() == std::this_thread::get_id()) {
+        thread.detach();
+    } else {
+        thread.join();
+    }
+}
+
+void URLSessionLoop::run() {
+    while (takeCommands()) {
+        int stillRunning = 0;
+        curl_multi_perform(multiHandle(multi_), &stillRunning);
+        finishDoneTransfers();
+        expireIdleTransfers();
+        curl_multi_poll(multiHandle(multi_), nullptr, 0, static_cast<int>(waitMilliseconds()), nullptr);
+    }
+    while (!running_.empty()) take(running_.begin()->first)->cancel();
+    std::lock_guard lock(mutex_);
+    curl_multi_cleanup(multiHandle(multi_));
+    multi_ = nullptr;
+}
+
+// Adds what was sent, ends what was cancelled; false once the loop is to stop.
+bool URLSessionLoop::takeCommands() {
+    std::vector<std::pair<TransferID, std::unique_ptr<URLSessionTransfer>>> added;
+    std::vector<TransferID> cancelled;
+    bool stopping;
+    {
+        std::lock_guard lock(mutex_);
+        added.swap(pending_);
+        cancelled.swap(cancels_);
+        stopping = stopping_;
+    }
+    for (auto& [id, transfer] : added) {
+        curl_easy_setopt(static_cast<CURL*>(transfer->handle()), CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
+        curl_multi_add_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
+        running_.emplace(id, std::move(transfer));
+    }
+    for (auto id : cancelled) {
+        if (auto transfer = take(id)) transfer->cancel();
+    }
+    return !stopping;
+}
+
+void URLSessionLoop::finishDoneTransfers() {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multiHandle(multi_), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* id = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
+        CURLcode result = message->data.result;  // the message goes with its handle
+        if (auto transfer = take(reinterpret_cast<TransferID>(id))) transfer->complete(result);
+    }
+}
+
+void URLSessionLoop::expireIdleTransfers() {
+    auto now = URLSessionTransfer::Clock::now();
+    std::vector<TransferID> idle;
+    for (const auto& [id, transfer] : running_) {
+        if (transfer->idleDeadline() <= now) idle.push_back(id);
+    }
+    for (auto id : idle) take(id)->timeOut();
+}
+
+// The running transfer, out of the multi handle; none when it has finished already.
+std::unique_ptr<URLSessionTransfer> URLSessionLoop::take(TransferID id) {
+    auto found = running_.find(id);
+    if (found == running_.end()) return nullptr;
+    auto transfer = std::move(found->second);
+    running_.erase(found);
+    curl_multi_remove_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
+    return transfer;
+}
+
+long URLSessionLoop::waitMilliseconds() const {
+    long wait = longestWaitMilliseconds;
+    long curlWait = -1;
+    curl_multi_timeout(multiHandle(multi_), &curlWait);
+    if (curlWait >= 0) wait = std::min(wait, curlWait);
+    auto now = URLSessionTransfer::Clock::now();
+    for (const auto& [id, transfer] : running_) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(transfer->idleDeadline() - now).count() + 1;
+        wait = std::min(wait, std::max<long>(0, static_cast<long>(left)));
+    }
+    return wait;
+}
+
+}  // namespace Foundation

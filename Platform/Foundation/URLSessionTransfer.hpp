@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Base/Error.hpp"
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/HTTPHeaderField.hpp"
+#include "Platform/Foundation/InputStream.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLRequest.hpp"
+#include "Platform/Foundation/URLSessionConfiguration.hpp"
+#include "Platform/Foundation/URLSessionLoop.hpp"
+
+namespace Foundation {
+
+// One request on the wire: a libcurl easy handle and what its callbacks gather. Internal to URLSessionLoop.
+class URLSessionTransfer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Throws the error that keeps the request from being sent (a bad URL, a body stream that cannot open).
+    URLSessionTransfer(const URLRequest& request, const URLSessionConfiguration& configuration,
+                       URLSessionLoop::Finish finish);
+    ~URLSessionTransfer();
+    URLSessionTransfer(const URLSessionTransfer&) = delete;
+    URLSessionTransfer& operator=(const URLSessionTransfer&) = delete;
+
+    // The easy handle (libcurl's CURL is void, which keeps it out of the headers).
+    void* handle() const { return easy_; }
+    // When the transfer will have been idle for longer than the request allows.
+    Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
+
+    // Each hands an outcome to the finish function: that of libcurl's result code, a cancellation, an idle timeout.
+    void complete(int resultCode);
+    void cancel();
+    void timeOut();
+
+private:
+    static std::size_t receiveHeader(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t receiveBody(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer);
+
+    void fail(const Base::AnyError& error);
+    void configure(const URLRequest& request, const URLSessionConfiguration& configuration);
+    void release();
+    void configureMethodAndBody(const URLRequest& request);
+    void configureHeaders(const URLRequest& request);
+    void addHeaderLine(const std::string& line);
+    void takeHeaderLine(std::string_view line);
+
+    URL url_;
+    void* easy_ = nullptr;
+    void* headerLines_ = nullptr;  // curl_slist
+    std::optional<Data> body_;
+    std::shared_ptr<InputStream> bodyStream_;
+    Clock::duration idleTimeout_;
+    Clock::time_point lastActivity_;
+
+    std::string httpVersion_;
+    HTTPHeaderFields receivedHeaders_;
+    Data received_;
+    URLSessionLoop::Finish finish_;
+};
+
+}  // namespace Foundation

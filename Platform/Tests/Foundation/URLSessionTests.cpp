@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "Platform/Foundation/HTTPURLResponse.hpp"
+#include "Platform/Foundation/InputStream.hpp"
+#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URLSession.hpp"
+#include "testing/HTTPTestServer.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Foundation::Data;
+using Foundation::HTTPHeaderField;
+using Foundation::HTTPHeaderFields;
+using Foundation::HTTPURLResponse;
+using Foundation::InputStream;
+using Foundation::URL;
+using Foundation::URLError;
+using Foundation::URLRequest;
+using Foundation::URLSession;
+using Foundation::URLSessionDataTask;
+using Testing::HTTPTestAnswer;
+using Testing::HTTPTestServer;
+
+struct Outcome {
+    std::optional<Data> data;
+    std::shared_ptr<HTTPURLResponse> response;
+    std::optional<Base::AnyError> error;
+
+    std::optional<URLError::Code> errorCode() const {
+        if (!error || !error->is<URLError>()) return std::nullopt;
+        return error->as<URLError>()->code();
+    }
+};
+
+class URLSessionTest : public testing::Test {
+protected:
+    // The task and the future of its outcome, delivered on the session's delegate queue.
+    std::pair<std::shared_ptr<URLSessionDataTask>, std::future<Outcome>> start(URLRequest request, bool resume = true) {
+        auto promise = std::make_shared<std::promise<Outcome>>();
+        auto future = promise->get_future();
+        auto task = session->dataTask(std::move(request), [promise](auto data, auto response, auto error) {
+            promise->set_value(
+                {std::move(data), std::dynamic_pointer_cast<HTTPURLResponse>(response), std::move(error)});
+        });
+        if (resume) task->resume();
+        return {task, std::move(future)};
+    }
+
+    Outcome run(URLRequest request) { return wait(start(std::move(request)).second); }
+
+    static Outcome wait(std::future<Outcome>& future) {
+        if (future.wait_for(10s) != std::future_status::ready) throw std::runtime_error("no completion");
+        return future.get();
+    }
+    static Outcome wait(std::future<Outcome>&& future) { return wait(future); }
+
+    static HTTPHeaderFields without(const HTTPHeaderFields& fields, std::string_view name) {
+        HTTPHeaderFields out;
+        for (const auto& field : fields) {
+            if (!field.hasName(name)) out.push_back(field);
+        }
+        return out;
+    }
+
+    HTTPTestServer server;
+    std::shared_ptr<URLSession> session = URLSession::create();
+};
+
+TEST_F(URLSessionTest, getsAnAnswerWithItsHeaderLinesInArrivalOrder) {
+    HTTPHeaderFields answerHeaders = {{"X-Zulu", "1"},
+                                      {"Set-Cookie", "a=1"},
+                                      {"X-Alpha", "2"},
+                                      {"set-cookie", "b=2"},
+                                      {"Content-Type", "text/plain"}};
+    server.answer("GET", "/v1/items", HTTPTestAnswer{.status = 200, .headers = answerHeaders, .body = "hello"});
+    URLRequest request(server.url("/v1/items?q=a%20b&flag"));
+    request.setValue("second", "X-Second");
+    request.setValue("first", "X-First");
+
+    Outcome outcome = run(request);
+
+    ASSERT_FALSE(outcome.error) << outcome.error->description();
+    ASSERT_TRUE(outcome.response);
+    EXPECT_EQ(outcome.response->statusCode(), 200);
+    EXPECT_EQ(without(outcome.response->headerFields(), "Content-Length"), answerHeaders);
+    EXPECT_EQ(outcome.response->value("Set-Cookie"), "a=1, b=2");
+    EXPECT_EQ(outcome.response->mimeType(), "text/plain");
+    EXPECT_EQ(outcome.response->url(), server.url("/v1/items?q=a%20b&flag"));
+    EXPECT_EQ(outcome.data, Data::fromString("hello"));
+
+    auto received = server.requests().at(0);
+    EXPECT_EQ(received.method, "GET");
+    EXPECT_EQ(received.path, "/v1/items");
+    EXPECT_EQ(received.query, "q=a%20b&flag");
+    EXPECT_TRUE(received.body.empty());
+    auto sent = received.headers;
+    auto second = std::find(sent.begin(), sent.end(), HTTPHeaderField{"X-Second", "second"});
+    auto first = std::find(sent.begin(), sent.end(), HTTPHeaderField{"X-First", "first"});
+    EXPECT_LT(second, first);
+    EXPECT_NE(first, sent.end());
+    EXPECT_FALSE(received.header("Expect"));
+}
+
+TEST_F(URLSessionTest, sendsBodiesWithAnyMethodExactly) {
+    std::vector<std::uint8_t> bytes(100 * 1024);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    const Data body(bytes);
+    struct Case {
+        const char* method;
+        bool streamed;
+        bool declaresLength;
+    };
+    for (const Case& c :
+         {Case{"POST", true, true}, Case{"POST", true, false}, Case{"PUT", false, false}, Case{"PURGE", true, true}}) {
+        SCOPED_TRACE(std::string(c.method) + (c.streamed ? " streamed" : " data") + (c.declaresLength ? " sized" : ""));
+        server.answer(c.method, "/upload", HTTPTestAnswer{.status = 201, .body = "stored"});
+        URLRequest request(server.url("/upload"));
+        request.setHTTPMethod(c.method);
+        request.setValue("application/octet-stream", "Content-Type");
+        if (c.declaresLength) request.setValue(std::to_string(body.count()), "Content-Length");
+        if (c.streamed) {
+            request.setHTTPBodyStream(InputStream::withData(body));
+        } else {
+            request.setHTTPBody(body);
+        }
+        auto before = server.requests().size();
+
+        Outcome outcome = run(request);
+
+        ASSERT_FALSE(outcome.error) << outcome.error->description();
+        EXPECT_EQ(outcome.response->statusCode(), 201);
+        EXPECT_EQ(outcome.data, Data::fromString("stored"));
+        auto received = server.requests().at(before);
+        EXPECT_EQ(received.method, c.method);
+        EXPECT_EQ(Data::fromString(received.body), body);
+        EXPECT_EQ(received.header("Content-Type"), "application/octet-stream");
+        EXPECT_FALSE(received.header("Expect"));
+        bool chunked = c.streamed && !c.declaresLength;
+        EXPECT_EQ(received.header("Transfer-Encoding"), chunked ? std::optional<std::string>("chunked") : std::nullopt);
+        EXPECT_EQ(received.header("Content-Length"),
+                  chunked ? std::nullopt : std::optional<std::string>(std::to_string(body.count())));
+    }
+}
+
+TEST_F(URLSessionTest, sendsAPostWithoutBodyAndNoContentTypeOfItsOwn) {
+    server.answer("POST", "/empty", HTTPTestAnswer{.status = 204});
+    URLRequest request(server.url("/empty"));
+    request.setHTTPMethod("POST");
+    Outcome outcome = run(request);
+    ASSERT_FALSE(outcome.error) << outcome.error->description();
+    EXPECT_EQ(outcome.response->statusCode(), 204);
+    EXPECT_EQ(outcome.data, Data());
+    auto received = server.requests().at(0);
+    EXPECT_EQ(received.header("Content-Length"), "0");
+    EXPECT_FALSE(received.header("Content-Type"));
+}
+
+TEST_F(URLSessionTest, decodesCompressedAnswersFollowsRedirectsAndTakesErrorStatusesAsAnswers) {
+    const char gzipped[] =
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\xc9\x48\x55\x48\xcc\x2b\x2e\x4f\x2d\xd2\x51\x48\x49\x4d\xce\xcf"
+        "\x2d\x28\x4a\x2d\x2e\x4e\x4d\x01\x00\x35\x71\xdc\xe1\x18\x00\x00\x00";
+    server.answer("GET", "/compressed",
+                  HTTPTestAnswer{.headers = {{"Content-Encoding", "gzip"}}, .body = std::string(gzipped, 44)});
+    server.answer("GET", "/moved", HTTPTestAnswer{.status = 302, .headers = {{"Location", "/target?x=1"}}});
+    server.answer("GET", "/target", HTTPTestAnswer{.body = "arrived"});
+    server.answer("GET", "/broken", HTTPTestAnswer{.status = 500, .body = "oops"});
+
+    Outcome compressed = run(URLRequest(server.url("/compressed")));
+    EXPECT_EQ(compressed.data, Data::fromString("the answer, decompressed"));
+    EXPECT_TRUE(server.requests().at(0).header("Accept-Encoding"));
+
+    Outcome redirected = run(URLRequest(server.url("/moved")));
+    EXPECT_EQ(redirected.response->statusCode(), 200);
+    EXPECT_EQ(redirected.response->url(), server.url("/target?x=1"));
+    EXPECT_EQ(redirected.data, Data::fromString("arrived"));
+
+    Outcome broken = run(URLRequest(server.url("/broken")));
+    EXPECT_FALSE(broken.error);
+    EXPECT_EQ(broken.response->statusCode(), 500);
+    EXPECT_EQ(broken.data, Data::fromString("oops"));
+}
+
+TEST_F(URLSessionTest, aCancelledTaskCompletesWithTheCancelledCode) {
+    server.answer("GET", "/slow", HTTPTestAnswer{.body = "late", .delay = 30s});
+    auto [running, runningOutcome] = start(URLRequest(server.url("/slow")));
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    running->cancel();
+    Outcome cancelled = wait(runningOutcome);
+    EXPECT_EQ(cancelled.errorCode(), URLError::Code::cancelled);
+    EXPECT_EQ(cancelled.error->as<URLError>()->errorCode(), -999);
+    EXPECT_FALSE(cancelled.data);
+    EXPECT_FALSE(cancelled.response);
+    EXPECT_EQ(running->state(), URLSessionDataTask::State::completed);
+
+    auto [suspended, suspendedOutcome] = start(URLRequest(server.url("/slow")), false);
+    suspended->cancel();
+    suspended->resume();
+    EXPECT_EQ(wait(suspendedOutcome).errorCode(), URLError::Code::cancelled);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(URLSessionTest, anIdleTransferTimesOut) {
+    server.answer("GET", "/slow", HTTPTestAnswer{.body = "late", .delay = 30s});
+    URLRequest request(server.url("/slow"));
+    request.setTimeoutInterval(0.5);
+    EXPECT_EQ(run(request).errorCode(), URLError::Code::timedOut);
+}
+
+TEST_F(URLSessionTest, failsRequestsThatCannotBeSent) {
+    int closedPort;
+    {
+        HTTPTestServer gone;
+        closedPort = gone.port();
+    }
+    URLRequest withHeaderBreak(server.url("/x"));
+    withHeaderBreak.setValue("v\r\nX-Injected: 1", "X-A");
+    URLRequest withBadMethod(server.url("/x"));
+    withBadMethod.setHTTPMethod("GET /other HTTP/1.1\r\n");
+    struct Case {
+        const char* name;
+        URLRequest request;
+        URLError::Code code;
+    };
+    const Case cases[] = {
+        {"closed port", URLRequest(URL::create("http://127.0.0.1:" + std::to_string(closedPort) + "/")),
+         URLError::Code::cannotConnectToHost},
+        {"other scheme", URLRequest(URL::create("ftp://127.0.0.1/file")), URLError::Code::unsupportedURL},
+        {"relative reference", URLRequest(URL::create("/v1/api/token")), URLError::Code::unsupportedURL},
+        {"no URL", URLRequest(), URLError::Code::badURL},
+        {"header line break", withHeaderBreak, URLError::Code::badURL},
+        {"method with blanks", withBadMethod, URLError::Code::badURL},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.request).errorCode(), c.code) << c.name;
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(URLSessionTest, aBodyStreamThatFailsFailsTheTask) {
+    URLRequest request(server.url("/upload"));
+    request.setHTTPMethod("POST");
+    request.setHTTPBodyStream(InputStream::withFileAtPath("/nonexistent/orvane/body"));
+    Outcome outcome = run(request);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_FALSE(outcome.error->is<URLError>());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(URLSessionTest, invalidatingCancelsRunningTasks) {
+    server.answer("GET", "/slow", HTTPTestAnswer{.delay = 30s});
+    auto [first, firstOutcome] = start(URLRequest(server.url("/slow")));
+    auto [second, secondOutcome] = start(URLRequest(server.url("/slow")), false);
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    session->invalidateAndCancel();
+    EXPECT_EQ(wait(firstOutcome).errorCode(), URLError::Code::cancelled);
+    EXPECT_EQ(wait(secondOutcome).errorCode(), URLError::Code::cancelled);
+}
+
+TEST_F(URLSessionTest, aSessionReleasedInsideItsOwnCompletionEndsCleanly) {
+    server.answer("GET", "/x", HTTPTestAnswer{.body = "x"});
+    std::promise<void> released;
+    auto task = session->dataTask(URLRequest(server.url("/x")), [this, &released](auto, auto, auto) {
+        session.reset();  // the last reference, on the session's own delegate queue
+        released.set_value();
+    });
+    task->resume();
+    ASSERT_EQ(released.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(session);
+}
+
+TEST_F(URLSessionTest, aReleasedSessionCancelsItsTasks) {
+    server.answer("GET", "/slow", HTTPTestAnswer{.delay = 30s});
+    auto [task, outcome] = start(URLRequest(server.url("/slow")));
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    session.reset();
+    EXPECT_EQ(wait(outcome).errorCode(), URLError::Code::cancelled);
+}
+
+TEST_F(URLSessionTest, unscriptedRequestsGetTheServersFallback) {
+    EXPECT_EQ(run(URLRequest(server.url("/nowhere"))).response->statusCode(), 404);
+    server.setFallback([](const auto& request) { return HTTPTestAnswer{.body = request.method + " " + request.path}; });
+    URLRequest request(server.url("/echo"));
+    request.setHTTPMethod("DELETE");
+    EXPECT_EQ(run(request).data, Data::fromString("DELETE /echo"));
+}
+
+using URLSessionDeathTest = URLSessionTest;
+
+TEST_F(URLSessionDeathTest, anInvalidatedSessionMakesNoTasks) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    session->invalidateAndCancel();
+    EXPECT_DEATH(session->dataTask(URLRequest(server.url("/x")), nullptr),
+                 "Task created in a session that has been invalidated");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "Platform/UIKit/AppearanceTransition.hpp"
+
+#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/UIViewController.hpp"
+
+namespace UIKit {
+
+AppearanceTransition AppearanceTransition::between(const std::shared_ptr<UIViewController>& leaving,
+                                                   const std::shared_ptr<UIViewController>& arriving) {
+    AppearanceTransition transition;
+    if (leaving) transition.leaving.push_back(leaving);
+    if (arriving) transition.arriving.push_back(arriving);
+    return transition;
+}
+
+void AppearanceTransition::run(bool animated, std::function<void()> done) const {
+    for (const auto& controller : leaving) controller->beginAppearanceTransition(false, animated);
+    for (const auto& controller : arriving) controller->beginAppearanceTransition(true, animated);
+    auto end = [transition = *this, done = std::move(done)] {
+        for (const auto& controller : transition.leaving) controller->endAppearanceTransition();
+        for (const auto& controller : transition.arriving) controller->endAppearanceTransition();
+        if (done) done();
+    };
+    if (!animated) return end();
+    UIView::animate(UIViewController::transitionDuration(), {}, [end](bool) { end(); });
+}
+
+}  // namespace UIKit

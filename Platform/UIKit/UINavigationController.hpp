@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/UIKit/UIViewController.hpp"
+
+namespace UIKit {
+
+// A stack of child controllers of which the top one shows.
+class PLATFORM_API UINavigationController : public UIViewController {
+public:
+    static std::shared_ptr<UINavigationController> create();
+    static std::shared_ptr<UINavigationController> create(const std::shared_ptr<UIViewController>& rootViewController);
+    ~UINavigationController() override;
+
+    // Bottom first.
+    const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return children(); }
+    void setViewControllers(const std::vector<std::shared_ptr<UIViewController>>& viewControllers,
+                            bool animated = false);
+    std::shared_ptr<UIViewController> topViewController() const;
+    // What presents over the stack, else the top controller.
+    std::shared_ptr<UIViewController> visibleViewController() const;
+
+    void pushViewController(const std::shared_ptr<UIViewController>& viewController, bool animated);
+    // The root stays: popping it gives nothing.
+    std::shared_ptr<UIViewController> popViewController(bool animated);
+    std::vector<std::shared_ptr<UIViewController>> popToRootViewController(bool animated);
+
+    void loadView() override;
+
+protected:
+    UINavigationController() = default;
+    std::vector<std::shared_ptr<UIViewController>> visibleChildren() const override;
+};
+
+}  // namespace UIKit
