@@ -1,0 +1,7 @@
+#include "TevoKit/Sources/HTTP/Multipart/MultipartBuilder.hpp"
+
+namespace TevoKit {
+
+MultipartBuilder::~MultipartBuilder() = default;
+
+}  // namespace TevoKit

@@ -1,0 +1,87 @@
+#include "TevoKit/Sources/Logging/JSONLogValue.hpp"
+
+#include <exception>
+#include <set>
+
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
+
+namespace TevoKit {
+
+namespace {
+
+using Foundation::JSONSerialization;
+using Foundation::Value;
+using Path = std::vector<std::string>;
+
+constexpr const char* invalid = "<invalid>";
+
+// Empty components count: "a..b" is a, empty, b.
+Path components(const std::string& keyPath) {
+    Path path;
+    std::string::size_type start = 0;
+    while (true) {
+        auto dot = keyPath.find('.', start);
+        path.push_back(keyPath.substr(start, dot - start));
+        if (dot == std::string::npos) return path;
+        start = dot + 1;
+    }
+}
+
+std::string serialized(const Value& value, JSONSerialization::WritingOptions options) {
+    try {
+        return JSONSerialization::data(value, options).utf8String().value_or(invalid);
+    } catch (const std::exception&) {
+        return invalid;
+    }
+}
+
+std::string prettyText(const Value::Object& object) {
+    using Options = JSONSerialization::WritingOptions;
+    return serialized(object, Options::prettyPrinted | Options::sortedKeys);
+}
+
+// A text leaf prints as itself; other leaves as their compact JSON.
+std::string printedForm(const Value& leaf) {
+    if (const auto* text = leaf.stringValue()) return *text;
+    return serialized(leaf, JSONSerialization::WritingOptions::fragmentsAllowed);
+}
+
+class Redaction {
+public:
+    Redaction(const std::unordered_set<std::string>& allowed, const LogModifier& modifier) : modifier_(modifier) {
+        for (const auto& keyPath : allowed) allowed_.insert(components(keyPath));
+    }
+
+    void walk(Value::Object& object, Path& path) const {
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            auto& [key, value] = object.member(i);
+            path.push_back(key);
+            if (auto* nested = value.objectValue()) {
+                walk(*nested, path);
+            } else if (!allowed_.contains(path)) {
+                value = modifier_.modify(printedForm(value));
+            }
+            path.pop_back();
+        }
+    }
+
+private:
+    std::set<Path> allowed_;
+    const LogModifier& modifier_;
+};
+
+}  // namespace
+
+JSONLogValue::JSONLogValue(const Value::Object& value, const std::unordered_set<std::string>& allowed,
+                           const LogModifier& modifier) {
+    Value::Object redacted = value;
+    Path path;
+    Redaction(allowed, modifier).walk(redacted, path);
+    segment_ = LogSegment{prettyText(value), prettyText(redacted)};
+}
+
+LogMessageValue JSONLogValue::logValue() const {
+    return LogMessageValue({segment_});
+}
+
+}  // namespace TevoKit

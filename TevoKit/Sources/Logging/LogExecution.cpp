@@ -1,0 +1,20 @@
+#include "TevoKit/Sources/Logging/LogExecution.hpp"
+
+#include <cstdlib>
+
+namespace TevoKit {
+
+const LogExecution& LogExecution::continue_() {
+    static const LogExecution execution("", [](const std::string&, StaticString, StaticString, std::uint64_t) {});
+    return execution;
+}
+
+// The full text may hold private values, so it must reach no output: no message, no assertion, no
+// exception carrying it. _Exit also leaves no abort signal behind, and with it no core image of the text.
+const LogExecution& LogExecution::halt() {
+    static const LogExecution execution(
+        "\U0001F9E8 ", [](const std::string&, StaticString, StaticString, std::uint64_t) { std::_Exit(EXIT_FAILURE); });
+    return execution;
+}
+
+}  // namespace TevoKit

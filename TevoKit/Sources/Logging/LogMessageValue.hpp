@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "TevoKit/Sources/Logging/LogFormat.hpp"
+#include "TevoKit/Sources/Logging/LogModifier.hpp"
+#include "TevoKit/Sources/Logging/LogSegment.hpp"
+#include "TevoKit/Sources/Logging/LogStringInterpolation.hpp"
+#include "TevoKit/Sources/Logging/LogValueConvertible.hpp"
+
+namespace TevoKit {
+
+// The text of a message (Logger::Message::Value): segments, each with a full and a shown text.
+// Values compare segment by segment, so equal texts cut differently are not equal.
+//
+//   using Value = Logger::Message::Value;
+//   Value plain = "Starting flush";                                  // one segment
+//   Value text("Contact: '{}' of {}", Value::private_(contactId),    // "Contact: '<private>' of 3" is shown
+//              Value::public_(count));
+//
+// Each "{}" takes one value, and each value names its modifier: public_ or private_, verbatim(v, m) for any
+// describable value, type<T>(m) for a type's name, or a log value (a LogValueConvertible) as it is.
+// A value without a modifier does not compile.
+class TEVOKIT_API LogMessageValue : public LogValueConvertible {
+public:
+    using Segment = LogSegment;
+    using Modifier = LogModifier;
+    using StringInterpolation = LogStringInterpolation;
+
+    std::vector<Segment> segments;
+
+    LogMessageValue() = default;  // no segments
+    explicit LogMessageValue(std::vector<Segment> segments) : segments(std::move(segments)) {}
+    explicit LogMessageValue(StringInterpolation interpolation) : segments(std::move(interpolation.segments)) {}
+
+    // A literal: one segment with the literal as both texts.
+    template <std::size_t N>
+    LogMessageValue(const char (&literal)[N])  // NOLINT: implicit, as a literal
+        : segments{Segment{std::string(literal, N - 1), std::string(literal, N - 1)}} {}
+
+    // A literal with interpolated values: a segment per literal piece and what each value gives, in order.
+    template <LogInterpolationArgument... Args>
+    requires(sizeof...(Args) > 0)
+        LogMessageValue(LogFormat<std::type_identity_t<Args>...> format, const Args&... args)  // NOLINT: implicit
+    {
+        StringInterpolation interpolation(0, sizeof...(Args));
+        std::size_t piece = 0;
+        ((interpolation.appendLiteral(format.piece(piece++)), append(interpolation, args)), ...);
+        interpolation.appendLiteral(format.piece(piece));
+        segments = std::move(interpolation.segments);
+    }
+
+    std::string internal() const;  // the full text
+    std::string external() const;  // the shown text
+
+    LogMessageValue logValue() const override { return *this; }
+
+    bool operator==(const LogMessageValue& other) const { return segments == other.segments; }
+
+    // Interpolated values for the constructor above.
+    template <class T>
+    static auto public_(const T& value) {
+        return interpolation(value, Modifier::public_());
+    }
+    template <class T>
+    static auto private_(const T& value) {
+        return interpolation(value, Modifier::private_());
+    }
+    template <class T>
+    static auto verbatim(const T& value, const Modifier& modifier) {
+        return LogInterpolation{[value = &value, modifier = &modifier](StringInterpolation& interpolation) {
+            interpolation.appendInterpolationVerbatim(*value, *modifier);
+        }};
+    }
+    template <class T>
+    static auto type(const Modifier& modifier) {
+        return LogInterpolation{[modifier = &modifier](StringInterpolation& interpolation) {
+            interpolation.appendInterpolation(std::type_identity<T>{}, *modifier);
+        }};
+    }
+    // Any form of StringInterpolation::appendInterpolation, with its arguments.
+    template <class... A>
+    static auto interpolation(const A&... arguments) {
+        return LogInterpolation{[... arguments = &arguments](StringInterpolation& interpolation) {
+            interpolation.appendInterpolation(*arguments...);
+        }};
+    }
+
+private:
+    template <class Arg>
+    static void append(StringInterpolation& interpolation, const Arg& argument) {
+        if constexpr (isLogInterpolation<Arg>) {
+            argument.append(interpolation);
+        } else {
+            interpolation.appendInterpolation(argument);
+        }
+    }
+};
+
+// The values one after the other with separator between each two; the full and the shown texts are
+// those of the values joined by separator.
+TEVOKIT_API LogMessageValue joined(const std::vector<LogMessageValue>& values, std::string_view separator);
+
+}  // namespace TevoKit

@@ -1,0 +1,32 @@
+#include "TevoKit/Sources/Logging/LogStringInterpolation.hpp"
+
+#include "TevoKit/Sources/Logging/JSONLogValue.hpp"
+#include "TevoKit/Sources/Logging/LogMessageValue.hpp"
+
+namespace TevoKit {
+
+// Room for every interpolation and the literal pieces around them.
+LogStringInterpolation::LogStringInterpolation(std::size_t, std::size_t interpolationCount) {
+    segments.reserve(2 * interpolationCount + 1);
+}
+
+void LogStringInterpolation::appendLiteral(std::string_view literal) {
+    segments.push_back(LogSegment{std::string(literal), std::string(literal)});
+}
+
+void LogStringInterpolation::appendInterpolation(const Foundation::Value::Object& value,
+                                                 const std::unordered_set<std::string>& allowed,
+                                                 const LogModifier& modifier) {
+    appendInterpolation(JSONLogValue(value, allowed, modifier));
+}
+
+void LogStringInterpolation::appendText(std::string text, const LogModifier& modifier) {
+    std::string shown = modifier.modify(text);
+    segments.push_back(LogSegment{std::move(text), std::move(shown)});
+}
+
+void LogStringInterpolation::appendSegments(const LogMessageValue& value) {
+    segments.insert(segments.end(), value.segments.begin(), value.segments.end());
+}
+
+}  // namespace TevoKit

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/Base/TypeName.hpp"
+#include "Platform/Foundation/Coding/Value.hpp"
+#include "TevoKit/Sources/Logging/LogModifier.hpp"
+#include "TevoKit/Sources/Logging/LogSegment.hpp"
+#include "TevoKit/Sources/Logging/LogValueConvertible.hpp"
+#include "TevoKit/Sources/Logging/TextDescription.hpp"
+
+namespace TevoKit {
+
+// Builds a message's segments (Logger::Message::Value::StringInterpolation): one per literal piece,
+// empty pieces included, and what each interpolated value gives. Every form but the log-value one
+// takes the modifier that makes the value's shown text; there is no default.
+class TEVOKIT_API LogStringInterpolation {
+public:
+    std::vector<LogSegment> segments;
+
+    // The literal capacity is not needed: segments are counted, not characters.
+    LogStringInterpolation(std::size_t literalCapacity, std::size_t interpolationCount);
+
+    void appendLiteral(std::string_view literal);
+
+    // A value with a lossless text form; an absent one reads "nil".
+    template <LosslessTextConvertible T>
+    void appendInterpolation(const T& value, const LogModifier& modifier) {
+        appendText(textDescription(value), modifier);
+    }
+    template <LosslessTextConvertible T>
+    void appendInterpolation(const std::optional<T>& value, const LogModifier& modifier) {
+        appendText(textDescription(value), modifier);
+    }
+    // Any describable value, by its printed form.
+    template <TextDescribable T>
+    void appendInterpolationVerbatim(const T& value, const LogModifier& modifier) {
+        appendText(textDescription(value), modifier);
+    }
+    // A type, by its unqualified name.
+    template <Base::HasTypeName T>
+    void appendInterpolation(std::type_identity<T>, const LogModifier& modifier) {
+        appendText(Base::typeName<T>(), modifier);
+    }
+    // A JSON object with the dotted key paths whose values are shown (JSONLogValue).
+    void appendInterpolation(const Foundation::Value::Object& value, const std::unordered_set<std::string>& allowed,
+                             const LogModifier& modifier);
+    // A value that renders itself: its segments, unchanged.
+    template <ConvertibleToLogValue T>
+    void appendInterpolation(const T& value) {
+        appendSegments(value.logValue());
+    }
+
+private:
+    void appendText(std::string text, const LogModifier& modifier);
+    void appendSegments(const LogMessageValue& value);
+};
+
+// One interpolated value and its form, made by the helpers of LogMessageValue and used at once by its
+// interpolating constructor: it refers to the values it was made from.
+template <class Append>
+struct LogInterpolation {
+    Append append;
+};
+
+template <class T>
+inline constexpr bool isLogInterpolation = false;
+template <class Append>
+inline constexpr bool isLogInterpolation<LogInterpolation<Append>> = true;
+
+// What may go into a "{}" of a message: a value with its modifier, or a value that renders itself.
+template <class T>
+concept LogInterpolationArgument = isLogInterpolation<T> || ConvertibleToLogValue<T>;
+
+}  // namespace TevoKit

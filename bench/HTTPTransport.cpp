@@ -1,0 +1,178 @@
+// What the URL-session transport adds to a request on the loopback, beside a bare libcurl request to the
+// same server: a GET with a 1 KB JSON answer, a POST with a 10 KB JSON body, and 64 requests in flight.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <string>
+
+#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
+#include "testing/HTTPTestServer.hpp"
+
+namespace {
+
+using TevoKit::HTTPBody;
+using TevoKit::HTTPHeader;
+using TevoKit::HTTPInputStream;
+using TevoKit::HTTPMethod;
+using TevoKit::HTTPRequest;
+
+std::string jsonOfSize(std::size_t size) {
+    std::string json = R"({"filler":")";
+    json.append(size - json.size() - 2, 'x');
+    return json + "\"}";
+}
+
+const std::string& answerJSON() {
+    static const auto json = jsonOfSize(1024);
+    return json;
+}
+
+const std::string& bodyJSON() {
+    static const auto json = jsonOfSize(10 * 1024);
+    return json;
+}
+
+Testing::HTTPTestServer& server() {
+    static auto* running = [] {
+        auto* made = new Testing::HTTPTestServer();
+        made->setFallback([](const Testing::HTTPTestRequest&) {
+            return Testing::HTTPTestAnswer{.headers = {{"Content-Type", "application/json"}}, .body = answerJSON()};
+        });
+        return made;
+    }();
+    return *running;
+}
+
+std::size_t threadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return std::stoul(line.substr(8));
+    }
+    return 0;
+}
+
+std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
+
+// One easy handle kept across requests, so that its connection is reused as the session's are.
+void bareCurl(benchmark::State& state, bool post) {
+    auto* easy = curl_easy_init();
+    auto url = server().url("/bench").absoluteString();
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    if (post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bodyJSON().data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyJSON().size()));
+    }
+    for (auto _ : state) {
+        if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("request failed");
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+}
+
+HTTPRequest request(bool post) {
+    auto body = post ? HTTPBody([] { return HTTPInputStream::create(Foundation::Data::fromString(bodyJSON())); })
+                     : HTTPBody::none();
+    return HTTPRequest(post ? HTTPMethod::post() : HTTPMethod::get(), server().url("/bench"),
+                       {HTTPHeader::contentType(TevoKit::HTTPMimeType::json())}, {}, body);
+}
+
+// Waits for a number of completions delivered on the session's queue.
+class Completions {
+public:
+    TevoKit::HTTP::Completion count() {
+        return [this](Base::Result<TevoKit::HTTPResponse> result) {
+            std::lock_guard lock(mutex_);
+            ++done_;
+            failed_ = failed_ || result.isFailure();
+            changed_.notify_all();
+        };
+    }
+    bool wait(std::size_t total) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return done_ >= total; });
+        return !failed_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t done_ = 0;
+    bool failed_ = false;
+};
+
+void transport(benchmark::State& state, bool post) {
+    auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
+    auto synchronous = Core::ExecutionContext::synchronous();
+    for (auto _ : state) {
+        // A new request each time, as operations build them: its body is made and read once.
+        Completions completions;
+        http->perform(request(post), synchronous, completions.count());
+        if (!completions.wait(1)) state.SkipWithError("request failed");
+    }
+}
+
+// The platform session alone, to tell its cost from the transport's own.
+void sessionGet(benchmark::State& state) {
+    auto session = Foundation::URLSession::create();
+    for (auto _ : state) {
+        std::promise<void> completed;
+        auto task = session->dataTask(Foundation::URLRequest(server().url("/bench")),
+                                      [&](auto, auto, auto) { completed.set_value(); });
+        task->resume();
+        completed.get_future().wait();
+    }
+}
+
+void bareCurlGet(benchmark::State& state) {
+    bareCurl(state, false);
+}
+void transportGet(benchmark::State& state) {
+    transport(state, false);
+}
+void bareCurlPost10KB(benchmark::State& state) {
+    bareCurl(state, true);
+}
+void transportPost10KB(benchmark::State& state) {
+    transport(state, true);
+}
+BENCHMARK(bareCurlGet)->UseRealTime();
+BENCHMARK(sessionGet)->UseRealTime();
+BENCHMARK(transportGet)->UseRealTime();
+BENCHMARK(bareCurlPost10KB)->UseRealTime();
+BENCHMARK(transportPost10KB)->UseRealTime();
+
+// The session runs every transfer on its one network thread; the counter shows the threads the process
+// added while 64 requests were in flight.
+void transport64InFlight(benchmark::State& state) {
+    constexpr std::size_t inFlight = 64;
+    auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
+    auto synchronous = Core::ExecutionContext::synchronous();
+    auto round = [&] {
+        Completions completions;
+        for (std::size_t index = 0; index < inFlight; ++index) {
+            http->perform(request(false), synchronous, completions.count());
+        }
+        auto threads = threadCount();
+        if (!completions.wait(inFlight)) state.SkipWithError("request failed");
+        return threads;
+    };
+    // The server's threads for the connections are there after the first round.
+    round();
+    auto before = threadCount();
+    std::size_t most = before;
+    for (auto _ : state) most = std::max(most, round());
+    state.counters["threadsAdded"] = static_cast<double>(most - before);
+}
+BENCHMARK(transport64InFlight)->UseRealTime();
+
+}  // namespace
