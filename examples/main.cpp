@@ -1,36 +1,91 @@
-// The example host: shows what the libraries do from the command line.
+// The example host: signs a user in to the identity service from the command line and keeps the token record.
 #include <iostream>
+#include <stdexcept>
 
 #include "Core/Core.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/OS/OSLog.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 #include "SiltraKit/SiltraKit.hpp"
 #include "TevoKit/TevoKit.hpp"
+#include "examples/DemoIdentityService.hpp"
+#include "examples/ExampleOptions.hpp"
+#include "examples/SignInRoad.hpp"
+#include "examples/Terminal.hpp"
+
+using namespace TevoKit;
 
 namespace {
 
-constexpr double delaySeconds = 0.2;
+// The person's answer, the fallback for an empty line, or a failure when neither is there.
+std::string answer(const std::string& question, bool hidden, const std::optional<std::string>& fallback) {
+    std::string prompt = question;
+    if (fallback && hidden) prompt += "(Enter for the demo account's) ";
+    if (fallback && !hidden && prompt.find('[') == std::string::npos) prompt += "[" + *fallback + "] ";
+    auto line = Terminal::ask(prompt, hidden);
+    if (line && !line->empty()) return *line;
+    if (fallback) return *fallback;
+    throw std::runtime_error("no answer given");
+}
 
-// The host owns the main thread: it runs the main queue until a delayed block stops it.
-void runMainQueue() {
-    auto log = OS::OSLog::create("com.orvane.example-host", "demo");
-    std::cout << "Main queue: running; a block is due in " << delaySeconds << " s" << std::endl;
-    Dispatch::DispatchQueue::main()->asyncAfter(Dispatch::DispatchTime::now() + delaySeconds, [log] {
-        std::cout << "Main queue: the delayed block ran on the main thread (" << std::boolalpha
-                  << Dispatch::isMainThread() << ") and writes a log entry:" << std::endl;
-        OS::os_log(log, OS::OSLogType::default_, "The delayed block ran on the main queue");
-        Dispatch::MainQueue::stop();
-    });
-    Dispatch::MainQueue::run();
-    std::cout << "Main queue: stopped\n";
+std::shared_ptr<Logger> makeLogger() {
+    return Logger::create(Logger::Configuration({Logger::Destination::console()}, Logger::Level::info(), {}));
+}
+
+int run(const ExampleOptions& options) {
+    std::optional<DemoIdentityService> demo;
+    std::string baseURL;
+    if (options.baseURL) {
+        baseURL = *options.baseURL;
+    } else {
+        demo = DemoIdentityService::start();
+        baseURL = demo->service->baseURL().absoluteString();
+        std::cout << "Identity service: the loopback demo service at " << baseURL << " (account \"" << demo->username
+                  << "\")" << std::endl;
+    }
+    auto url = Foundation::URL::create(baseURL);
+    if (!url || !url->scheme()) throw std::invalid_argument("not a URL: " + baseURL);
+
+    auto logger = makeLogger();
+    auto store = binaryStore(MemoryDataStore::create(), "orvane-example-host", Foundation::FileManager::default_(),
+                             StorageDirectory::support(), logger);
+    SignInRoad::Defaults defaults;
+    if (demo) defaults = {demo->password, Testing::IdentityService::code()};
+    SignInRoad road(*url, logger, store, answer, defaults);
+
+    if (auto kept = road.keptToken()) {
+        std::cout << "Kept token record: " << kept->token.infotoken.value().username << std::endl;
+    }
+    if (options.signOut) {
+        road.signOut();
+        return 0;
+    }
+    std::string username = options.username ? *options.username
+                                             : answer("Username: ", false, demo ? std::optional(demo->username) : std::nullopt);
+    SSOToken token = road.signIn(username);
+    std::cout << "Signed in as " << token.infotoken.value().username << " (shopper "
+              << token.data.payload().shopperId << ")" << std::endl;
+    return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::cout << "Core " << Core::libraryVersion() << ", TevoKit " << TevoKit::libraryVersion() << ", SiltraKit "
               << SiltraKit::libraryVersion() << std::endl;
-    runMainQueue();
-    return 0;
+    try {
+        auto options = ExampleOptions::parse({argv + 1, argv + argc});
+        if (options.help) {
+            std::cout << ExampleOptions::usage();
+            return 0;
+        }
+        return run(options);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "example-host: " << error.what() << '\n' << ExampleOptions::usage();
+        return 2;
+    } catch (const Base::Error& error) {
+        std::cerr << "example-host: " << error.description() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "example-host: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -1,0 +1,18 @@
+#include "examples/DemoIdentityService.hpp"
+
+#include "Platform/Foundation/UUID.hpp"
+
+DemoIdentityService DemoIdentityService::start() {
+    DemoIdentityService demo{std::make_unique<Testing::IdentityService>(), "ada",
+                             Foundation::UUID().uuidString().substr(0, 8)};
+    demo.service->addAccount({
+        .username = demo.username,
+        .password = demo.password,
+        .email = "ada@example.com",
+        .firstname = "Ada",
+        .shopperId = "1001",
+        .factors = {{.id = "sms-1", .type = "p_sms", .name = "phone", .displayName = "Phone ending in 42",
+                     .isDefault = true}},
+    });
+    return demo;
+}
