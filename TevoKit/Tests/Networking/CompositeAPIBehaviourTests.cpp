@@ -12,7 +12,7 @@ using TevoKit::HTTPRequest;
 using TevoKit::HTTPResponse;
 
 const auto url = *Foundation::URL::create("http://127.0.0.1/greeting");
-const TevoKit::AnyAPIOperation operation(Testing::RequestOperation<void>(url));
+const TevoKit::AnyAPIOperation operation{Testing::RequestOperation<void>(url)};
 
 TEST(CompositeAPIBehaviourTests, AnEmptyCompositeHandsValuesOnAtOnce) {
     auto composite = CompositeAPIBehaviour::create({});
@@ -21,8 +21,9 @@ TEST(CompositeAPIBehaviourTests, AnEmptyCompositeHandsValuesOnAtOnce) {
 
     composite->operationWillBegin(nullptr, operation, HTTPRequest(Testing::RequestOperation<void>::get(url)),
                                   [&](APIBehaviour::RequestResult handedOn) { request = handedOn; });
+    const HTTPResponse noContent(204, {}, Foundation::Data());
     composite->operationReceived(nullptr, operation, Testing::RequestOperation<void>::get(url),
-                                 APIBehaviour::ResponseResult::success(HTTPResponse(204, {})),
+                                 APIBehaviour::ResponseResult::success(noContent),
                                  [&](APIBehaviour::ResponseResult handedOn) { response = handedOn; });
 
     ASSERT_TRUE(request.has_value());
