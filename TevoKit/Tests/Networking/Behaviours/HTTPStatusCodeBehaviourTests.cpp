@@ -56,10 +56,10 @@ TEST_F(HTTPStatusCodeBehaviourTests, FailsClientAndServerErrorStatusesAndPassesT
 
         EXPECT_EQ(result.isSuccess(), outcome == Outcome::passes) << status;
         if (outcome == Outcome::passes) continue;
-        const TevoKit::HTTPStatusError* error = outcome == Outcome::client
-                                                    ? static_cast<const TevoKit::HTTPStatusError*>(
-                                                          result.error()->as<HTTPClientError>())
-                                                    : result.error()->as<HTTPServerError>();
+        const TevoKit::HTTPStatusError* error =
+            outcome == Outcome::client
+                ? static_cast<const TevoKit::HTTPStatusError*>(result.error()->as<HTTPClientError>())
+                : result.error()->as<HTTPServerError>();
         ASSERT_NE(error, nullptr) << status;
         EXPECT_EQ(error->response().code, status);
         EXPECT_EQ(error->request().url, server.url("/v1/api/token"));
