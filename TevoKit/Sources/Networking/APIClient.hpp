@@ -81,7 +81,8 @@ private:
 
     // Steps of one attempt: build and run will-begin; send and run did-begin; run received; retry or
     // complete.
-    Core::Cancellable performAttempt(std::shared_ptr<const Call> call);
+    // handle is the caller's: a repeated attempt reports its stages to the same one.
+    Core::Cancellable performAttempt(std::shared_ptr<const Call> call, Core::Cancellable::Async handle);
     void send(const std::shared_ptr<const Attempt>& attempt, Base::Result<HTTPRequest> request);
     void receive(const std::shared_ptr<const Attempt>& attempt, const HTTPRequest& request,
                  Base::Result<HTTPResponse> outcome);
@@ -126,7 +127,7 @@ Core::Cancellable APIClient::perform(Op operation, APIBehavioursStrategy behavio
         std::move(deliverOn),
         [complete = std::move(complete)](const AnyAPIResult& result) { complete(result.result<Response>()); },
     });
-    return performAttempt(std::move(call));
+    return performAttempt(std::move(call), Core::Cancellable::async());
 }
 
 template <APIOperation Op>
