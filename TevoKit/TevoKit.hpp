@@ -34,6 +34,8 @@
 #include "TevoKit/Sources/Logging/StaticString.hpp"
 #include "TevoKit/Sources/Logging/TextDescription.hpp"
 #include "TevoKit/Sources/Logging/JSONLogValue.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/Cookie.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/CookieManagementBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLogValue.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingConfig.hpp"
