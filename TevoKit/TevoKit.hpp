@@ -40,3 +40,5 @@
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingConfig.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/LoggableOperation.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/RetryBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/RetryableOperation.hpp"
