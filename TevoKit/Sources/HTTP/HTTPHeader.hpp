@@ -39,6 +39,11 @@ public:
     static HTTPHeader userAgent(std::string userAgent) { return HTTPHeader(Key::userAgent(), std::move(userAgent)); }
     // "<appName>HTTP/<appVersion> (<model>; <system name> <system version>)", the device read on each call.
     static HTTPHeader userAgent(const std::string& appName, const std::string& appVersion);
+    // "Authorization" with "Bearer " and the token.
+    static HTTPHeader bearer(const std::string& token) { return HTTPHeader(Key::authorization(), "Bearer " + token); }
+    // "Authorization" with "sso-jwt " and the token.
+    static HTTPHeader jwt(const std::string& token) { return HTTPHeader(Key::authorization(), "sso-jwt " + token); }
+    static HTTPHeader xTevoApp(std::string version) { return HTTPHeader(Key::xTevoApp(), std::move(version)); }
 };
 
 }  // namespace TevoKit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 
@@ -7,11 +8,10 @@
 #include "Platform/Foundation/Coding/CodingError.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "testing/DeliveredResults.hpp"
 #include "testing/HTTPTestServer.hpp"
+#include "testing/LoopbackAPIClient.hpp"
 #include "testing/RecordingBehaviour.hpp"
 #include "testing/RequestOperation.hpp"
 
@@ -47,17 +47,13 @@ protected:
         server.answer("GET", "/greeting", HTTPTestAnswer{200, {{"Content-Type", "application/json"}}, R"({"text":"hello"})"});
     }
 
-    std::shared_ptr<APIClient> makeClient(APIClient::Behaviours behaviours) {
-        return APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
-                                 std::move(behaviours));
-    }
     GreetingOperation greeting() const { return GreetingOperation(server.url("/greeting")); }
 
     Testing::HTTPTestServer server;
     std::shared_ptr<Testing::HookJournal> journal = std::make_shared<Testing::HookJournal>();
     std::shared_ptr<RecordingBehaviour> first = RecordingBehaviour::create("A", journal);
     std::shared_ptr<RecordingBehaviour> second = RecordingBehaviour::create("B", journal);
-    std::shared_ptr<APIClient> client = makeClient({first, second});
+    std::shared_ptr<APIClient> client = Testing::makeLoopbackClient({first, second});
 };
 
 TEST_F(APIClientTests, RunsEveryHookInChainOrderAndDeliversTheDecodedAnswerOnTheContext) {
@@ -179,6 +175,61 @@ TEST_F(APIClientTests, CancellingDuringARetryDelayCancelsTheRepeatedCall) {
     ASSERT_TRUE(delivered.waitFor(1));
     EXPECT_EQ(delivered.first().error()->as<Foundation::URLError>()->code(), Foundation::URLError::Code::cancelled);
     EXPECT_EQ(first->willBeginInputs().size(), 2u);
+}
+
+TEST_F(APIClientTests, CancellingDuringTheRepeatedAttemptCancelsItsTransfer) {
+    Dispatch::ManualClock clock;
+    std::atomic<int> served = 0;
+    server.answer("GET", "/slow-second", [&served](const Testing::HTTPTestRequest&) {
+        auto delay = ++served == 1 ? 0ms : 10000ms;
+        return HTTPTestAnswer{200, {}, R"({"text":"late"})", delay};
+    });
+    int answered = 0;
+    first->received = [&answered](ResponseResult response) {
+        return ++answered == 1 ? ResponseResult::retry(DispatchTimeInterval::seconds(1)) : response;
+    };
+    DeliveredResults<Greeting> delivered;
+    auto cancellable = client->perform(GreetingOperation(server.url("/slow-second")), APIBehavioursStrategy::all(),
+                                       Core::ExecutionContext::main(), delivered.completion());
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    clock.advance(1.0);
+    ASSERT_TRUE(server.waitForRequests(2, 10s));
+
+    cancellable.cancel();
+    ASSERT_TRUE(delivered.waitFor(1));
+    EXPECT_EQ(delivered.first().error()->as<Foundation::URLError>()->code(), Foundation::URLError::Code::cancelled);
+    EXPECT_EQ(first->completions().size(), 1u);
+}
+
+TEST_F(APIClientTests, EachCallRunsTheBehavioursItsStrategyPicks) {
+    auto extra = RecordingBehaviour::create("C", journal);
+    struct Case {
+        const char* name;
+        APIBehavioursStrategy strategy;
+        std::vector<std::string> willBegin;
+    };
+    const Case cases[] = {
+        {"all", APIBehavioursStrategy::all(), {"A", "B"}},
+        {"none", APIBehavioursStrategy::none(), {}},
+        {"only types", APIBehavioursStrategy::only<RecordingBehaviour>(), {"A", "B"}},
+        {"only instances", APIBehavioursStrategy::only({second, extra}), {"B", "C"}},
+        {"exclude types", APIBehavioursStrategy::exclude<RecordingBehaviour>(), {}},
+        {"exclude instances", APIBehavioursStrategy::exclude({first}), {"B"}},
+        {"appending", APIBehavioursStrategy::appending({extra}), {"A", "B", "C"}},
+        {"prepending", APIBehavioursStrategy::prepending({extra, first}), {"C", "A", "A", "B"}},
+    };
+    for (const auto& test : cases) {
+        auto before = journal->entries().size();
+        auto result = Testing::performOnMain(*client, greeting(), test.strategy);
+
+        EXPECT_EQ(result.get().text, "hello") << test.name;
+        std::vector<std::string> willBegin;
+        auto entries = journal->entries();
+        for (auto entry = entries.begin() + before; entry != entries.end(); ++entry) {
+            if (entry->find(" willBegin ") != std::string::npos) willBegin.push_back(entry->substr(0, 1));
+        }
+        EXPECT_EQ(willBegin, test.willBegin) << test.name;
+    }
 }
 
 TEST_F(APIClientTests, AClientReleasedBeforeWillBeginEndsNeverCompletes) {
