@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
-#include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/CookieManagementBehaviour.hpp"
-#include "testing/DeliveredResults.hpp"
+#include "testing/Greeting.hpp"
 #include "testing/HTTPTestServer.hpp"
-#include "testing/RequestOperation.hpp"
+#include "testing/LoopbackAPIClient.hpp"
 
 namespace {
 
 using Foundation::HTTPCookie;
 using Testing::HTTPTestAnswer;
-using TevoKit::APIBehavioursStrategy;
 using TevoKit::CookieManagementBehaviour;
 using TevoKit::HTTPHeader;
 using TevoKit::HTTPRequest;
 
-struct Greeting {
-    std::string text;
-    CODABLE(Greeting, text)
-};
-using GreetingOperation = Testing::RequestOperation<Greeting>;
+using Testing::Greeting;
+using Testing::GreetingOperation;
 
 std::shared_ptr<HTTPCookie> cookie(std::string name, std::string value, std::string domain, std::string path = "/",
                                    bool secure = false) {
@@ -44,13 +37,7 @@ std::vector<std::string> stored(const Foundation::HTTPCookieStorage& storage) {
 class CookieManagementBehaviourTests : public ::testing::Test {
 protected:
     Base::Result<Greeting> perform(GreetingOperation operation) {
-        auto client =
-            TevoKit::APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()), {behaviour});
-        Testing::DeliveredResults<Greeting> delivered;
-        client->perform(std::move(operation), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
-                        delivered.completion());
-        EXPECT_TRUE(delivered.waitFor(1));
-        return delivered.first();
+        return Testing::performOnMain(*Testing::makeLoopbackClient({behaviour}), std::move(operation));
     }
     GreetingOperation get(const std::string& path, std::vector<HTTPHeader> headers = {}) const {
         auto url = server.url(path);

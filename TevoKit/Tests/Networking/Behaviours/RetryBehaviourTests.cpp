@@ -3,14 +3,12 @@
 #include <atomic>
 
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
-#include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/RetryBehaviour.hpp"
 #include "testing/DeliveredResults.hpp"
+#include "testing/Greeting.hpp"
 #include "testing/HTTPTestServer.hpp"
+#include "testing/LoopbackAPIClient.hpp"
 #include "testing/RecordingBehaviour.hpp"
-#include "testing/RequestOperation.hpp"
 
 namespace {
 
@@ -23,11 +21,8 @@ using TevoKit::Retry;
 using TevoKit::Timeout;
 using ResponseResult = APIBehaviour::ResponseResult;
 
-struct Greeting {
-    std::string text;
-    CODABLE(Greeting, text)
-};
-using GreetingOperation = Testing::RequestOperation<Greeting>;
+using Testing::Greeting;
+using Testing::GreetingOperation;
 
 class TeapotError final : public Base::Error {
 public:
@@ -115,8 +110,7 @@ protected:
     std::shared_ptr<Testing::RecordingBehaviour> before = Testing::RecordingBehaviour::create("before", journal);
     std::shared_ptr<Testing::RecordingBehaviour> after = Testing::RecordingBehaviour::create("after", journal);
     std::shared_ptr<TevoKit::APIClient> client =
-        TevoKit::APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
-                                   {before, TevoKit::RetryBehaviour::create(), after});
+        Testing::makeLoopbackClient({before, TevoKit::RetryBehaviour::create(), after});
 };
 
 TEST_F(RetryBehaviourTests, SendsARetryWorthyRequestUpToItsLimitThenPassesTheLastAnswerOn) {
