@@ -51,8 +51,8 @@ TEST_F(APIErrorBehaviourTests, AnAnswerThatIsNoErrorBodyPassesUnchanged) {
 }
 
 TEST_F(APIErrorBehaviourTests, ATransportFailurePassesUnchanged) {
-    auto result = Testing::performOnMain(*client,
-                                         Testing::RequestOperation<void>(*Foundation::URL::create("http://127.0.0.1:1/")));
+    auto result = Testing::performOnMain(
+        *client, Testing::RequestOperation<void>(*Foundation::URL::create("http://127.0.0.1:1/")));
 
     EXPECT_EQ(result.error()->as<Foundation::URLError>()->code(), Foundation::URLError::Code::cannotConnectToHost);
 }

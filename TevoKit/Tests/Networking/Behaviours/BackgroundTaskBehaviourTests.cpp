@@ -30,12 +30,15 @@ public:
     UIKit::UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
                                                           std::function<void()> expirationHandler) override {
         ++begun;
-        return UIApplication::shared()->beginBackgroundTask(withName, std::move(expirationHandler));
+        return application->beginBackgroundTask(withName, std::move(expirationHandler));
     }
     void endBackgroundTask(UIKit::UIBackgroundTaskIdentifier identifier) override {
         ++ended;
-        UIApplication::shared()->endBackgroundTask(identifier);
+        application->endBackgroundTask(identifier);
     }
+
+    const std::shared_ptr<BackgroundTaskManager> application =
+        BackgroundTaskManager::application(UIApplication::shared());
 
     std::atomic<int> begun = 0;
     std::atomic<int> ended = 0;
@@ -86,15 +89,11 @@ TEST_F(BackgroundTaskBehaviourTests, RunningOutOfTimeCancelsTheCallAndEndsItsTas
 
 TEST_F(BackgroundTaskBehaviourTests, AnAttemptAnsweredWithARetryEndsItsTaskAndTheRepeatedOneBeginsItsOwn) {
     Dispatch::ManualClock clock;
-    std::atomic<int> answered = 0;
-    retrying->received = [&answered](APIBehaviour::ResponseResult response) {
-        return ++answered == 1 ? APIBehaviour::ResponseResult::retry(Dispatch::DispatchTimeInterval::seconds(1))
-                               : response;
-    };
+    retrying->received = Testing::RecordingBehaviour::retryingFirst(Dispatch::DispatchTimeInterval::seconds(1));
     DeliveredResults<void> delivered;
     client->perform(Operation(url), TevoKit::APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
                     delivered.completion());
-    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return retrying->receivedInputs().size() == 1; }, 10));
     EXPECT_EQ(runningFor(url), 0u);
 
     clock.advance(1.0);
@@ -151,18 +150,6 @@ TEST_F(BackgroundTaskBehaviourTests, TheExpiryOfAReplacedTaskLeavesTheLaterEqual
     EXPECT_EQ(host->open(), 1u);
     ASSERT_TRUE(delivered.waitFor(2));
     EXPECT_EQ(host->open(), 0u);
-}
-
-TEST_F(BackgroundTaskBehaviourTests, TheApplicationsOwnTasksServeAsTheManager) {
-    auto applicationClient = Testing::makeLoopbackClient(
-        {BackgroundTaskBehaviour::create(BackgroundTaskManager::application(UIApplication::shared()))});
-    DeliveredResults<void> delivered;
-    applicationClient->perform(Operation(url), TevoKit::APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
-                               delivered.completion());
-    EXPECT_EQ(runningFor(url), 1u);
-
-    ASSERT_TRUE(delivered.waitFor(1));
-    EXPECT_EQ(runningFor(url), 0u);
 }
 
 }  // namespace

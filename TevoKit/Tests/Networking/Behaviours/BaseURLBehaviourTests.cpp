@@ -39,7 +39,7 @@ TEST_F(BaseURLBehaviourTests, ResolvesAReferenceWithoutAHostAgainstTheBase) {
         const char* sent;
     };
     const Case cases[] = {
-        {"/service/v2", "/v1/api/token", "/v1/api/token"},         // the base's own path is dropped
+        {"/service/v2", "/v1/api/token", "/v1/api/token"},               // the base's own path is dropped
         {"/service/", "v1/api/token?x=1", "/service/v1/api/token?x=1"},  // joined after the base's last "/"
         {"/service/v2", "token", "/service/token"},
     };

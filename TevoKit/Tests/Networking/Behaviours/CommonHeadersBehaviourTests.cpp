@@ -75,8 +75,8 @@ TEST_F(CommonHeadersBehaviourTests, AnEmptyCommonSetLeavesTheRequestAsItIs) {
 
 TEST_F(CommonHeadersBehaviourTests, AsksForTheHeadersAnewForEveryRequest) {
     std::string agent = "Notes/1.0";
-    auto client = Testing::makeLoopbackClient(
-        {CommonHeadersBehaviour::create([&] { return CommonHeadersBehaviour::Headers{HTTPHeader::userAgent(agent)}; })});
+    auto client = Testing::makeLoopbackClient({CommonHeadersBehaviour::create(
+        [&] { return CommonHeadersBehaviour::Headers{HTTPHeader::userAgent(agent)}; })});
     auto request = [this] { return post({}); };
 
     ASSERT_TRUE(Testing::performOnMain(*client, Operation(request)).isSuccess());

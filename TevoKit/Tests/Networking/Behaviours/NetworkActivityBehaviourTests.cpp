@@ -18,10 +18,11 @@ using TevoKit::NetworkActivityBehaviour;
 using UIKit::UIApplication;
 using Operation = Testing::RequestOperation<void>;
 
-// A host's indicator that keeps every value it was told.
+// The application's indicator, keeping every value it was told.
 class RecordingIndicator final : public TevoKit::NetworkActivityManager {
 public:
     void setNetworkActivityIndicatorVisible(bool visible) override {
+        application->setNetworkActivityIndicatorVisible(visible);
         std::lock_guard lock(mutex_);
         told_.push_back(visible);
     }
@@ -30,6 +31,9 @@ public:
         return told_;
     }
 
+    const std::shared_ptr<TevoKit::NetworkActivityManager> application =
+        TevoKit::NetworkActivityManager::application(UIApplication::shared());
+
 private:
     mutable std::mutex mutex_;
     std::vector<bool> told_;
@@ -37,9 +41,9 @@ private:
 
 class NetworkActivityBehaviourTests : public ::testing::Test {
 protected:
-    void start(TevoKit::APIClient& on, DeliveredResults<void>& delivered) {
-        on.perform(Operation(server.url("/feed")), TevoKit::APIBehavioursStrategy::all(),
-                   Core::ExecutionContext::main(), delivered.completion());
+    void start(DeliveredResults<void>& delivered) {
+        client->perform(Operation(server.url("/feed")), TevoKit::APIBehavioursStrategy::all(),
+                        Core::ExecutionContext::main(), delivered.completion());
     }
 
     Testing::HTTPTestServer server;
@@ -52,39 +56,25 @@ protected:
 
 TEST_F(NetworkActivityBehaviourTests, TheIndicatorStaysVisibleUntilTheLastOfTwoCallsCompletes) {
     DeliveredResults<void> delivered;
-    start(*client, delivered);
-    start(*client, delivered);
+    start(delivered);
+    start(delivered);
+    EXPECT_TRUE(UIApplication::shared()->isNetworkActivityIndicatorVisible());
 
     ASSERT_TRUE(delivered.waitFor(2));
     EXPECT_EQ(indicator->told(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(UIApplication::shared()->isNetworkActivityIndicatorVisible());
 }
 
 TEST_F(NetworkActivityBehaviourTests, ARetriedAttemptStopsCountingSoTheIndicatorDoesNotStick) {
     Dispatch::ManualClock clock;
-    std::atomic<int> answered = 0;
-    retrying->received = [&answered](APIBehaviour::ResponseResult response) {
-        return ++answered == 1 ? APIBehaviour::ResponseResult::retry(Dispatch::DispatchTimeInterval::seconds(1))
-                               : response;
-    };
+    retrying->received = Testing::RecordingBehaviour::retryingFirst(Dispatch::DispatchTimeInterval::seconds(1));
     DeliveredResults<void> delivered;
-    start(*client, delivered);
-    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    start(delivered);
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return retrying->receivedInputs().size() == 1; }, 10));
 
     clock.advance(1.0);
     ASSERT_TRUE(delivered.waitFor(1));
     EXPECT_EQ(indicator->told(), (std::vector<bool>{true, false, true, false}));
-}
-
-TEST_F(NetworkActivityBehaviourTests, TheApplicationsIndicatorServesAsTheManager) {
-    auto application = UIApplication::shared();
-    auto applicationClient = Testing::makeLoopbackClient(
-        {NetworkActivityBehaviour::create(TevoKit::NetworkActivityManager::application(application))});
-    DeliveredResults<void> delivered;
-    start(*applicationClient, delivered);
-    EXPECT_TRUE(application->isNetworkActivityIndicatorVisible());
-
-    ASSERT_TRUE(delivered.waitFor(1));
-    EXPECT_FALSE(application->isNetworkActivityIndicatorVisible());
 }
 
 }  // namespace

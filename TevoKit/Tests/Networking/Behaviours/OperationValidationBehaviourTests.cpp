@@ -51,9 +51,8 @@ TEST_F(OperationValidationBehaviourTests, RefusesTheStatusCodesTheOperationDoesN
         if (const auto* refused = result.isFailure() ? result.error()->as<ValidationError>() : nullptr) {
             EXPECT_EQ(refused->response().code, test.status);
             EXPECT_EQ(refused->response().data->toString(), "full");
-            EXPECT_EQ(refused->description(),
-                      "OperationValidationBehaviour.ValidationError.invalidStatusCode(" + std::to_string(test.status) +
-                          ")");
+            EXPECT_EQ(refused->description(), "OperationValidationBehaviour.ValidationError.invalidStatusCode(" +
+                                                  std::to_string(test.status) + ")");
         } else {
             EXPECT_TRUE(test.passes) << test.status;
         }
