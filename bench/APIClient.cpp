@@ -4,7 +4,6 @@
 // exchange on the loopback. The aim is a whole chain within 1.2 times the bare request; it is measured here,
 // not enforced.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -19,6 +18,7 @@
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
+#include "bench/BareCurl.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -109,27 +109,9 @@ private:
     bool failed_ = false;
 };
 
-std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
-    return size * count;
-}
-
-// One easy handle kept across requests, so that its connection is reused as the session's are.
 void bareCurl(benchmark::State& state) {
-    auto* easy = curl_easy_init();
-    auto url = server().url(path).absoluteString();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    headers = curl_slist_append(headers, (std::string("User-Agent: ") + userAgent).c_str());
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bodyJSON().data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyJSON().size()));
-    for (auto _ : state) {
-        if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("request failed");
-    }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    Bench::bareCurlRequests(state, server().url(path).absoluteString(),
+                            {"Content-Type: application/json", std::string("User-Agent: ") + userAgent}, &bodyJSON());
 }
 BENCHMARK(bareCurl)->UseRealTime();
 

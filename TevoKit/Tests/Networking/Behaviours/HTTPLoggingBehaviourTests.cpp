@@ -259,17 +259,12 @@ TEST_F(HTTPLoggingBehaviourTests, OnlyCompletedAttemptsAreLogged) {
     Dispatch::ManualClock clock;
     auto journal = std::make_shared<Testing::HookJournal>();
     auto retrying = Testing::RecordingBehaviour::create("R", journal);
-    int answered = 0;
-    retrying->received = [&answered](TevoKit::APIBehaviour::ResponseResult response) {
-        return ++answered == 1
-                   ? TevoKit::APIBehaviour::ResponseResult::retry(Dispatch::DispatchTimeInterval::seconds(1))
-                   : response;
-    };
+    retrying->received = Testing::RecordingBehaviour::retryingFirst(Dispatch::DispatchTimeInterval::seconds(1));
     auto client = Testing::makeLoopbackClient({retrying, HTTPLoggingBehaviour::create(hidingAll, log.logger())});
     Testing::DeliveredResults<Greeting> delivered;
     client->perform(GreetingOperation(server.url("/greeting")), APIBehavioursStrategy::all(),
                     Core::ExecutionContext::main(), delivered.completion());
-    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return retrying->receivedInputs().size() == 1; }, 10));
     clock.advance(1.0);
     ASSERT_TRUE(delivered.waitFor(1));
     auto unbuildable = GreetingOperation([]() -> HTTPRequest { throw std::runtime_error("unbuildable"); });
