@@ -5,14 +5,14 @@
 #include "Platform/Dispatch/ManualClock.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/LoggableOperation.hpp"
 #include "testing/DeliveredResults.hpp"
+#include "testing/Greeting.hpp"
 #include "testing/HTTPTestServer.hpp"
 #include "testing/LogCapture.hpp"
+#include "testing/LoopbackAPIClient.hpp"
 #include "testing/RecordingBehaviour.hpp"
 #include "testing/RequestOperation.hpp"
 #include "testing/TemporaryDirectory.hpp"
@@ -20,7 +20,6 @@
 namespace {
 
 using Foundation::Value;
-using Testing::DeliveredResults;
 using Testing::HTTPTestAnswer;
 using TevoKit::APIBehavioursStrategy;
 using TevoKit::APIClient;
@@ -35,11 +34,8 @@ using TevoKit::LogModifier;
 using Allowed = TevoKit::HTTPLoggingConfig::Allowed;
 using Level = TevoKit::Logger::Level;
 
-struct Greeting {
-    std::string text;
-    CODABLE(Greeting, text)
-};
-using GreetingOperation = Testing::RequestOperation<Greeting>;
+using Testing::Greeting;
+using Testing::GreetingOperation;
 
 // Widens the request side by one header and the response side by one key path, for its own calls.
 class TracedGreeting final : public GreetingOperation, public TevoKit::LoggableOperation {
@@ -80,13 +76,7 @@ protected:
     Base::Result<Greeting> perform(Op operation, TevoKit::HTTPLoggingConfig config, const Testing::LogCapture& into,
                                    APIClient::Behaviours before = {}) {
         before.push_back(HTTPLoggingBehaviour::create(std::move(config), into.logger()));
-        auto client =
-            APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()), std::move(before));
-        DeliveredResults<Greeting> delivered;
-        client->perform(std::move(operation), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
-                        delivered.completion());
-        EXPECT_TRUE(delivered.waitFor(1));
-        return delivered.first();
+        return Testing::performOnMain(*Testing::makeLoopbackClient(std::move(before)), std::move(operation));
     }
     template <class Op>
     Base::Result<Greeting> perform(Op operation, TevoKit::HTTPLoggingConfig config) {
@@ -206,12 +196,9 @@ TEST_F(HTTPLoggingBehaviourTests, ShowsAFileBodyByItsAddressAndATextBodyNeverWha
                            return HTTPInputStream::create(file, *Foundation::FileManager::default_());
                        }));
     });
-    auto client = APIClient::create(
-        TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
+    auto client = Testing::makeLoopbackClient(
         {HTTPLoggingBehaviour::create(TevoKit::HTTPLoggingConfig({}, {}, LogModifier::public_()), log.logger())});
-    DeliveredResults<void> delivered;
-    client->perform(operation, APIBehavioursStrategy::all(), Core::ExecutionContext::main(), delivered.completion());
-    ASSERT_TRUE(delivered.waitFor(1));
+    ASSERT_TRUE(Testing::performOnMain(*client, operation).isSuccess());
 
     auto texts = log.shownTexts();
     EXPECT_EQ(server.requests().at(0).body, "file bytes");
@@ -221,21 +208,15 @@ TEST_F(HTTPLoggingBehaviourTests, ShowsAFileBodyByItsAddressAndATextBodyNeverWha
 }
 
 TEST_F(HTTPLoggingBehaviourTests, ALoggableOperationWidensTheConfigurationForItsOwnCallsOnly) {
-    auto behaviour = HTTPLoggingBehaviour::create(hidingAll, log.logger());
-    auto client = APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()), {behaviour});
+    auto client = Testing::makeLoopbackClient({HTTPLoggingBehaviour::create(hidingAll, log.logger())});
     auto url = server.url("/greeting");
     auto make = [url] {
         return request(HTTPMethod::get(), url,
                        {HTTPHeader("X-Trace", std::string("t-1")),
                         HTTPHeader(HTTPHeaderKey::authorization(), std::string("Bearer abc"))});
     };
-    DeliveredResults<Greeting> delivered;
-    client->perform(TracedGreeting(make), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
-                    delivered.completion());
-    ASSERT_TRUE(delivered.waitFor(1));
-    client->perform(GreetingOperation(make), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
-                    delivered.completion());
-    ASSERT_TRUE(delivered.waitFor(2));
+    ASSERT_TRUE(Testing::performOnMain(*client, TracedGreeting(make)).isSuccess());
+    ASSERT_TRUE(Testing::performOnMain(*client, GreetingOperation(make)).isSuccess());
 
     auto texts = log.shownTexts();
     ASSERT_EQ(texts.size(), 6u);
@@ -278,23 +259,16 @@ TEST_F(HTTPLoggingBehaviourTests, OnlyCompletedAttemptsAreLogged) {
     Dispatch::ManualClock clock;
     auto journal = std::make_shared<Testing::HookJournal>();
     auto retrying = Testing::RecordingBehaviour::create("R", journal);
-    int answered = 0;
-    retrying->received = [&answered](TevoKit::APIBehaviour::ResponseResult response) {
-        return ++answered == 1
-                   ? TevoKit::APIBehaviour::ResponseResult::retry(Dispatch::DispatchTimeInterval::seconds(1))
-                   : response;
-    };
-    auto client = APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
-                                    {retrying, HTTPLoggingBehaviour::create(hidingAll, log.logger())});
-    DeliveredResults<Greeting> delivered;
+    retrying->received = Testing::RecordingBehaviour::retryingFirst(Dispatch::DispatchTimeInterval::seconds(1));
+    auto client = Testing::makeLoopbackClient({retrying, HTTPLoggingBehaviour::create(hidingAll, log.logger())});
+    Testing::DeliveredResults<Greeting> delivered;
     client->perform(GreetingOperation(server.url("/greeting")), APIBehavioursStrategy::all(),
                     Core::ExecutionContext::main(), delivered.completion());
-    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return retrying->receivedInputs().size() == 1; }, 10));
     clock.advance(1.0);
     ASSERT_TRUE(delivered.waitFor(1));
-    client->perform(GreetingOperation([]() -> HTTPRequest { throw std::runtime_error("unbuildable"); }),
-                    APIBehavioursStrategy::all(), Core::ExecutionContext::main(), delivered.completion());
-    ASSERT_TRUE(delivered.waitFor(2));
+    auto unbuildable = GreetingOperation([]() -> HTTPRequest { throw std::runtime_error("unbuildable"); });
+    ASSERT_TRUE(Testing::performOnMain(*client, unbuildable).isFailure());
 
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(log.entries().size(), 3u);
