@@ -132,6 +132,12 @@ HTTPTestAnswer IdentityService::json(const Foundation::Value& body, int status) 
     return HTTPTestAnswer{status, {{"Content-Type", "application/json"}}, IdentityTokens::json(body)};
 }
 
+HTTPTestAnswer IdentityService::tokenStatus(std::int64_t code, const std::string& partialToken) {
+    return json(Body{{"code", code}, {"data", partialToken}});
+}
+
+HTTPTestAnswer IdentityService::garbage() { return HTTPTestAnswer{200, {{"Content-Type", "text/html"}}, "<html>"}; }
+
 HTTPTestAnswer IdentityService::errorBody(std::int64_t code, const std::string& reason, int status) {
     return json(Body{{"code", code}, {"message", "Error"}, {"data", Body{{"id", "error"}, {"reason", reason}}}},
                 status);
