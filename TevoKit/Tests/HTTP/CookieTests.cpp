@@ -56,8 +56,9 @@ TEST(CookieTests, HeaderValuesGiveTheirCookiesAndAttributes) {
 }
 
 TEST(CookieTests, AResponseGivesTheCookiesOfItsSetCookieHeadersInOrder) {
-    HTTPResponse response(200, {HTTPHeader("Set-Cookie", std::string("first=1")), HTTPHeader("Cookie", std::string("c=3")),
-                                HTTPHeader("set-cookie", std::nullopt), HTTPHeader("SET-COOKIE", std::string("SECOND=2"))});
+    HTTPResponse response(200,
+                          {HTTPHeader("Set-Cookie", std::string("first=1")), HTTPHeader("Cookie", std::string("c=3")),
+                           HTTPHeader("set-cookie", std::nullopt), HTTPHeader("SET-COOKIE", std::string("SECOND=2"))});
 
     EXPECT_EQ(response.cookies(), (Cookies{named("first", "1"), named("second", "2")}));
     EXPECT_TRUE(HTTPResponse(200, {}).cookies().empty());

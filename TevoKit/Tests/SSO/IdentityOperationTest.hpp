@@ -55,7 +55,8 @@ protected:
             return;
         }
         auto body = Foundation::JSONSerialization::jsonObject(Foundation::Data::fromString(sent.body));
-        EXPECT_EQ(body, *expected.body) << "sent " << sent.body << "\nexpected " << Testing::IdentityTokens::json(*expected.body);
+        EXPECT_EQ(body, *expected.body) << "sent " << sent.body << "\nexpected "
+                                        << Testing::IdentityTokens::json(*expected.body);
     }
 
     // The account "ada" with the password "secret", signed in at once unless changed first.
@@ -76,6 +77,21 @@ protected:
     }
     Testing::IdentityFactor sms() const {
         return {.id = "12", .type = "p_sms", .name = "Phone", .displayName = "+44 *** 123", .isDefault = true};
+    }
+    // The same account under another name, asking for a text message's code at sign-in.
+    Testing::IdentityAccount askingForSMS(std::string username) const {
+        auto account = ada();
+        account.username = std::move(username);
+        account.factors = {sms()};
+        return account;
+    }
+    // The same account under another name, asking at sign-in to verify one of its two contacts.
+    Testing::IdentityAccount askingForVerification(std::string username) const {
+        auto account = ada();
+        account.username = std::move(username);
+        account.contacts = {{"42", "a***@example.com"}, {"7", "+44 *** 123"}};
+        account.verificationRequired = true;
+        return account;
     }
 
     Testing::IdentityService service;

@@ -32,9 +32,9 @@ TEST_F(TokenTransferOperationTests, ExchangesTheTokenForAKeyThatTheTransferAddre
 }
 
 TEST_F(TokenTransferOperationTests, TheKeyIsReadFromDataAndEverythingElseIsIgnored) {
-    service.script("POST", "/v1/api/token/transfer",
-                   IdentityService::json(Value::Object{
-                       {"code", 1}, {"data", Value::Object{{"key", "K"}, {"expires", 60}}}}));
+    service.script(
+        "POST", "/v1/api/token/transfer",
+        IdentityService::json(Value::Object{{"code", 1}, {"data", Value::Object{{"key", "K"}, {"expires", 60}}}}));
     EXPECT_EQ(perform(TokenTransferOperation("t")).get().key, "K");
 
     for (const auto& answer : {IdentityService::json(Value::Object{{"key", "K"}}),

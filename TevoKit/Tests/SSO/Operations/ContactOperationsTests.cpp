@@ -11,18 +11,10 @@ using Testing::IdentityService;
 using TevoKit::ShopperContactMethodsOperation;
 using TevoKit::TACChallengeOperation;
 
-class ContactOperationsTests : public IdentityTest::IdentityOperationTest {
-protected:
-    Testing::IdentityAccount verifying() const {
-        auto account = ada();
-        account.contacts = {{"42", "a***@example.com"}, {"7", "+44 *** 123"}};
-        account.verificationRequired = true;
-        return account;
-    }
-};
+class ContactOperationsTests : public IdentityTest::IdentityOperationTest {};
 
 TEST_F(ContactOperationsTests, AVerificationRunsFromTheContactsThroughTheChallengeToTheToken) {
-    auto partial = partialTokenOf(verifying());
+    auto partial = partialTokenOf(askingForVerification("ada"));
 
     auto contacts = perform(ShopperContactMethodsOperation(partial)).get();
     expectLastRequest({"GET", "/v1/api/idp/my/contact", {{"Authorization", "sso-jwt " + partial}}, std::nullopt});
@@ -31,14 +23,19 @@ TEST_F(ContactOperationsTests, AVerificationRunsFromTheContactsThroughTheChallen
     EXPECT_EQ(contacts[1].info(), "+44 *** 123");
 
     EXPECT_TRUE(perform(TACChallengeOperation(partial, contacts[0].id())).isSuccess());
-    expectLastRequest({"POST", "/v1/api/my/tac/challenge", {{"Authorization", "sso-jwt " + partial}},
+    expectLastRequest({"POST",
+                       "/v1/api/my/tac/challenge",
+                       {{"Authorization", "sso-jwt " + partial}},
                        Value::Object{{"contact_id", "42"}}});
     EXPECT_EQ(service.challengedContacts(), std::vector<std::string>{"42"});
 
     auto token = perform(TevoKit::Token2FactorOperation(partial, "k_tac", IdentityService::code())).get();
-    expectLastRequest({"POST", "/v1/api/token", {},
-                       Value::Object{{"token", partial}, {"factor", "k_tac"}, {"value", IdentityService::code()},
-                                     {"infotoken", true}}});
+    expectLastRequest(
+        {"POST",
+         "/v1/api/token",
+         {},
+         Value::Object{
+             {"token", partial}, {"factor", "k_tac"}, {"value", IdentityService::code()}, {"infotoken", true}}});
     EXPECT_EQ(token.infotoken.value().username, "ada");
 }
 

@@ -18,8 +18,12 @@ protected:
     Testing::IdentityAccount withFactors() const {
         auto account = ada();
         account.factors = {sms(),
-                           {.id = "13", .type = "p_auth", .name = "App", .displayName = "Authenticator",
-                            .lastUsed = "2024-01-02T03:04:05.678", .created = "2023-12-31T23:59:59.000"}};
+                           {.id = "13",
+                            .type = "p_auth",
+                            .name = "App",
+                            .displayName = "Authenticator",
+                            .lastUsed = "2024-01-02T03:04:05.678",
+                            .created = "2023-12-31T23:59:59.000"}};
         return account;
     }
 };
@@ -89,9 +93,12 @@ TEST_F(FactorOperationsTests, TheCodeTravelsWithThePartialTokenInTheBodyAndGives
 
     auto token = perform(Token2FactorOperation(partial, "p_sms", IdentityService::code())).get();
 
-    expectLastRequest({"POST", "/v1/api/token", {},
-                       Value::Object{{"token", partial}, {"factor", "p_sms"}, {"value", IdentityService::code()},
-                                     {"infotoken", true}}});
+    expectLastRequest(
+        {"POST",
+         "/v1/api/token",
+         {},
+         Value::Object{
+             {"token", partial}, {"factor", "p_sms"}, {"value", IdentityService::code()}, {"infotoken", true}}});
     EXPECT_EQ(token.data.payload().shopperId, "1001");
     EXPECT_EQ(token.infotoken.value().username, "ada");
 }

@@ -11,8 +11,8 @@ using Testing::HTTPTestAnswer;
 using Testing::IdentityService;
 using Testing::IdentityTokens;
 using TevoKit::ProtectedShopperCreateOperation;
-using TevoKit::SSOToken;
 using TevoKit::ShopperCreateOperation;
+using TevoKit::SSOToken;
 
 const std::string jwt = IdentityTokens::jwt(IdentityTokens::payload("3001", 1700000000));
 const std::string otherJwt = IdentityTokens::jwt(IdentityTokens::payload("3002", 1700000000));
@@ -28,9 +28,12 @@ class ShopperCreateOperationTests : public IdentityTest::IdentityOperationTest {
 TEST_F(ShopperCreateOperationTests, CreatesTheAccountAndReadsItsTokenFromTheCookies) {
     auto token = perform(ShopperCreateOperation("new@example.com", "newcomer", "pa ss")).get();
 
-    expectLastRequest({"POST", "/v1/api/idp/user/create", {},
-                       Value::Object{{"create_email", "new@example.com"}, {"create_username", "newcomer"},
-                                     {"create_password", "pa ss"}}});
+    expectLastRequest(
+        {"POST",
+         "/v1/api/idp/user/create",
+         {},
+         Value::Object{
+             {"create_email", "new@example.com"}, {"create_username", "newcomer"}, {"create_password", "pa ss"}}});
     EXPECT_EQ(token.id.rawValue, "new_account_id");
     EXPECT_EQ(token.type, "signed jwt");
     EXPECT_EQ(token.code, SSOToken::Code::success);
@@ -42,14 +45,23 @@ TEST_F(ShopperCreateOperationTests, CreatesTheAccountAndReadsItsTokenFromTheCook
 
 TEST_F(ShopperCreateOperationTests, TheProtectedCreationNamesTheApplicationAndAnOptionalMarket) {
     perform(ProtectedShopperCreateOperation("a@example.com", "abigail", "pw", "abc"));
-    expectLastRequest({"POST", "/v1/api/idp/native/abc/user/create", {},
-                       Value::Object{{"create_email", "a@example.com"}, {"create_username", "abigail"},
-                                     {"create_password", "pw"}, {"appId", "abc"}}});
+    expectLastRequest({"POST",
+                       "/v1/api/idp/native/abc/user/create",
+                       {},
+                       Value::Object{{"create_email", "a@example.com"},
+                                     {"create_username", "abigail"},
+                                     {"create_password", "pw"},
+                                     {"appId", "abc"}}});
 
     auto token = perform(ProtectedShopperCreateOperation("b@example.com", "bertha", "pw", "a/b", "de"));
-    expectLastRequest({"POST", "/v1/api/idp/native/a%2Fb/user/create", {},
-                       Value::Object{{"create_email", "b@example.com"}, {"create_username", "bertha"},
-                                     {"create_password", "pw"}, {"appId", "a/b"}, {"market_id", "de"}}});
+    expectLastRequest({"POST",
+                       "/v1/api/idp/native/a%2Fb/user/create",
+                       {},
+                       Value::Object{{"create_email", "b@example.com"},
+                                     {"create_username", "bertha"},
+                                     {"create_password", "pw"},
+                                     {"appId", "a/b"},
+                                     {"market_id", "de"}}});
     EXPECT_EQ(token.get().infotoken.value().username, "bertha");
     EXPECT_TRUE(TevoKit::AnyAPIOperation(ProtectedShopperCreateOperation("e", "u", "p", "a"))
                     .adopts<TevoKit::VazeveRezuveProtectedOperation>());
@@ -65,7 +77,8 @@ TEST_F(ShopperCreateOperationTests, TheTokenIsMadeFromTheFirstCookieOfEachNameWh
         {"plain", withCookies({{"", "auth_idp=" + jwt + "; Path=/; HttpOnly"}, {"", "info_idp=" + info}})},
         {"names in capitals", withCookies({{"", "AUTH_IDP=" + jwt}, {"", "Info_Idp=" + info}})},
         {"one header", withCookies({{"", "auth_idp=" + jwt + "; Secure, info_idp=" + info}})},
-        {"first of two", withCookies({{"", "auth_idp=" + jwt}, {"", "info_idp=" + info}, {"", "auth_idp=" + otherJwt}})},
+        {"first of two",
+         withCookies({{"", "auth_idp=" + jwt}, {"", "info_idp=" + info}, {"", "auth_idp=" + otherJwt}})},
         {"with a body", withCookies({{"", "info_idp=" + info}, {"", "auth_idp=" + jwt}}, R"({"code":9})")},
         {"with garbage", withCookies({{"", "auth_idp=" + jwt}, {"", "info_idp=" + info}}, "<html>")},
     };

@@ -24,9 +24,11 @@ TEST_F(TokenOperationTests, PostsTheCredentialsUnchangedWithBothFlagsAsLiterals)
     for (const auto& [username, password] : cases) {
         perform(TokenOperation(username, password));
 
-        expectLastRequest({"POST", "/v1/api/token", {},
-                           Value::Object{{"username", username}, {"password", password}, {"infotoken", true},
-                                         {"per", true}}});
+        expectLastRequest(
+            {"POST",
+             "/v1/api/token",
+             {},
+             Value::Object{{"username", username}, {"password", password}, {"infotoken", true}, {"per", true}}});
     }
 }
 
@@ -34,17 +36,13 @@ TEST_F(TokenOperationTests, TheAnswerTellsCompleteSecondFactorAndVerificationApa
     auto plain = ada();
     plain.firstname = "Zoë";
     plain.lastname = "日本";
-    auto textMessage = ada();
-    textMessage.username = "sms";
-    textMessage.factors = {sms()};
-    auto authenticator = ada();
-    authenticator.username = "app";
-    authenticator.factors = {sms(), {.id = "13", .type = "p_auth", .name = "App", .displayName = "App", .isDefault = true}};
-    auto verifying = ada();
-    verifying.username = "tac";
-    verifying.contacts = {{"42", "a***@example.com"}};
-    verifying.verificationRequired = true;
-    for (const auto& account : {plain, textMessage, authenticator, verifying}) service.addAccount(account);
+    auto authenticator = askingForSMS("app");
+    authenticator.factors.push_back(
+        {.id = "13", .type = "p_auth", .name = "App", .displayName = "App", .isDefault = true});
+    authenticator.factors[0].isDefault = false;
+    for (const auto& account : {plain, askingForSMS("sms"), authenticator, askingForVerification("tac")}) {
+        service.addAccount(account);
+    }
 
     auto complete = perform(TokenOperation("ada", "secret")).get();
     ASSERT_EQ(complete.kind(), SSOTokenStatus::Kind::complete);
@@ -115,21 +113,25 @@ TEST_F(TokenOperationTests, TheApplicationsIdentifierGoesIntoThePathAsOneSegment
         std::string appId;
         std::string segment;
     } cases[] = {
-        {"app1", "app1"}, {"My-App_1.2~x", "My-App_1.2~x"}, {"a/b", "a%2Fb"},  {"..", "%2E%2E"},
-        {".", "%2E"},     {"a b?c#d", "a%20b%3Fc%23d"},     {"é", "%C3%A9"}, {"", ""},
+        {"app1", "app1"}, {"My-App_1.2~x", "My-App_1.2~x"}, {"a/b", "a%2Fb"}, {"..", "%2E%2E"},
+        {".", "%2E"},     {"a b?c#d", "a%20b%3Fc%23d"},     {"é", "%C3%A9"},  {"", ""},
     };
     for (const auto& [appId, segment] : cases) {
         auto status = perform(TACTokenOperation("ada", "secret", appId));
 
-        expectLastRequest({"POST", "/v1/api/native/" + segment + "/token", {},
-                           Value::Object{{"username", "ada"}, {"password", "secret"}, {"appId", appId},
-                                         {"infotoken", true}, {"per", true}}});
+        expectLastRequest(
+            {"POST",
+             "/v1/api/native/" + segment + "/token",
+             {},
+             Value::Object{
+                 {"username", "ada"}, {"password", "secret"}, {"appId", appId}, {"infotoken", true}, {"per", true}}});
         EXPECT_EQ(status.get().kind(), SSOTokenStatus::Kind::complete) << appId;
     }
 }
 
 TEST_F(TokenOperationTests, OnlyTheOperationWithAnApplicationIdentifierIsProtected) {
-    EXPECT_TRUE(TevoKit::AnyAPIOperation(TACTokenOperation("u", "p", "a")).adopts<TevoKit::VazeveRezuveProtectedOperation>());
+    EXPECT_TRUE(
+        TevoKit::AnyAPIOperation(TACTokenOperation("u", "p", "a")).adopts<TevoKit::VazeveRezuveProtectedOperation>());
     EXPECT_FALSE(TevoKit::AnyAPIOperation(TokenOperation("u", "p")).adopts<TevoKit::VazeveRezuveProtectedOperation>());
 }
 

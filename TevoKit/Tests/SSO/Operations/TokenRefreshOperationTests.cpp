@@ -19,7 +19,9 @@ TEST_F(TokenRefreshOperationTests, PresentsTheTokenAndGetsTheRenewedRecordAsItIs
 
     auto renewed = perform(TokenRefreshOperation(token)).get();
 
-    expectLastRequest({"POST", "/v1/api/token/heartbeat", {{"Authorization", "sso-jwt " + token}},
+    expectLastRequest({"POST",
+                       "/v1/api/token/heartbeat",
+                       {{"Authorization", "sso-jwt " + token}},
                        Value::Object{{"infotoken", true}}});
     EXPECT_NE(renewed.data.raw(), token);
     EXPECT_EQ(renewed.data.payload().iat, 1800000000);
@@ -40,8 +42,8 @@ TEST_F(TokenRefreshOperationTests, TheCodeOfTheRecordIsNotItsOutcome) {
 }
 
 TEST_F(TokenRefreshOperationTests, AnAnswerThatIsNoTokenRecordFails) {
-    for (const auto& answer : {IdentityService::tokenStatus(2, "partial"), IdentityService::garbage(),
-                               Testing::HTTPTestAnswer{401}}) {
+    for (const auto& answer :
+         {IdentityService::tokenStatus(2, "partial"), IdentityService::garbage(), Testing::HTTPTestAnswer{401}}) {
         service.script("POST", "/v1/api/token/heartbeat", answer);
 
         auto result = perform(TokenRefreshOperation("t"));

@@ -21,8 +21,8 @@ protected:
     static Value::Object signInAnswer(Value code, std::optional<std::string> infotoken = std::nullopt) {
         Value::Object data{{"token", jwt}};
         if (infotoken) data.set("infotoken", *infotoken);
-        return Value::Object{{"id", "s-1"}, {"type", "signed jwt"}, {"code", std::move(code)}, {"message", "Hi"},
-                             {"data", data}};
+        return Value::Object{
+            {"id", "s-1"}, {"type", "signed jwt"}, {"code", std::move(code)}, {"message", "Hi"}, {"data", data}};
     }
     static Value::Object without(Value::Object object, std::string_view key) {
         Value::Object kept;
@@ -55,8 +55,8 @@ TEST_F(SocialOperationsTests, EachOperationPostsItsProviderTokenAndOnlyThePresen
         {[&] { perform(FacebookCreateOperation("t", "e@x", "de", "mig")); },
          "/v1/api/idp/social_login/facebook/account",
          Value::Object{{"access_token", "t"}, {"email", "e@x"}, {"marketid", "de"}, {"migration_token", "mig"}}},
-        {[&] { perform(GoogleCreateOperation("t", std::nullopt, "de")); }, "/v1/api/idp/social_login/google-ios/account",
-         Value::Object{{"id_token", "t"}, {"marketid", "de"}}},
+        {[&] { perform(GoogleCreateOperation("t", std::nullopt, "de")); },
+         "/v1/api/idp/social_login/google-ios/account", Value::Object{{"id_token", "t"}, {"marketid", "de"}}},
         {[&] { perform(AppleTokenOperation("t", "mig")); }, "/v1/api/idp/social_login/apple/token",
          Value::Object{{"id_token", "t"}, {"migration_token", "mig"}}},
         {[&] { perform(FacebookTokenOperation("t")); }, "/v1/api/idp/social_login/facebook/token",
@@ -72,14 +72,7 @@ TEST_F(SocialOperationsTests, EachOperationPostsItsProviderTokenAndOnlyThePresen
 }
 
 TEST_F(SocialOperationsTests, ASignInGivesTheStatusOfTheLinkedAccount) {
-    auto textMessage = ada();
-    textMessage.username = "sms";
-    textMessage.factors = {sms()};
-    auto verifying = ada();
-    verifying.username = "tac";
-    verifying.contacts = {{"42", "a***@example.com"}};
-    verifying.verificationRequired = true;
-    for (const auto& account : {ada(), textMessage, verifying}) service.addAccount(account);
+    for (const auto& account : {ada(), askingForSMS("sms"), askingForVerification("tac")}) service.addAccount(account);
     service.addSocialToken("apple", "apple-ada", "ada");
     service.addSocialToken("facebook", "fb-sms", "sms");
     service.addSocialToken("google-ios", "google-tac", "tac");
