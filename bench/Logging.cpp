@@ -1,5 +1,6 @@
 // What a log call costs: dropped below the minimum level, and written with two private values, next to
-// spdlog dropping and formatting an equal line to a sink that discards it.
+// spdlog dropping and formatting an equal line to a sink that discards it; and what a record of twenty
+// fields costs as a filtered JSON log value.
 #include <benchmark/benchmark.h>
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/base_sink.h>
@@ -9,6 +10,8 @@
 #include <mutex>
 #include <string>
 
+#include "Platform/Foundation/Coding/Codable.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 
 namespace {
@@ -51,6 +54,27 @@ void writtenMessage(benchmark::State& state) {
     }
 }
 BENCHMARK(writtenMessage);
+
+struct Profile {
+    std::string f01 = "one", f02 = "two", f03 = "three", f04 = "four", f05 = "five";
+    int f06 = 6, f07 = 7, f08 = 8, f09 = 9, f10 = 10;
+    bool f11 = true, f12 = false, f13 = true, f14 = false, f15 = true;
+    double f16 = 1.5, f17 = 2.5, f18 = 3.5, f19 = 4.5, f20 = 5.5;
+    CODABLE(Profile, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20)
+    TEVOKIT_REFLECTABLE(Profile, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17,
+                        f18, f19, f20)
+};
+
+void filteredRecord(benchmark::State& state) {
+    Profile profile;
+    std::vector<Core::PartialKeyPath<Profile>> allowed{Core::keyPath(&Profile::f01), Core::keyPath(&Profile::f06),
+                                                       Core::keyPath(&Profile::f11), Core::keyPath(&Profile::f16)};
+    for (auto _ : state) {
+        Value value("Profile: {}", Value::interpolation(profile, allowed, Value::Modifier::private_()));
+        benchmark::DoNotOptimize(value.segments.data());
+    }
+}
+BENCHMARK(filteredRecord);
 
 // Formats every message into the line and throws it away.
 class FormattingNullSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {

@@ -76,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                     AsyncCase{"updateWithoutCancelCancelsNothing", {"c1", "c2"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CancellableAsyncStages, aReplacedStageMayCancelTheWholeCallAsItIsReleased) {
+    CancelLog log;
+    auto [cancellable, update] = Cancellable::async();
+    {
+        // The first stage owns a holder of the whole call, which cancels it when the stage goes.
+        auto holder = Cancellables::create({cancellable});
+        update(Cancellable([holder] {}));
+    }
+    update(log.make("second"));
+    EXPECT_EQ(log.calls, std::vector<std::string>{"second"});
+}
+
 TEST(Cancellables, cancelsEverythingInAppendOrderWhenReleasedAndNotBefore) {
     CancelLog log;
     auto holder = Cancellables::create();

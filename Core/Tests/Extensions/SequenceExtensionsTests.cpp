@@ -64,6 +64,18 @@ TEST(Interpose, putsTheSeparatorBetweenNeighboursAndEvaluatesItOncePerElement) {
     EXPECT_EQ(evaluations, 3);
 }
 
+TEST(Interpose, evaluatesTheSeparatorForALoneElementToo) {
+    struct Case {
+        std::vector<int> input;
+        int evaluations;
+    };
+    for (const auto& [input, expected] : {Case{{}, 0}, Case{{7}, 1}}) {
+        int evaluations = 0;
+        EXPECT_EQ(Core::interpose(input, [&] { return ++evaluations; }), input);
+        EXPECT_EQ(evaluations, expected) << input.size();
+    }
+}
+
 TEST(RepeatingSequence, makesEveryElementAnew) {
     int made = 0;
     auto iterator = Core::RepeatingSequence<int>{[&] { return ++made; }}.makeIterator();

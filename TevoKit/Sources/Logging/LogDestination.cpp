@@ -4,6 +4,7 @@
 
 #include "Platform/OS/OSLog.hpp"
 #include "TevoKit/Sources/Logging/LogMessage.hpp"
+#include "TevoKit/Sources/Logging/OSLogExtensions.hpp"
 
 namespace TevoKit {
 
@@ -38,6 +39,11 @@ const LogDestination& LogDestination::console() {
         static const auto log = OS::OSLog::default_();
         return log;
     });
+    return destination;
+}
+
+const LogDestination& LogDestination::tevokit() {
+    static const LogDestination destination = systemLogDestination(tevokitLog);
     return destination;
 }
 

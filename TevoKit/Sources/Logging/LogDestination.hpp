@@ -24,6 +24,7 @@ public:
     // Write one entry per message to the system log, at its default type whatever the level:
     // prefix, level name, " [file:function:line]", a blank and the shown text. Attributes are not written.
     static const LogDestination& console();  // the default log
+    static const LogDestination& tevokit();  // the library's own log (tevokitLog)
 
     // The entry that the system-log destinations write, for destinations of the same form.
     static std::string entryText(const LogMessage& message, const LogMetadata& metadata);

@@ -1,18 +1,14 @@
 #include "TevoKit/Sources/Logging/LogMessage.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace TevoKit {
 
 LogMessage LogMessage::channel(std::string_view tag, LogLevel level, Value value, LogAttributes attributes,
                                StaticString file, StaticString function, std::uint64_t line) {
-    std::vector<LogSegment> segments;
-    segments.reserve(value.segments.size() + 2);
-    segments.push_back(LogSegment{std::string(tag), std::string(tag)});
-    std::move(value.segments.begin(), value.segments.end(), std::back_inserter(segments));
-    segments.push_back(LogSegment{});
-    return LogMessage(std::move(level), Value(std::move(segments)), std::move(attributes), file, function, line);
+    auto& segments = value.segments;
+    segments.reserve(segments.size() + 2);
+    segments.insert(segments.begin(), LogSegment{std::string(tag), std::string(tag)});
+    segments.emplace_back();
+    return LogMessage(std::move(level), std::move(value), std::move(attributes), file, function, line);
 }
 
 LogMessage LogMessage::persistence(LogLevel level, Value value, LogAttributes attributes, StaticString file,

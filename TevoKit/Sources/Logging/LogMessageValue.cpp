@@ -1,5 +1,10 @@
 #include "TevoKit/Sources/Logging/LogMessageValue.hpp"
 
+#include <algorithm>
+#include <iterator>
+
+#include "Core/Sources/Core/Extensions/SequenceExtensions.hpp"
+
 namespace TevoKit {
 
 namespace {
@@ -25,13 +30,16 @@ std::string LogMessageValue::external() const {
 }
 
 LogMessageValue joined(const std::vector<LogMessageValue>& values, std::string_view separator) {
-    std::string text(separator);
-    std::vector<LogSegment> segments;
+    std::vector<LogMessageValue> flattened;
+    flattened.reserve(values.size());
     for (const auto& value : values) {
-        if (!segments.empty()) {
-            segments.insert(segments.end(), {LogSegment{}, LogSegment{text, text}, LogSegment{}});
-        }
-        segments.push_back(LogSegment{value.internal(), value.external()});
+        flattened.emplace_back(std::vector{LogSegment{value.internal(), value.external()}});
+    }
+    std::string text(separator);
+    LogMessageValue between(std::vector<LogSegment>{{}, {text, text}, {}});
+    std::vector<LogSegment> segments;
+    for (auto& value : Core::interpose(flattened, [&between] { return between; })) {
+        std::move(value.segments.begin(), value.segments.end(), std::back_inserter(segments));
     }
     return LogMessageValue(std::move(segments));
 }

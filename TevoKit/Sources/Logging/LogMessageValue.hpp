@@ -48,7 +48,8 @@ public:
     requires(sizeof...(Args) > 0)
         LogMessageValue(LogFormat<std::type_identity_t<Args>...> format, const Args&... args)  // NOLINT: implicit
     {
-        StringInterpolation interpolation(0, sizeof...(Args));
+        StringInterpolation interpolation(0, 0);
+        interpolation.segments.reserve(2 * sizeof...(Args) + 3);  // a channel's tag and end fit in as well
         std::size_t piece = 0;
         ((interpolation.appendLiteral(format.piece(piece++)), append(interpolation, args)), ...);
         interpolation.appendLiteral(format.piece(piece));

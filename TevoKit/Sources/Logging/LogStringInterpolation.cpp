@@ -1,13 +1,13 @@
 #include "TevoKit/Sources/Logging/LogStringInterpolation.hpp"
 
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/Logging/JSONLogValue.hpp"
 #include "TevoKit/Sources/Logging/LogMessageValue.hpp"
 
 namespace TevoKit {
 
-// Room for every interpolation and the literal pieces around them.
 LogStringInterpolation::LogStringInterpolation(std::size_t, std::size_t interpolationCount) {
-    segments.reserve(2 * interpolationCount + 1);
+    segments.reserve(2 * interpolationCount);
 }
 
 void LogStringInterpolation::appendLiteral(std::string_view literal) {
@@ -18,6 +18,17 @@ void LogStringInterpolation::appendInterpolation(const Foundation::Value::Object
                                                  const std::unordered_set<std::string>& allowed,
                                                  const LogModifier& modifier) {
     appendInterpolation(JSONLogValue(value, allowed, modifier));
+}
+
+void LogStringInterpolation::appendEncoded(const std::optional<Foundation::Data>& json,
+                                           const std::unordered_set<std::string>& allowed,
+                                           const LogModifier& modifier) {
+    if (!json) return;
+    try {
+        auto object = Foundation::JSONSerialization::jsonObject(*json);
+        if (const auto* dictionary = object.objectValue()) appendInterpolation(*dictionary, allowed, modifier);
+    } catch (const std::exception&) {
+    }
 }
 
 void LogStringInterpolation::appendText(std::string text, const LogModifier& modifier) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +12,10 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
+#include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
+#include "Platform/Foundation/Data.hpp"
+#include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
 #include "TevoKit/Sources/Logging/LogModifier.hpp"
 #include "TevoKit/Sources/Logging/LogSegment.hpp"
 #include "TevoKit/Sources/Logging/LogValueConvertible.hpp"
@@ -52,6 +57,19 @@ public:
     // A JSON object with the dotted key paths whose values are shown (JSONLogValue).
     void appendInterpolation(const Foundation::Value::Object& value, const std::unordered_set<std::string>& allowed,
                              const LogModifier& modifier);
+    // An encodable value as a JSONLogValue of its JSON object, showing the properties at the allowed key
+    // paths, which name stored properties from T downward. Appends nothing when the value does not
+    // encode as a JSON object. A property whose coding key differs from its name stays hidden.
+    template <Foundation::Encodable T>
+    void appendInterpolation(const T& value, const std::vector<Core::PartialKeyPath<T>>& allowed,
+                             const LogModifier& modifier) {
+        std::optional<Foundation::Data> encoded;
+        try {
+            encoded = Foundation::JSONEncoder().encode(value);
+        } catch (const std::exception&) {
+        }
+        appendEncoded(encoded, allowedPropertyPaths(allowed), modifier);
+    }
     // A value that renders itself: its segments, unchanged.
     template <ConvertibleToLogValue T>
     void appendInterpolation(const T& value) {
@@ -59,6 +77,21 @@ public:
     }
 
 private:
+    // The dotted names of the allowed properties, as the nested listing of T names them.
+    template <class T>
+    static std::unordered_set<std::string> allowedPropertyPaths(const std::vector<Core::PartialKeyPath<T>>& allowed) {
+        std::unordered_set<std::string> paths;
+        for (const auto& property : Reflection::allNestedNamedKeyPaths(Core::identityKeyPath<T>(), {})) {
+            if (std::find(allowed.begin(), allowed.end(), property.keyPath) == allowed.end()) continue;
+            std::string path;
+            for (const auto& name : property.names) path += (path.empty() ? "" : ".") + name;
+            paths.insert(std::move(path));
+        }
+        return paths;
+    }
+
+    void appendEncoded(const std::optional<Foundation::Data>& json, const std::unordered_set<std::string>& allowed,
+                       const LogModifier& modifier);
     void appendText(std::string text, const LogModifier& modifier);
     void appendSegments(const LogMessageValue& value);
 };

@@ -28,6 +28,8 @@ void Logger::log(const Message& message, const Execution& execution, StaticStrin
         for (const auto& [key, value] : message.attributes) merged.attributes.insert_or_assign(key, value);
         send(merged, metadata);
     }
+    // continue ignores the full text, so it is not built for it.
+    if (&execution == &Execution::continue_()) return;
     execution.execute(message.value.internal(), file, function, line);
 }
 

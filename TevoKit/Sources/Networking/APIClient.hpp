@@ -10,10 +10,10 @@
 #include "Core/Sources/Core/ExecutionContext.hpp"
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/Result.hpp"
-#include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "TevoKit/Sources/HTTP/HTTP.hpp"
+#include "TevoKit/Sources/HTTP/SynchronousResult.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 #include "TevoKit/Sources/Networking/APIBehavioursStrategy.hpp"
 #include "TevoKit/Sources/Networking/APIOperation.hpp"
@@ -132,17 +132,9 @@ Core::Cancellable APIClient::perform(Op operation, APIBehavioursStrategy behavio
 template <APIOperation Op>
 Base::Result<typename Op::Response> APIClient::performSynchronously(Op operation, APIBehavioursStrategy behaviours) {
     using Response = typename Op::Response;
-    auto group = Dispatch::DispatchGroup::create();
-    auto slot = std::make_shared<std::optional<Base::Result<Response>>>();
-    group->enter();
-    perform(std::move(operation), std::move(behaviours),
-            Core::ExecutionContext::global(Dispatch::DispatchQoS::QoSClass::default_),
-            [group, slot](Base::Result<Response> result) {
-                slot->emplace(std::move(result));
-                group->leave();
-            });
-    group->wait();
-    return std::move(**slot);
+    return waitForResult<Response>([&](Core::ExecutionContext deliverOn, Completion<Response> complete) {
+        perform(std::move(operation), std::move(behaviours), std::move(deliverOn), std::move(complete));
+    });
 }
 
 }  // namespace TevoKit

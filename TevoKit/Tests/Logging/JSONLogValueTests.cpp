@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
+#include "Platform/Foundation/Coding/Codable.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/Logging/JSONLogValue.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
@@ -79,6 +83,84 @@ TEST(JSONLogValue, keepsItsRedactionsInsideAMessage) {
     EXPECT_EQ(Value(std::move(interpolation)), message);
     EXPECT_EQ(message.external(), "Body: " + pretty({{"token", "<private>"}, {"id", 1}}));
     EXPECT_EQ(message.internal(), "Body: " + pretty(body));
+}
+
+}  // namespace
+
+namespace {
+
+struct Address {
+    std::string city;
+    std::string street;
+    CODABLE(Address, city, street)
+    TEVOKIT_REFLECTABLE(Address, city, street)
+};
+
+// Encoded under other keys than some of its property names.
+struct Account {
+    int id = 0;
+    std::string userName;
+    Address address;
+    std::string _token;
+    std::optional<Address> previous;
+    void encode(Foundation::Encoder& encoder) const {
+        auto container = encoder.container();
+        container.encode(id, "id");
+        container.encode(userName, "user_name");
+        container.encode(address, "address");
+        container.encode(_token, "_token");
+        container.encodeIfPresent(previous, "previous");
+    }
+    TEVOKIT_REFLECTABLE(Account, id, userName, address, _token, previous)
+};
+
+struct Pair {
+    int first = 1;
+    void encode(Foundation::Encoder& encoder) const { encoder.unkeyedContainer().encode(first); }
+    TEVOKIT_REFLECTABLE(Pair, first)
+};
+
+struct Measure {
+    double value = 0;
+    CODABLE(Measure, value)
+    TEVOKIT_REFLECTABLE(Measure, value)
+};
+
+using Core::keyPath;
+using MessageValue = TevoKit::Logger::Message::Value;
+
+TEST(JSONLogValue, encodableValuesShowOnlyTheAllowedPropertiesThatTheirNamesReach) {
+    Account account{7, "ann", {"Oslo", "Main St"}, "t0k3n", Address{"Rome", "Via"}};
+    // userName is encoded as user_name, _token is left out of the listing, and previous is reached
+    // through an optional, so none of them shows although all are allowed.
+    std::vector<Core::PartialKeyPath<Account>> allowed{keyPath(&Account::id), keyPath(&Account::userName),
+                                                       keyPath(&Account::address).appending(keyPath(&Address::city)),
+                                                       keyPath(&Account::_token), keyPath(&Account::previous)};
+    MessageValue::StringInterpolation interpolation(0, 1);
+    interpolation.appendInterpolation(account, allowed, Modifier::private_());
+    Object encoded{{"id", 7},
+                   {"user_name", "ann"},
+                   {"address", Object{{"city", "Oslo"}, {"street", "Main St"}}},
+                   {"_token", "t0k3n"},
+                   {"previous", Object{{"city", "Rome"}, {"street", "Via"}}}};
+    Object shown{{"id", 7},
+                 {"user_name", "<private>"},
+                 {"address", Object{{"city", "Oslo"}, {"street", "<private>"}}},
+                 {"_token", "<private>"},
+                 {"previous", Object{{"city", "<private>"}, {"street", "<private>"}}}};
+    EXPECT_EQ(interpolation.segments, (std::vector<Segment>{{pretty(encoded), pretty(shown)}}));
+}
+
+TEST(JSONLogValue, encodableValueThatGivesNoJSONObjectAddsNothing) {
+    const std::vector<Segment> literalsOnly{{"a", "a"}, {"b", "b"}};
+    MessageValue list(
+        "a{}b", MessageValue::interpolation(Pair{}, std::vector<Core::PartialKeyPath<Pair>>{}, Modifier::public_()));
+    EXPECT_EQ(list.segments, literalsOnly);
+    // Not a number cannot be encoded.
+    MessageValue failed("a{}b",
+                        MessageValue::interpolation(Measure{std::nan("")}, std::vector<Core::PartialKeyPath<Measure>>{},
+                                                    Modifier::public_()));
+    EXPECT_EQ(failed.segments, literalsOnly);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Case {
     std::string entry;
 };
 
-TEST(LogDestination, consoleWritesTheLineAndTheShownTextToTheDefaultLog) {
+TEST(LogDestination, systemLogDestinationsWriteTheLineAndTheShownTextAtTheDefaultType) {
     const Case cases[] = {
         {Message::persistence(Level::warning(), Value("Unable to load {}", Value::private_("secret")),
                               {{Logger::AttributeKey("k"), "attribute"}}, "/x/Other.cpp", "other()", 1),
@@ -27,17 +27,30 @@ TEST(LogDestination, consoleWritesTheLineAndTheShownTextToTheDefaultLog) {
         {Message(Level(9, "custom"), Value(), {}, "/x/Other.cpp", "other()", 1), Logger::Execution::continue_(),
          "custom [Store.src:load(_:):116] "},
     };
-    auto logger = Logger::create(Logger::Configuration({Logger::Destination::console()}, Level::verbose(), {}));
-    for (const auto& c : cases) {
-        OS::OSLogCapture capture;
-        Logger::Metadata metadata{c.execution.prefix, "Store.src", "load(_:)", 116};
-        Logger::Destination::console().send(c.message, metadata);
-        EXPECT_EQ(capture.entries(), (std::vector<OS::OSLogEntry>{{"", "", OS::OSLogType::default_, c.entry}}));
+    // The library's log is named by the utility library's bundle, not by this library's.
+    const std::pair<const Logger::Destination&, std::string> destinations[] = {
+        {Logger::Destination::console(), ""},
+        {Logger::Destination::tevokit(), "com.orvane.Core"},
+    };
+    for (const auto& [destination, subsystem] : destinations) {
+        for (const auto& c : cases) {
+            OS::OSLogCapture capture;
+            Logger::Metadata metadata{c.execution.prefix, "Store.src", "load(_:)", 116};
+            destination.send(c.message, metadata);
+            destination.flush();
+            EXPECT_EQ(capture.entries(),
+                      (std::vector<OS::OSLogEntry>{{subsystem, subsystem, OS::OSLogType::default_, c.entry}}));
+        }
     }
+    auto logger = Logger::create(
+        Logger::Configuration({Logger::Destination::console(), Logger::Destination::tevokit()}, Level::verbose(), {}));
     OS::OSLogCapture capture;
     logger->log(cases[0].message, Logger::Execution::continue_(), "/src/Stores/Store.src", "load(_:)", 116);
-    ASSERT_EQ(capture.entries().size(), 1u);
-    EXPECT_EQ(capture.entries()[0].text, cases[0].entry);
+    auto entries = capture.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].subsystem, "");
+    EXPECT_EQ(entries[1].category, "com.orvane.Core");
+    for (const auto& entry : entries) EXPECT_EQ(entry.text, cases[0].entry);
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ Logger::Destination standardError() {
 }
 
 TEST(LoggerDeathTest, haltStopsTheProcessAfterWritingWithoutPrintingThePrivateText) {
-    auto logger = Logger::create(Logger::Configuration({standardError()}, Level::verbose(), {}));
+    auto logger = Logger::create(Logger::Configuration(
+        {Logger::Destination::console(), Logger::Destination::tevokit(), standardError()}, Level::verbose(), {}));
     EXPECT_EXIT(
         logger->log(secretMessage(Level::error()), Logger::Execution::halt(), "/src/S.cpp", "f()", 1),
         testing::ExitedWithCode(EXIT_FAILURE),

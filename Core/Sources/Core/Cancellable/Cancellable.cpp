@@ -47,10 +47,12 @@ Cancellable::Async Cancellable::async() {
         if (inner) inner->cancel();
     });
     auto update = [state](Cancellable next) {
+        // The stage replaced is released after the lock: what its closure owns may cancel us as it goes.
+        std::optional<Cancellable> replaced = next;
         bool cancelled;
         {
             std::lock_guard lock(state->mutex);
-            state->inner = next;
+            state->inner.swap(replaced);
             cancelled = state->cancelled;
         }
         if (cancelled) next.cancel();

@@ -38,10 +38,9 @@ bool isNotEmpty(const C& collection) {
 }
 
 // The elements with a separator between each two. separator is called once per element, the last
-// one included, whose separator is then dropped.
+// one (and so a lone one) included, whose separator is then dropped.
 template <class T, class Separator>
 std::vector<T> interpose(const std::vector<T>& elements, Separator&& separator) {
-    if (elements.size() < 2) return elements;
     auto separators = RepeatingSequence<T>{separator}.makeIterator();
     std::vector<T> result;
     result.reserve(elements.size() * 2);
@@ -49,7 +48,7 @@ std::vector<T> interpose(const std::vector<T>& elements, Separator&& separator) 
         result.push_back(element);
         result.push_back(separators.next());
     }
-    result.pop_back();
+    if (!result.empty()) result.pop_back();
     return result;
 }
 

@@ -1,0 +1,162 @@
+#include "TevoKit/Sources/Storage/DataStore/Stores/BinaryDataStore.hpp"
+
+#include <map>
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
+#include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
+#include "TevoKit/Sources/Storage/DataStore/RecordingTransaction.hpp"
+
+namespace TevoKit {
+
+using Value = Logger::Message::Value;
+
+// Records the changes after loading their types, and which types to save once they are made.
+class BinaryDataStore::ChangeSet final : public RecordingTransaction {
+public:
+    explicit ChangeSet(std::shared_ptr<BinaryDataStore> source) : source_(std::move(source)) {}
+
+    void upsertErased(const StorableType& type, std::vector<std::any> items) override {
+        changing(type);
+        RecordingTransaction::upsertErased(type, std::move(items));
+    }
+    void removeErased(const StorableType& type, std::vector<std::string> ids) override {
+        changing(type);
+        RecordingTransaction::removeErased(type, std::move(ids));
+    }
+    void removeAllErased(const StorableType& type) override {
+        changing(type);
+        RecordingTransaction::removeAllErased(type);
+    }
+    void removeAllErased() override {
+        RecordingTransaction::removeAllErased();
+        erase_ = true;
+    }
+
+    // The inner store announces here, before any file is touched. After erasing, the types changed in the
+    // same transaction are still saved, so what it made after the removal survives a relaunch.
+    void commit() {
+        source_->store_->transaction([this](Transaction& inner) { apply(inner); });
+        if (erase_) source_->eraseData();
+        for (const auto& [name, type] : saves_) source_->save(type);
+    }
+
+private:
+    // The file's items are in the inner store before the change is made.
+    void changing(const StorableType& type) {
+        source_->loadIfRequired(type);
+        saves_.insert_or_assign(type.name(), type);
+    }
+
+    std::shared_ptr<BinaryDataStore> source_;
+    std::map<std::string, StorableType> saves_;  // by type name: each type saved once
+    bool erase_ = false;
+};
+
+std::shared_ptr<BinaryDataStore> BinaryDataStore::create(std::string name, std::shared_ptr<DataStore> store,
+                                                         StorageDirectory storageDirectory,
+                                                         std::shared_ptr<Foundation::FileManager> fileManager,
+                                                         std::shared_ptr<Logger> logger) {
+    StorageDirectory::checkStoreName(name);
+    return std::shared_ptr<BinaryDataStore>(new BinaryDataStore(
+        std::move(name), std::move(store), std::move(storageDirectory), std::move(fileManager), std::move(logger)));
+}
+
+BinaryDataStore::BinaryDataStore(std::string name, std::shared_ptr<DataStore> store, StorageDirectory storageDirectory,
+                                 std::shared_ptr<Foundation::FileManager> fileManager, std::shared_ptr<Logger> logger)
+    : name_(std::move(name)),
+      fileManager_(std::move(fileManager)),
+      store_(std::move(store)),
+      storageDirectory_(std::move(storageDirectory)),
+      logger_(std::move(logger)) {}
+
+std::vector<std::any> BinaryDataStore::allErased(const StorableType& type) {
+    loadIfRequired(type);
+    return store_->allErased(type);
+}
+
+std::optional<std::any> BinaryDataStore::itemErased(const StorableType& type, const std::string& id) {
+    loadIfRequired(type);
+    return store_->itemErased(type, id);
+}
+
+void BinaryDataStore::transaction(const Body& body) {
+    ChangeSet changes(std::static_pointer_cast<BinaryDataStore>(shared_from_this()));
+    body(changes);
+    changes.commit();
+}
+
+Core::Cancellable BinaryDataStore::subscribeErased(Core::ExecutionContext deliverOn, Callback callback) {
+    return store_->subscribeErased(deliverOn, relay(deliverOn, std::move(callback)));
+}
+
+Core::Cancellable BinaryDataStore::subscribeErased(Core::ExecutionContext deliverOn, const StorableType& changesFor,
+                                                   Callback callback) {
+    return store_->subscribeErased(deliverOn, changesFor, relay(deliverOn, std::move(callback)));
+}
+
+void BinaryDataStore::loadIfRequired(const StorableType& type) {
+    // Marked before reading, so that a failed load is not tried again.
+    if (!loaded_.insert(type.name()).second) return;
+    try {
+        auto data = fileManager_->contents(dataPath(type.name()));
+        auto decoded =
+            type.coding().preparing(Foundation::PropertyListDecoder()).decode<std::vector<DecodableValue>>(data);
+        std::vector<std::any> items;
+        items.reserve(decoded.size());
+        for (auto& item : decoded) items.push_back(std::move(item.value));
+        store_->upsertErased(type, std::move(items));
+    } catch (...) {
+        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to load data for '{}':\n{}",
+                    Value::public_(type.name()), Value::public_(Base::AnyError::current().description()));
+    }
+}
+
+void BinaryDataStore::save(const StorableType& type) {
+    if (!loaded_.contains(type.name())) return;
+    try {
+        auto items = store_->allErased(type);
+        std::vector<EncodableValue> encodable;
+        encodable.reserve(items.size());
+        for (const auto& item : items) encodable.push_back({&type.coding(), &item});
+        fileManager_->write(Foundation::PropertyListEncoder().encode(encodable), dataPath(type.name()),
+                            Foundation::FileManager::WritingOptions::atomic);
+    } catch (...) {
+        TEVOKIT_LOG(logger_, persistence, error, "save(_:)", "Unable to save data for '{}':\n{}",
+                    Value::public_(type.name()), Value::public_(Base::AnyError::current().description()));
+    }
+}
+
+void BinaryDataStore::eraseData() {
+    for (const auto& name : loaded_) {
+        try {
+            fileManager_->removeItem(dataPath(name));
+        } catch (...) {
+            TEVOKIT_LOG(logger_, persistence, error, "eraseData()", "Unable to remove data for '{}':\n{}",
+                        Value::public_(name), Value::public_(Base::AnyError::current().description()));
+        }
+    }
+}
+
+std::filesystem::path BinaryDataStore::dataDirectory() const {
+    auto folder = storageDirectory_.folder(*fileManager_, name_);
+    try {
+        fileManager_->createDirectory(folder, true);
+    } catch (const Base::Error&) {
+        Base::fatalError("Unable to create path to data");
+    }
+    return folder;
+}
+
+std::filesystem::path BinaryDataStore::dataPath(const std::string& typeName) const {
+    return dataDirectory() / (typeName + ".plist");
+}
+
+std::shared_ptr<BinaryDataStore> binaryStore(std::shared_ptr<DataStore> store, std::string name,
+                                             std::shared_ptr<Foundation::FileManager> fileManager,
+                                             StorageDirectory storageDirectory, std::shared_ptr<Logger> logger) {
+    return BinaryDataStore::create(std::move(name), std::move(store), std::move(storageDirectory),
+                                   std::move(fileManager), std::move(logger));
+}
+
+}  // namespace TevoKit

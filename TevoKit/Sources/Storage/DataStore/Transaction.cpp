@@ -1,0 +1,7 @@
+#include "TevoKit/Sources/Storage/DataStore/Transaction.hpp"
+
+namespace TevoKit {
+
+Transaction::~Transaction() = default;
+
+}  // namespace TevoKit

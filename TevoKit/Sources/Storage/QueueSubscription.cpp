@@ -1,0 +1,11 @@
+#include "TevoKit/Sources/Storage/QueueSubscription.hpp"
+
+namespace TevoKit {
+
+Core::Cancellable subscribeOnQueue(const std::shared_ptr<Dispatch::DispatchQueue>& queue,
+                                   const std::function<Core::Cancellable()>& subscribe) {
+    auto inner = queue->sync(subscribe);
+    return Core::Cancellable([queue, inner] { queue->async([inner] { inner.cancel(); }); });
+}
+
+}  // namespace TevoKit
