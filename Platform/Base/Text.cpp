@@ -171,6 +171,17 @@ std::string trimmingWhitespaces(std::string_view text) {
     return trimming(text, set);
 }
 
+std::vector<std::string> components(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator, start)) {
+        pieces.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
 std::string trimmingWhitespacesAndNewlines(std::string_view text) {
     static const icu::UnicodeSet& set = frozenSet(whitespacesAndNewlinesPattern);
     return trimming(text, set);

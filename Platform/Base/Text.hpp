@@ -47,6 +47,8 @@ PLATFORM_API std::string lowercased(std::string_view text);
 PLATFORM_API std::string uppercased(std::string_view text);
 
 PLATFORM_API std::string trimmingWhitespaces(std::string_view text);
+// The pieces between every occurrence of the separator, empty ones kept: n separators give n + 1 pieces.
+PLATFORM_API std::vector<std::string> components(std::string_view text, char separator);
 PLATFORM_API std::string trimmingWhitespacesAndNewlines(std::string_view text);
 
 }  // namespace Base

@@ -91,6 +91,13 @@ TEST(Text, trimsWhitespacesAndOptionallyNewlines) {
     EXPECT_EQ(Base::trimmingWhitespacesAndNewlines(" \r\n\u2028 "), "");
 }
 
+TEST(Text, splitsAtEverySeparatorKeepingEmptyPieces) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(Base::components("a.b..c.", '.'), (Pieces{"a", "b", "", "c", ""}));
+    EXPECT_EQ(Base::components("", '.'), Pieces{""});
+    EXPECT_EQ(Base::components("abc", '.'), Pieces{"abc"});
+}
+
 TEST(Text, checksUTF8Validity) {
     EXPECT_TRUE(Base::isValidUTF8("plain " + flag));
     EXPECT_FALSE(Base::isValidUTF8("\xC3"));              // truncated

@@ -13,6 +13,14 @@ HTTPResponse HTTPResponse::create(const Foundation::URLResponse& urlResponse, st
     return HTTPResponse(http->statusCode(), std::move(headers), std::move(data));
 }
 
+std::vector<Cookie> HTTPResponse::cookies() const {
+    std::vector<std::string_view> values;
+    for (const auto& header : headers) {
+        if (header.key == HTTPHeaderKey::setCookie() && header.value) values.push_back(*header.value);
+    }
+    return Cookie::parse(values);
+}
+
 void HTTPResponse::encode(Foundation::Encoder& encoder) const {
     auto container = encoder.container();
     container.encode(code, "code");

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/HTTPURLResponse.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/URLResponse.hpp"
+#include "TevoKit/Sources/HTTP/Cookie.hpp"
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 
 namespace TevoKit {
@@ -25,6 +26,9 @@ struct TEVOKIT_API HTTPResponse {
     // The status, the header lines in arrival order and the body; throws HTTPError::invalidResponse when the
     // answer is not an HTTP answer.
     static HTTPResponse create(const Foundation::URLResponse& urlResponse, std::optional<Foundation::Data> data);
+
+    // The cookies of the valued "Set-Cookie" headers (key without regard to case), in header order.
+    std::vector<Cookie> cookies() const;
 
     // Header lists compare in order, element by element.
     bool operator==(const HTTPResponse&) const = default;

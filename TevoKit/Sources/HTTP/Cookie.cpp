@@ -1,0 +1,132 @@
+#include "TevoKit/Sources/HTTP/Cookie.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "Platform/Base/Text.hpp"
+
+namespace TevoKit {
+namespace {
+
+// One cookie's names and values in the order they came; a name set again replaces its value.
+class AttributeMap {
+public:
+    void set(std::string_view name, std::string value) {
+        auto key = Base::lowercased(Base::trimmingWhitespaces(name));
+        if (key.empty()) return;  // a part without a name is malformed
+        auto entry = find(key);
+        if (entry == entries_.end()) {
+            entries_.emplace_back(std::move(key), std::move(value));
+        } else {
+            entry->second = std::move(value);
+        }
+    }
+    void flag(std::string_view name) { set(name, "true"); }
+
+    bool empty() const { return entries_.empty(); }
+    bool has(std::string_view name) const { return find(name) != entries_.end(); }
+    std::optional<std::string> value(std::string_view name) const {
+        auto entry = find(name);
+        return entry == entries_.end() ? std::nullopt : std::optional(entry->second);
+    }
+    const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+
+private:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    Entries::iterator find(std::string_view name) {
+        return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == name; });
+    }
+    Entries::const_iterator find(std::string_view name) const {
+        return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == name; });
+    }
+
+    Entries entries_;
+};
+
+constexpr std::array<std::string_view, 7> attributeNames = {"expires", "domain",   "path",    "max-age",
+                                                            "secure",  "httponly", "samesite"};
+
+bool isAttributeName(std::string_view name) {
+    return std::find(attributeNames.begin(), attributeNames.end(), name) != attributeNames.end();
+}
+
+// The text before and after its last comma; none without one.
+std::optional<std::pair<std::string_view, std::string_view>> splitAtLastComma(std::string_view text) {
+    auto comma = text.rfind(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    return std::pair(text.substr(0, comma), text.substr(comma + 1));
+}
+
+class CookieReader {
+public:
+    // One "name=value" or flag part of a header value.
+    void read(std::string_view part) {
+        auto equals = part.find('=');
+        if (equals == std::string_view::npos || equals == 0) {
+            // A flag; "=x" is read as the flag x.
+            auto name = equals == 0 ? part.substr(1) : part;
+            if (!name.empty()) current_.flag(name);
+            return;
+        }
+        readPair(part.substr(0, equals), part.substr(equals + 1));
+    }
+
+    std::vector<AttributeMap> finish() {
+        if (!current_.empty()) maps_.push_back(std::move(current_));
+        return std::move(maps_);
+    }
+
+private:
+    void readPair(std::string_view name, std::string_view value) {
+        if (auto split = splitAtLastComma(name)) {
+            // A flag of one cookie followed by the name of the next, as in "HttpOnly, b=2".
+            current_.flag(split->first);
+            startNext();
+            current_.set(split->second, std::string(value));
+            return;
+        }
+        if (value.find(',') == std::string_view::npos) return current_.set(name, std::string(value));
+        auto pieces = Base::components(value, '=');
+        if (pieces.size() == 1) return current_.set(name, std::string(value));  // a date such as "Wed, 21 Oct ..."
+        if (pieces.size() > 2) return;
+        // The value of this cookie, then the name of the next, as in "a=1, b=2".
+        auto split = splitAtLastComma(pieces[0]);
+        if (!split) return;
+        current_.set(name, std::string(split->first));
+        startNext();
+        current_.set(split->second, std::move(pieces[1]));
+    }
+
+    void startNext() {
+        if (!current_.empty()) maps_.push_back(std::move(current_));
+        current_ = AttributeMap();
+    }
+
+    AttributeMap current_;
+    std::vector<AttributeMap> maps_;
+};
+
+std::optional<Cookie> cookieFrom(const AttributeMap& map) {
+    auto named = std::find_if(map.entries().begin(), map.entries().end(),
+                              [](const auto& entry) { return !isAttributeName(entry.first); });
+    if (named == map.entries().end()) return std::nullopt;
+    return Cookie{named->first,      named->second,        map.value("expires"), map.value("domain"),
+                  map.value("path"), map.value("max-age"), map.has("secure"),    map.has("httponly")};
+}
+
+}  // namespace
+
+std::vector<Cookie> Cookie::parse(const std::vector<std::string_view>& setCookieValues) {
+    std::vector<Cookie> cookies;
+    for (auto headerValue : setCookieValues) {
+        CookieReader reader;
+        for (const auto& part : Base::components(headerValue, ';')) reader.read(part);
+        for (const auto& map : reader.finish()) {
+            if (auto cookie = cookieFrom(map)) cookies.push_back(std::move(*cookie));
+        }
+    }
+    return cookies;
+}
+
+}  // namespace TevoKit

@@ -1,0 +1,7 @@
+#include "TevoKit/Sources/SSO/Behaviours/VazeveRezuve/VazeveRezuveProtectedOperation.hpp"
+
+namespace TevoKit {
+
+VazeveRezuveProtectedOperation::~VazeveRezuveProtectedOperation() = default;
+
+}  // namespace TevoKit

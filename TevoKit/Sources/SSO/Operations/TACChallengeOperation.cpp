@@ -1,0 +1,13 @@
+#include "TevoKit/Sources/SSO/Operations/TACChallengeOperation.hpp"
+
+#include <map>
+
+#include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
+
+namespace TevoKit {
+
+TACChallengeOperation::TACChallengeOperation(const std::string& token, const std::string& contactId)
+    : request_(HTTPMethod::post(), ssoAddress("/v1/api/my/tac/challenge"), {HTTPHeader::jwt(token)}, {},
+               HTTPBody::json(std::map<std::string, std::string>{{"contact_id", contactId}})) {}
+
+}  // namespace TevoKit

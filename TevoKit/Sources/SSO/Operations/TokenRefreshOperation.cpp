@@ -1,0 +1,13 @@
+#include "TevoKit/Sources/SSO/Operations/TokenRefreshOperation.hpp"
+
+#include <map>
+
+#include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
+
+namespace TevoKit {
+
+TokenRefreshOperation::TokenRefreshOperation(const std::string& token)
+    : request_(HTTPMethod::post(), ssoAddress("/v1/api/token/heartbeat"), {HTTPHeader::jwt(token)}, {},
+               HTTPBody::json(std::map<std::string, bool>{{"infotoken", true}})) {}
+
+}  // namespace TevoKit

@@ -1,0 +1,67 @@
+#include "TevoKit/Sources/HTTP/Cookie.hpp"
+
+#include <gtest/gtest.h>
+
+#include "TevoKit/Sources/HTTP/HTTPResponse.hpp"
+
+namespace {
+
+using TevoKit::Cookie;
+using TevoKit::HTTPHeader;
+using TevoKit::HTTPResponse;
+using Cookies = std::vector<Cookie>;
+
+Cookie named(std::string key, std::string value) {
+    Cookie cookie;
+    cookie.key = std::move(key);
+    cookie.value = std::move(value);
+    return cookie;
+}
+
+TEST(CookieTests, HeaderValuesGiveTheirCookiesAndAttributes) {
+    auto ab = named("ab", "xyz");
+    ab.path = "/";
+    ab.secure = ab.httpOnly = true;
+    auto a = named("a", "1");
+    a.expires = "Wed, 21 Oct 2015 07:28:00 GMT";
+    a.path = "/";
+    auto b = named("b", "2");
+    b.secure = true;
+    auto flagged = named("a", "1");
+    flagged.httpOnly = true;
+    auto full = named("sid", "v");
+    full.domain = "example.com";
+    full.maxAge = "60";
+    struct Case {
+        const char* header;
+        Cookies cookies;
+    } cases[] = {
+        {"Ab=xyz; Path=/; Secure; HttpOnly", {ab}},
+        {"a=1; Expires=Wed, 21 Oct 2015 07:28:00 GMT; Path=/, b=2; Secure", {a, b}},
+        {"a=1; HttpOnly, b=2", {flagged, named("b", "2")}},
+        {"a=1, b=2", {named("a", "1"), named("b", "2")}},
+        {"a= 1", {named("a", " 1")}},
+        {" A=1", {named("a", "1")}},
+        {"sid=v; Domain=example.com; Max-Age=60; SameSite=Lax", {full}},
+        {"x=abc=def", {named("x", "abc=def")}},
+        {"k=", {named("k", "")}},
+        {"Path=/; Secure", {}},
+        {"", {}},
+        {";;=;", {}},
+        {"a=1, b=2=3", {}},
+    };
+    for (const auto& [header, cookies] : cases) {
+        EXPECT_EQ(Cookie::parse({header}), cookies) << header;
+    }
+}
+
+TEST(CookieTests, AResponseGivesTheCookiesOfItsSetCookieHeadersInOrder) {
+    HTTPResponse response(200,
+                          {HTTPHeader("Set-Cookie", std::string("first=1")), HTTPHeader("Cookie", std::string("c=3")),
+                           HTTPHeader("set-cookie", std::nullopt), HTTPHeader("SET-COOKIE", std::string("SECOND=2"))});
+
+    EXPECT_EQ(response.cookies(), (Cookies{named("first", "1"), named("second", "2")}));
+    EXPECT_TRUE(HTTPResponse(200, {}).cookies().empty());
+}
+
+}  // namespace
