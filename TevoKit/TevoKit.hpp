@@ -54,7 +54,6 @@
 #include "TevoKit/Sources/Networking/Behaviours/BaseURLBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/BearerSigningBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/CommonHeadersBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/Cookie.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/CookieManagementBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLogValue.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"

@@ -16,7 +16,7 @@ namespace TevoKit {
 // filter lets through, as one "Cookie" header in place of the request's own. After an exchange that got an
 // answer, whatever the result: each "Cookie" answer header ("name=value") stored for the request's host
 // and the path "/", replacing the cookie of that slot, when the filter lets it through. "Set-Cookie"
-// headers are not read here (see cookies(const HTTPResponse&)).
+// headers are not read here (see HTTPResponse::cookies()).
 //
 // Put it after the base-URL behaviour: a request without a host gets no cookies. Its state is the
 // storage's, which guards itself.
