@@ -1,7 +1,6 @@
 // What the URL-session transport adds to a request on the loopback, beside a bare libcurl request to the
 // same server: a GET with a 1 KB JSON answer, a POST with a 10 KB JSON body, and 64 requests in flight.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <condition_variable>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
+#include "bench/BareCurl.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -55,28 +55,9 @@ std::size_t threadCount() {
     return 0;
 }
 
-std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
-    return size * count;
-}
-
-// One easy handle kept across requests, so that its connection is reused as the session's are.
 void bareCurl(benchmark::State& state, bool post) {
-    auto* easy = curl_easy_init();
-    auto url = server().url("/bench").absoluteString();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    if (post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bodyJSON().data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyJSON().size()));
-    }
-    for (auto _ : state) {
-        if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("request failed");
-    }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    Bench::bareCurlRequests(state, server().url("/bench").absoluteString(), {"Content-Type: application/json"},
+                            post ? &bodyJSON() : nullptr);
 }
 
 HTTPRequest request(bool post) {

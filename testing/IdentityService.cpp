@@ -61,8 +61,12 @@ std::optional<std::string> bearer(const HTTPTestRequest& request) {
     return authorization->substr(scheme.size());
 }
 
-HTTPTestAnswer malformed() { return IdentityService::errorBody(0, "Malformed request"); }
-HTTPTestAnswer unauthorized() { return HTTPTestAnswer{401}; }
+HTTPTestAnswer malformed() {
+    return IdentityService::errorBody(0, "Malformed request");
+}
+HTTPTestAnswer unauthorized() {
+    return HTTPTestAnswer{401};
+}
 
 std::string providerTokenKey(const std::string& provider) {
     return provider == "facebook" ? "access_token" : "id_token";
@@ -73,8 +77,9 @@ bool isProvider(const std::string& provider) {
 }
 
 Foundation::Value factorJSON(const IdentityFactor& factor) {
-    Body json{{"id", factor.id},         {"type", factor.type},     {"name", factor.name},
-              {"display_name", factor.displayName}, {"status", factor.status}, {"default", factor.isDefault}};
+    Body json{{"id", factor.id},         {"type", factor.type},
+              {"name", factor.name},     {"display_name", factor.displayName},
+              {"status", factor.status}, {"default", factor.isDefault}};
     if (factor.lastUsed) json.set("lastused", *factor.lastUsed);
     if (factor.created) json.set("created", *factor.created);
     return json;
@@ -132,6 +137,14 @@ HTTPTestAnswer IdentityService::json(const Foundation::Value& body, int status) 
     return HTTPTestAnswer{status, {{"Content-Type", "application/json"}}, IdentityTokens::json(body)};
 }
 
+HTTPTestAnswer IdentityService::tokenStatus(std::int64_t code, const std::string& partialToken) {
+    return json(Body{{"code", code}, {"data", partialToken}});
+}
+
+HTTPTestAnswer IdentityService::garbage() {
+    return HTTPTestAnswer{200, {{"Content-Type", "text/html"}}, "<html>"};
+}
+
 HTTPTestAnswer IdentityService::errorBody(std::int64_t code, const std::string& reason, int status) {
     return json(Body{{"code", code}, {"message", "Error"}, {"data", Body{{"id", "error"}, {"reason", reason}}}},
                 status);
@@ -166,12 +179,14 @@ HTTPTestAnswer IdentityService::answer(const HTTPTestRequest& request) {
     if (matches(segments, {"v1", "api", "token", "transfer"})) return transfer(request);
     auto body = jsonBody(request);
     if (!body) return malformed();
-    if (matches(segments, {"v1", "api", "token"})) return body->contains("token") ? submitCode(*body) : signIn(*body, {});
+    if (matches(segments, {"v1", "api", "token"}))
+        return body->contains("token") ? submitCode(*body) : signIn(*body, {});
     if (matches(segments, {"v1", "api", "native", "*", "token"})) return signIn(*body, segment(3));
     if (matches(segments, {"v1", "api", "token", "heartbeat"})) return heartbeat(request, *body);
     if (matches(segments, {"v1", "api", "my", "tac", "challenge"})) return challenge(request, *body);
     if (matches(segments, {"v1", "api", "idp", "user", "create"})) return createAccount(*body, {});
-    if (matches(segments, {"v1", "api", "idp", "native", "*", "user", "create"})) return createAccount(*body, segment(4));
+    if (matches(segments, {"v1", "api", "idp", "native", "*", "user", "create"}))
+        return createAccount(*body, segment(4));
     if (matches(segments, {"v1", "api", "idp", "social_login", "*", "token"}) && isProvider(segments[4])) {
         return socialSignIn(segments[4], *body);
     }
@@ -275,8 +290,8 @@ HTTPTestAnswer IdentityService::createAccount(const Body& body, const std::optio
     auto answer = json(Body{{"code", 1}, {"message", "Success"}});
     answer.headers.push_back({"Set-Cookie", "auth_idp=" + issueTokenLocked(account) + "; Path=/; HttpOnly"});
     answer.headers.push_back(
-        {"Set-Cookie", "info_idp=" + IdentityTokens::infotoken(IdentityTokens::info(*username, {}, {})) +
-                           "; Path=/; Secure"});
+        {"Set-Cookie",
+         "info_idp=" + IdentityTokens::infotoken(IdentityTokens::info(*username, {}, {})) + "; Path=/; Secure"});
     return answer;
 }
 
@@ -379,7 +394,9 @@ Body IdentityService::tokenRecordLocked(const IdentityAccount& account) {
                 .objectValue();
 }
 
-std::int64_t IdentityService::now() const { return now_.value_or(static_cast<std::int64_t>(std::time(nullptr))); }
+std::int64_t IdentityService::now() const {
+    return now_.value_or(static_cast<std::int64_t>(std::time(nullptr)));
+}
 
 // "E, d MMM yyyy HH:mm:ss Z", as in "Tue, 2 Jan 2024 03:04:05 +0000".
 std::string IdentityService::dateHeader() const {

@@ -23,8 +23,8 @@ struct IdentityFactor {
     std::string displayName;
     bool isDefault = false;
     std::string status = "active";
-    std::optional<std::string> lastUsed;  // as "2024-01-02T03:04:05.678"
-    std::optional<std::string> created;
+    std::optional<std::string> lastUsed = {};  // as "2024-01-02T03:04:05.678"
+    std::optional<std::string> created = {};
 };
 
 // A contact method of an account.
@@ -38,13 +38,13 @@ struct IdentityAccount {
     std::string username;
     std::string password;
     std::string email;
-    std::optional<std::string> firstname;
-    std::optional<std::string> lastname;
+    std::optional<std::string> firstname = {};
+    std::optional<std::string> lastname = {};
     std::string shopperId;
     // When there are any, a sign-in asks for a second factor: code 3 when the default (else the first) factor is
     // an authenticator app, else code 2.
-    std::vector<IdentityFactor> factors;
-    std::vector<IdentityContact> contacts;
+    std::vector<IdentityFactor> factors = {};
+    std::vector<IdentityContact> contacts = {};
     // A sign-in first asks for a contact verification (code 4), until one of the contacts is verified.
     bool verificationRequired = false;
 };
@@ -59,6 +59,7 @@ struct IdentityAccount {
 //   // perform TokenOperation("ada", "secret") against service.baseURL(): a complete token
 //   service.script("POST", "/v1/api/token", IdentityService::errorBody(-13, "Captcha required"));
 //   // the next sign-in is refused with that body; then the service answers for itself again
+//   service.script("POST", "/v1/api/token", IdentityService::garbage());
 //   service.requests();  // what came in, in order
 //
 // Codes sent by the service (second factor or verification) are always `code()`.
@@ -94,6 +95,10 @@ public:
 
     // A JSON answer.
     static HTTPTestAnswer json(const Foundation::Value& body, int status = 200);
+    // A token answer that is not complete: {"code": 2 or 3 (a second factor), or 4 (a verification), "data"}.
+    static HTTPTestAnswer tokenStatus(std::int64_t code, const std::string& partialToken);
+    // A 200 answer whose body is no JSON at all.
+    static HTTPTestAnswer garbage();
     // The service's refusal: {"code", "message": "Error", "data": {"id": "error", "reason"}}.
     static HTTPTestAnswer errorBody(std::int64_t code, const std::string& reason, int status = 400);
 

@@ -28,7 +28,7 @@ Foundation::Value IdentityTokens::header() {
 
 Foundation::Value IdentityTokens::payload(const std::string& shopperId, std::int64_t issuedAt) {
     return Foundation::Value::Object{{"auth", "basic"}, {"shopperId", shopperId}, {"cid", "cid-" + shopperId},
-                                     {"iat", issuedAt}, {"vat", issuedAt},       {"typ", "idp"}};
+                                     {"iat", issuedAt}, {"vat", issuedAt},        {"typ", "idp"}};
 }
 
 Foundation::Value IdentityTokens::info(const std::string& username, const std::optional<std::string>& firstname,
@@ -48,7 +48,9 @@ std::string IdentityTokens::jwtFromText(std::string_view headerJSON, std::string
     return signingInput + "." + base64url(hs256(signingInput));
 }
 
-std::string IdentityTokens::infotoken(const Foundation::Value& info) { return percentEncoded(json(info)); }
+std::string IdentityTokens::infotoken(const Foundation::Value& info) {
+    return percentEncoded(json(info));
+}
 
 std::string IdentityTokens::percentEncoded(std::string_view text) {
     static const Foundation::URLAllowedCharacters unreserved(
@@ -62,13 +64,15 @@ std::string IdentityTokens::base64url(std::string_view bytes) {
 
 Foundation::Value IdentityTokens::tokenRecord(std::int64_t code, const std::string& jwt, const std::string& infotoken,
                                               const std::string& id) {
-    return Foundation::Value::Object{{"id", id},       {"type", "signed jwt"},   {"code", code},
-                                     {"message", "Success"}, {"infotoken", infotoken}, {"data", jwt}};
+    return Foundation::Value::Object{
+        {"id", id},   {"type", "signed jwt"}, {"code", code}, {"message", "Success"}, {"infotoken", infotoken},
+        {"data", jwt}};
 }
 
 std::string IdentityTokens::json(const Foundation::Value& value) {
-    return Foundation::JSONSerialization::data(value, Foundation::JSONSerialization::WritingOptions::fragmentsAllowed |
-                                                          Foundation::JSONSerialization::WritingOptions::withoutEscapingSlashes)
+    return Foundation::JSONSerialization::data(
+               value, Foundation::JSONSerialization::WritingOptions::fragmentsAllowed |
+                          Foundation::JSONSerialization::WritingOptions::withoutEscapingSlashes)
         .toString();
 }
 

@@ -25,7 +25,8 @@ public:
                                   const std::optional<std::string>& lastname);
 
     // base64url(header) "." base64url(payload) "." signature, the JSON written compactly.
-    static std::string jwt(const Foundation::Value& payload, const Foundation::Value& header = IdentityTokens::header());
+    static std::string jwt(const Foundation::Value& payload,
+                           const Foundation::Value& header = IdentityTokens::header());
     // The same from JSON texts as they are, for tokens whose inner JSON is malformed.
     static std::string jwtFromText(std::string_view headerJSON, std::string_view payloadJSON);
     // The JSON percent-encoded: everything but letters, digits and "-._~" as %XX over its UTF-8 bytes.

@@ -29,8 +29,7 @@ Base::Result<typename Op::Response> performOnMain(
     TevoKit::APIClient& client, Op operation,
     TevoKit::APIBehavioursStrategy behaviours = TevoKit::APIBehavioursStrategy::all()) {
     DeliveredResults<typename Op::Response> delivered;
-    client.perform(std::move(operation), std::move(behaviours), Core::ExecutionContext::main(),
-                   delivered.completion());
+    client.perform(std::move(operation), std::move(behaviours), Core::ExecutionContext::main(), delivered.completion());
     if (!delivered.waitFor(1)) return Base::Result<typename Op::Response>(NoResultDelivered());
     return delivered.first();
 }

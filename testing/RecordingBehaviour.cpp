@@ -16,6 +16,12 @@ std::shared_ptr<RecordingBehaviour> RecordingBehaviour::create(std::string name,
     return std::shared_ptr<RecordingBehaviour>(new RecordingBehaviour(std::move(name), std::move(journal)));
 }
 
+RecordingBehaviour::Received RecordingBehaviour::retryingFirst(Dispatch::DispatchTimeInterval delay) {
+    return [delay, answered = std::make_shared<std::atomic<int>>(0)](ResponseResult response) {
+        return ++*answered == 1 ? ResponseResult::retry(delay) : response;
+    };
+}
+
 void RecordingBehaviour::note(const char* hook, const TevoKit::AnyAPIOperation& operation) {
     journal_->record(name_ + " " + hook + " " + std::string(operation.typeName()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchTimeInterval.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 
 namespace Testing {
@@ -27,7 +29,7 @@ private:
 //
 //   auto journal = std::make_shared<Testing::HookJournal>();
 //   auto first = Testing::RecordingBehaviour::create("A", journal);
-//   first->received = [](auto response) { return ResponseResult::retry(Dispatch::DispatchTimeInterval::seconds(1)); };
+//   first->received = Testing::RecordingBehaviour::retryingFirst(Dispatch::DispatchTimeInterval::seconds(1));
 class RecordingBehaviour final : public TevoKit::APIBehaviour {
 public:
     using WillBegin = std::function<RequestResult(RequestResult)>;
@@ -41,6 +43,8 @@ public:
     };
 
     static std::shared_ptr<RecordingBehaviour> create(std::string name, std::shared_ptr<HookJournal> journal);
+    // A received script that answers the first response with a retry after the delay and passes the later ones.
+    static Received retryingFirst(Dispatch::DispatchTimeInterval delay);
 
     // Scripted changes, set before the calls start; unset, values pass unchanged.
     WillBegin willBegin;
@@ -54,14 +58,16 @@ public:
     std::vector<Core::Cancellable> didBeginCancellables() const;
     std::vector<Completion> completions() const;
 
-    void operationWillBegin(const std::shared_ptr<TevoKit::APIClient>& client, const TevoKit::AnyAPIOperation& operation,
-                            RequestResult request, RequestNext next) override;
+    void operationWillBegin(const std::shared_ptr<TevoKit::APIClient>& client,
+                            const TevoKit::AnyAPIOperation& operation, RequestResult request,
+                            RequestNext next) override;
     void operationDidBegin(const std::shared_ptr<TevoKit::APIClient>& client, const TevoKit::AnyAPIOperation& operation,
                            const TevoKit::HTTPRequest& request, const Core::Cancellable& cancellable) override;
     void operationReceived(const std::shared_ptr<TevoKit::APIClient>& client, const TevoKit::AnyAPIOperation& operation,
                            const TevoKit::HTTPRequest& request, ResponseResult response, ResponseNext next) override;
-    void operationCompleted(const std::shared_ptr<TevoKit::APIClient>& client, const TevoKit::AnyAPIOperation& operation,
-                            const TevoKit::HTTPRequest& request, const std::optional<TevoKit::HTTPResponse>& response,
+    void operationCompleted(const std::shared_ptr<TevoKit::APIClient>& client,
+                            const TevoKit::AnyAPIOperation& operation, const TevoKit::HTTPRequest& request,
+                            const std::optional<TevoKit::HTTPResponse>& response,
                             const TevoKit::AnyAPIResult& result) override;
 
 private:

@@ -111,8 +111,8 @@ std::optional<Cookie> cookieFrom(const AttributeMap& map) {
     auto named = std::find_if(map.entries().begin(), map.entries().end(),
                               [](const auto& entry) { return !isAttributeName(entry.first); });
     if (named == map.entries().end()) return std::nullopt;
-    return Cookie{named->first,       named->second,   map.value("expires"), map.value("domain"),
-                  map.value("path"),  map.value("max-age"), map.has("secure"), map.has("httponly")};
+    return Cookie{named->first,      named->second,        map.value("expires"), map.value("domain"),
+                  map.value("path"), map.value("max-age"), map.has("secure"),    map.has("httponly")};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/DispatchTime.hpp"
+#include "Platform/Foundation/URLError.hpp"
 #include "TevoKit/Sources/Networking/CompositeAPIBehaviour.hpp"
 
 namespace TevoKit {
@@ -48,16 +49,15 @@ void APIClient::setDefaultJSONEncoder(std::shared_ptr<const Foundation::JSONEnco
     sharedCoder<Foundation::JSONEncoder>().store(std::move(encoder));
 }
 
-Core::Cancellable APIClient::performAttempt(std::shared_ptr<const Call> call) {
-    auto async = Core::Cancellable::async();
+Core::Cancellable APIClient::performAttempt(std::shared_ptr<const Call> call, Core::Cancellable::Async handle) {
     auto behaviours = CompositeAPIBehaviour::create(call->behaviours.include(globalBehaviours_));
-    auto attempt = std::make_shared<const Attempt>(Attempt{call, behaviours, async.cancellable, async.update});
+    auto attempt = std::make_shared<const Attempt>(Attempt{call, behaviours, handle.cancellable, handle.update});
     auto request = Base::Result<HTTPRequest>::catching(call->createRequest);
     behaviours->operationWillBegin(shared_from_this(), call->operation, std::move(request),
                                    [client = weak_from_this(), attempt](Base::Result<HTTPRequest> built) {
                                        if (auto alive = client.lock()) alive->send(attempt, std::move(built));
                                    });
-    return async.cancellable;
+    return handle.cancellable;
 }
 
 void APIClient::send(const std::shared_ptr<const Attempt>& attempt, Base::Result<HTTPRequest> built) {
@@ -68,6 +68,16 @@ void APIClient::send(const std::shared_ptr<const Attempt>& attempt, Base::Result
         return;
     }
     const auto& request = *built.value();
+    // A call cancelled before its transfer begins (during a retry's delay) sends nothing and ends as the
+    // transport ends a cancelled transfer.
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    attempt->update(Core::Cancellable::create([cancelled] { *cancelled = true; }));
+    if (*cancelled) {
+        call->deliverOn.execute([client = shared_from_this(), attempt, request] {
+            client->receive(attempt, request, Foundation::URLError(Foundation::URLError::Code::cancelled));
+        });
+        return;
+    }
     auto transfer = http_->perform(request, call->deliverOn,
                                    [client = shared_from_this(), attempt, request](Base::Result<HTTPResponse> outcome) {
                                        client->receive(attempt, request, std::move(outcome));
@@ -93,8 +103,9 @@ void APIClient::finish(const std::shared_ptr<const Attempt>& attempt, const HTTP
     if (const auto* delay = answer.delay()) {
         // This attempt ends here: the repeated call runs every step again and completes in its place.
         Dispatch::DispatchQueue::global()->asyncAfter(
-            Dispatch::DispatchTime::now() + *delay,
-            [client = shared_from_this(), attempt] { attempt->update(client->performAttempt(attempt->call)); });
+            Dispatch::DispatchTime::now() + *delay, [client = shared_from_this(), attempt] {
+                client->performAttempt(attempt->call, {attempt->cancellable, attempt->update});
+            });
         return;
     }
     auto result = answer.isSuccess() ? call->handleResponse(*answer.value()) : AnyAPIResult(*answer.error());

@@ -10,10 +10,10 @@
 #include "Core/Sources/Core/ExecutionContext.hpp"
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/Result.hpp"
-#include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "TevoKit/Sources/HTTP/HTTP.hpp"
+#include "TevoKit/Sources/HTTP/SynchronousResult.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 #include "TevoKit/Sources/Networking/APIBehavioursStrategy.hpp"
 #include "TevoKit/Sources/Networking/APIOperation.hpp"
@@ -81,7 +81,8 @@ private:
 
     // Steps of one attempt: build and run will-begin; send and run did-begin; run received; retry or
     // complete.
-    Core::Cancellable performAttempt(std::shared_ptr<const Call> call);
+    // handle is the caller's: a repeated attempt reports its stages to the same one.
+    Core::Cancellable performAttempt(std::shared_ptr<const Call> call, Core::Cancellable::Async handle);
     void send(const std::shared_ptr<const Attempt>& attempt, Base::Result<HTTPRequest> request);
     void receive(const std::shared_ptr<const Attempt>& attempt, const HTTPRequest& request,
                  Base::Result<HTTPResponse> outcome);
@@ -126,23 +127,15 @@ Core::Cancellable APIClient::perform(Op operation, APIBehavioursStrategy behavio
         std::move(deliverOn),
         [complete = std::move(complete)](const AnyAPIResult& result) { complete(result.result<Response>()); },
     });
-    return performAttempt(std::move(call));
+    return performAttempt(std::move(call), Core::Cancellable::async());
 }
 
 template <APIOperation Op>
 Base::Result<typename Op::Response> APIClient::performSynchronously(Op operation, APIBehavioursStrategy behaviours) {
     using Response = typename Op::Response;
-    auto group = Dispatch::DispatchGroup::create();
-    auto slot = std::make_shared<std::optional<Base::Result<Response>>>();
-    group->enter();
-    perform(std::move(operation), std::move(behaviours),
-            Core::ExecutionContext::global(Dispatch::DispatchQoS::QoSClass::default_),
-            [group, slot](Base::Result<Response> result) {
-                slot->emplace(std::move(result));
-                group->leave();
-            });
-    group->wait();
-    return std::move(**slot);
+    return waitForResult<Response>([&](Core::ExecutionContext deliverOn, Completion<Response> complete) {
+        perform(std::move(operation), std::move(behaviours), std::move(deliverOn), std::move(complete));
+    });
 }
 
 }  // namespace TevoKit

@@ -22,7 +22,9 @@ public:
     const std::string& message() const { return message_; }
 
     std::string description() const override;
-    bool operator==(const OrvaneAPIError&) const = default;
+    bool operator==(const OrvaneAPIError& other) const {
+        return type_ == other.type_ && status_ == other.status_ && code_ == other.code_ && message_ == other.message_;
+    }
 
     void encode(Foundation::Encoder& encoder) const;
     static OrvaneAPIError decode(Foundation::Decoder& decoder);

@@ -27,9 +27,12 @@ std::filesystem::path StorageDirectory::folder(const Foundation::FileManager& fi
 }
 
 void StorageDirectory::checkStoreName(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
-        Base::fatalError("A store's name must be one folder name, not empty, \".\" or \"..\" and without \"/\": '" +
-                         name + "'");
+    // A NUL ends the name for the system calls, so "..\0x" would reach the parent folder.
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+        Base::fatalError(
+            "A store's name must be one folder name, not empty, \".\" or \"..\" and without \"/\" or NUL: '" +
+            name.substr(0, name.find('\0')) + "'");
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/HTTPResponse.hpp"
+#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
+#include "testing/HTTPTestServer.hpp"
 
 namespace {
 
@@ -55,9 +58,40 @@ TEST(CookieTests, HeaderValuesGiveTheirCookiesAndAttributes) {
     }
 }
 
+TEST(CookieTests, MalformedPartsAreSkippedAndTheRestKept) {
+    struct Case {
+        const char* header;
+        Cookies cookies;
+    } cases[] = {
+        {"=; a=1", {named("a", "1")}},
+        {" ; ;a=1;", {named("a", "1")}},
+        {"a=1; ,b=2", {named("a", "1"), named("b", "2")}},
+        {"a=1, ", {named("a", "1, ")}},
+        {"a=1=2, b=3=4", {}},
+        {"a=x=1, b", {}},
+        {"a=1, =2", {named("a", "1")}},
+    };
+    for (const auto& [header, cookies] : cases) {
+        EXPECT_EQ(Cookie::parse({header}), cookies) << header;
+    }
+}
+
+TEST(CookieTests, CookiesComeFromTheSetCookieHeadersOnTheWire) {
+    Testing::HTTPTestServer server;
+    server.answer("GET", "/cookies",
+                  Testing::HTTPTestAnswer{
+                      200, {{"set-cookie", "first=1"}, {"Cookie", "ignored=1"}, {"Set-Cookie", "second=2, third=3"}}});
+    auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
+    auto received = http->performSynchronously(
+        TevoKit::HTTPRequest(TevoKit::HTTPMethod::get(), server.url("/cookies"), {}, {}, TevoKit::HTTPBody::none()));
+
+    EXPECT_EQ(received.get().cookies(), (Cookies{named("first", "1"), named("second", "2"), named("third", "3")}));
+}
+
 TEST(CookieTests, AResponseGivesTheCookiesOfItsSetCookieHeadersInOrder) {
-    HTTPResponse response(200, {HTTPHeader("Set-Cookie", std::string("first=1")), HTTPHeader("Cookie", std::string("c=3")),
-                                HTTPHeader("set-cookie", std::nullopt), HTTPHeader("SET-COOKIE", std::string("SECOND=2"))});
+    HTTPResponse response(200,
+                          {HTTPHeader("Set-Cookie", std::string("first=1")), HTTPHeader("Cookie", std::string("c=3")),
+                           HTTPHeader("set-cookie", std::nullopt), HTTPHeader("SET-COOKIE", std::string("SECOND=2"))});
 
     EXPECT_EQ(response.cookies(), (Cookies{named("first", "1"), named("second", "2")}));
     EXPECT_TRUE(HTTPResponse(200, {}).cookies().empty());

@@ -44,7 +44,8 @@ public:
 class APIClientTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.answer("GET", "/greeting", HTTPTestAnswer{200, {{"Content-Type", "application/json"}}, R"({"text":"hello"})"});
+        server.answer("GET", "/greeting",
+                      HTTPTestAnswer{200, {{"Content-Type", "application/json"}}, R"({"text":"hello"})"});
     }
 
     GreetingOperation greeting() const { return GreetingOperation(server.url("/greeting")); }
@@ -61,11 +62,11 @@ TEST_F(APIClientTests, RunsEveryHookInChainOrderAndDeliversTheDecodedAnswerOnThe
     client->perform(greeting(), APIBehavioursStrategy::all(), Core::ExecutionContext::main(), delivered.completion());
 
     ASSERT_TRUE(delivered.waitFor(1));
-    EXPECT_EQ(journal->entries(), (std::vector<std::string>{
-                                      "A willBegin RequestOperation", "B willBegin RequestOperation",
-                                      "A didBegin RequestOperation", "B didBegin RequestOperation",
-                                      "A received RequestOperation", "B received RequestOperation",
-                                      "A completed RequestOperation", "B completed RequestOperation"}));
+    EXPECT_EQ(journal->entries(),
+              (std::vector<std::string>{"A willBegin RequestOperation", "B willBegin RequestOperation",
+                                        "A didBegin RequestOperation", "B didBegin RequestOperation",
+                                        "A received RequestOperation", "B received RequestOperation",
+                                        "A completed RequestOperation", "B completed RequestOperation"}));
     EXPECT_EQ(delivered.first().get().text, "hello");
     EXPECT_TRUE(delivered.deliveries().at(0).onMainThread);
     auto completion = second->completions().at(0);
@@ -120,10 +121,7 @@ TEST_F(APIClientTests, AWillBeginFailureReachesTheLaterBehavioursAndTheCaller) {
 
 TEST_F(APIClientTests, ARetryRepeatsTheWholeCallAfterItsDelayWithoutCompletingTheRetriedAttempt) {
     Dispatch::ManualClock clock;
-    int answered = 0;
-    first->received = [&answered](ResponseResult response) {
-        return ++answered == 1 ? ResponseResult::retry(DispatchTimeInterval::seconds(5)) : response;
-    };
+    first->received = RecordingBehaviour::retryingFirst(DispatchTimeInterval::seconds(5));
     auto operation = greeting();
     DeliveredResults<Greeting> delivered;
     client->perform(operation, APIBehavioursStrategy::all(), Core::ExecutionContext::main(), delivered.completion());
@@ -161,14 +159,11 @@ TEST_F(APIClientTests, CancellingBeforeWillBeginEndsCancelsTheTransferAsItStarts
 
 TEST_F(APIClientTests, CancellingDuringARetryDelayCancelsTheRepeatedCall) {
     Dispatch::ManualClock clock;
-    int answered = 0;
-    first->received = [&answered](ResponseResult response) {
-        return ++answered == 1 ? ResponseResult::retry(DispatchTimeInterval::seconds(1)) : response;
-    };
+    first->received = RecordingBehaviour::retryingFirst(DispatchTimeInterval::seconds(1));
     DeliveredResults<Greeting> delivered;
     auto cancellable = client->perform(greeting(), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
                                        delivered.completion());
-    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return first->receivedInputs().size() == 1; }, 10));
 
     cancellable.cancel();
     clock.advance(1.0);
@@ -184,14 +179,11 @@ TEST_F(APIClientTests, CancellingDuringTheRepeatedAttemptCancelsItsTransfer) {
         auto delay = ++served == 1 ? 0ms : 10000ms;
         return HTTPTestAnswer{200, {}, R"({"text":"late"})", delay};
     });
-    int answered = 0;
-    first->received = [&answered](ResponseResult response) {
-        return ++answered == 1 ? ResponseResult::retry(DispatchTimeInterval::seconds(1)) : response;
-    };
+    first->received = RecordingBehaviour::retryingFirst(DispatchTimeInterval::seconds(1));
     DeliveredResults<Greeting> delivered;
     auto cancellable = client->perform(GreetingOperation(server.url("/slow-second")), APIBehavioursStrategy::all(),
                                        Core::ExecutionContext::main(), delivered.completion());
-    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return answered == 1; }, 10));
+    ASSERT_TRUE(Dispatch::MainQueue::runUntil([&] { return first->receivedInputs().size() == 1; }, 10));
     clock.advance(1.0);
     ASSERT_TRUE(server.waitForRequests(2, 10s));
 

@@ -21,8 +21,9 @@ TEST(CompositeAPIBehaviourTests, AnEmptyCompositeHandsValuesOnAtOnce) {
 
     composite->operationWillBegin(nullptr, operation, HTTPRequest(Testing::RequestOperation<void>::get(url)),
                                   [&](APIBehaviour::RequestResult handedOn) { request = handedOn; });
+    const HTTPResponse noContent(204, {}, Foundation::Data());
     composite->operationReceived(nullptr, operation, Testing::RequestOperation<void>::get(url),
-                                 APIBehaviour::ResponseResult::success(HTTPResponse(204, {}, Foundation::Data())),
+                                 APIBehaviour::ResponseResult::success(noContent),
                                  [&](APIBehaviour::ResponseResult handedOn) { response = handedOn; });
 
     ASSERT_TRUE(request.has_value());
@@ -49,7 +50,7 @@ TEST(CompositeAPIBehaviourTests, ChainsWillBeginAndReceivedThroughEachBehaviours
     EXPECT_TRUE(second->willBeginInputs().empty());
     first->releaseWillBegin();
     composite->operationReceived(nullptr, operation, Testing::RequestOperation<void>::get(url),
-                                 APIBehaviour::ResponseResult::success(HTTPResponse(200, {}, Foundation::Data())),
+                                 APIBehaviour::ResponseResult::success(HTTPResponse(200, {})),
                                  [&](APIBehaviour::ResponseResult handedOn) { response = handedOn; });
 
     EXPECT_TRUE(request.has_value());

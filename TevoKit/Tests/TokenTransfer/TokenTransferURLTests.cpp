@@ -7,8 +7,8 @@
 namespace {
 
 using TevoKit::ExternalWebAppRoute;
-using TevoKit::TransferToken;
 using TevoKit::tokenTransferUrl;
+using TevoKit::TransferToken;
 
 TEST(TransferTokenTests, ReadsTheKeyOfDataAndIgnoresTheRest) {
     EXPECT_EQ(Testing::decodeJSON<TransferToken>(R"({"code":1,"data":{"key":"K","expires":60}})"), TransferToken{"K"});
@@ -21,7 +21,8 @@ TEST(TokenTransferURLTests, ReplacesTheWholeQueryAndKeepsTheRest) {
                                 ExternalWebAppRoute::billing());
 
     ASSERT_TRUE(url);
-    EXPECT_EQ(url->absoluteString(), "https://sso.example.com:8443/sso/start?jwt_transfer=K&app=account&path=billing#top");
+    EXPECT_EQ(url->absoluteString(),
+              "https://sso.example.com:8443/sso/start?jwt_transfer=K&app=account&path=billing#top");
 }
 
 TEST(TokenTransferURLTests, TheRoutesGiveTheirApplicationAndPath) {

@@ -40,7 +40,11 @@ std::shared_ptr<HTTPInputStream> DefaultMultipartBuilder::stream() const {
     // Every header block is checked before the file is begun.
     std::vector<Foundation::Data> blocks;
     blocks.reserve(parts_.size());
-    for (const auto& part : parts_) blocks.push_back(part.metadata());
+    for (const auto& part : parts_) {
+        // A part made from a file that could not be opened has no stream.
+        if (!part.stream) throw MultipartError::invalidFile(part.file.value_or(Foundation::URL::fileURL(part.name)));
+        blocks.push_back(part.metadata());
+    }
 
     auto path = fileManager_->temporaryDirectory() / (Foundation::UUID().uuidString() + std::string(fileExtension));
     auto url = Foundation::URL::fileURL(path);

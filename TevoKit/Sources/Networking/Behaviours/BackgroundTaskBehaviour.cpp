@@ -57,7 +57,8 @@ struct BackgroundTaskBehaviour::State {
     }
 };
 
-std::shared_ptr<BackgroundTaskBehaviour> BackgroundTaskBehaviour::create(std::shared_ptr<BackgroundTaskManager> manager) {
+std::shared_ptr<BackgroundTaskBehaviour> BackgroundTaskBehaviour::create(
+    std::shared_ptr<BackgroundTaskManager> manager) {
     auto state = std::make_shared<State>();
     state->manager = std::move(manager);
     return std::shared_ptr<BackgroundTaskBehaviour>(new BackgroundTaskBehaviour(std::move(state)));
@@ -71,7 +72,8 @@ void BackgroundTaskBehaviour::operationDidBegin(const std::shared_ptr<APIClient>
                                                 const HTTPRequest& request, const Core::Cancellable& cancellable) {
     HTTPRequestHash key(request);
     // The handler may run before begin has returned the identifier it is to end.
-    auto identifier = Core::Atomic<UIKit::UIBackgroundTaskIdentifier>::create(UIKit::UIBackgroundTaskIdentifier::invalid());
+    auto identifier =
+        Core::Atomic<UIKit::UIBackgroundTaskIdentifier>::create(UIKit::UIBackgroundTaskIdentifier::invalid());
     auto expired = [weakState = std::weak_ptr(state_), cancellable, key, identifier] {
         cancellable.cancel();
         auto state = weakState.lock();

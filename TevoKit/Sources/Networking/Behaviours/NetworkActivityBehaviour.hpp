@@ -31,8 +31,7 @@ public:
                             const AnyAPIResult& result) override;
 
 private:
-    explicit NetworkActivityBehaviour(std::shared_ptr<NetworkActivityManager> manager)
-        : manager_(std::move(manager)) {}
+    explicit NetworkActivityBehaviour(std::shared_ptr<NetworkActivityManager> manager) : manager_(std::move(manager)) {}
 
     void change(int by);
 

@@ -41,9 +41,8 @@ public:
         return JWT(std::move(raw), std::move(header), std::move(payload), std::move(segments.signature));
     }
 
-    bool operator==(const JWT& other) const
-        requires std::equality_comparable<Header> && std::equality_comparable<Payload>
-    {
+    bool operator==(
+        const JWT& other) const requires std::equality_comparable<Header> && std::equality_comparable<Payload> {
         return raw_ == other.raw_ && header_ == other.header_ && payload_ == other.payload_ &&
                signature_ == other.signature_;
     }

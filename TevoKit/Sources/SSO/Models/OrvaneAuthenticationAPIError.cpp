@@ -38,9 +38,18 @@ OrvaneAuthenticationAPIError OrvaneAuthenticationAPIError::fromCode(std::int64_t
 
 std::string OrvaneAuthenticationAPIError::description() const {
     static constexpr const char* names[] = {
-        "unsuccessfulAttempt", "tooManyAttempts",  "accountLocked",   "captcha",
-        "invalidEmail",        "usernameTooShort", "usernameTooLong", "userTaken",
-        "scriptTag",           "unknown",          "noLinkedAccountFound", "emailAlreadyLinked",
+        "unsuccessfulAttempt",
+        "tooManyAttempts",
+        "accountLocked",
+        "captcha",
+        "invalidEmail",
+        "usernameTooShort",
+        "usernameTooLong",
+        "userTaken",
+        "scriptTag",
+        "unknown",
+        "noLinkedAccountFound",
+        "emailAlreadyLinked",
         "socialEmailNotAvailable",
     };
     return std::string("OrvaneAuthentication.APIError.") + names[static_cast<int>(kind_)];

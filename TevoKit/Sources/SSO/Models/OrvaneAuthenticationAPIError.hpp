@@ -32,7 +32,8 @@ public:
 
     OrvaneAuthenticationAPIError(Kind kind) : kind_(kind) {}  // NOLINT: implicit, as a case
     // The kind for the service error's code; its other fields play no part.
-    explicit OrvaneAuthenticationAPIError(const OrvaneAPIError& error) : OrvaneAuthenticationAPIError(fromCode(error.code())) {}
+    explicit OrvaneAuthenticationAPIError(const OrvaneAPIError& error)
+        : OrvaneAuthenticationAPIError(fromCode(error.code())) {}
     // The kind for a service error code; every code gives one, unknown codes `unknown`.
     static OrvaneAuthenticationAPIError fromCode(std::int64_t code);
 

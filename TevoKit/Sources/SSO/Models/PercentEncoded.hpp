@@ -21,7 +21,7 @@ TEVOKIT_API Foundation::Data percentDecodedJSON(std::string_view text, std::stri
 // unchanged. Made only by decoding, from a single string value of any decoder; the inner JSON is always read
 // with a fresh default decoder. T names itself with BASE_TYPE_NAME for the error text.
 template <class T>
-    requires Foundation::Codable<T> && Base::HasTypeName<T>
+requires Foundation::Codable<T> && Base::HasTypeName<T>
 class PercentEncoded {
 public:
     const std::string& raw() const { return raw_; }
@@ -34,9 +34,7 @@ public:
         return PercentEncoded(std::move(raw), std::move(value));
     }
 
-    bool operator==(const PercentEncoded& other) const
-        requires std::equality_comparable<T>
-    {
+    bool operator==(const PercentEncoded& other) const requires std::equality_comparable<T> {
         return raw_ == other.raw_ && value_ == other.value_;
     }
 

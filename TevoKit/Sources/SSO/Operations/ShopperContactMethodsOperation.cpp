@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "TevoKit/Sources/Networking/APIClient.hpp"
-#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 
 namespace TevoKit {
 namespace {
@@ -19,8 +19,8 @@ struct ShopperContactsResponse {
 }  // namespace
 
 ShopperContactMethodsOperation::ShopperContactMethodsOperation(const std::string& partialToken)
-    : request_(HTTPMethod::get(), ssoAddress("/v1/api/idp/my/contact"),
-               {HTTPHeader::jwt(partialToken)}, {}, HTTPBody::none()) {}
+    : request_(HTTPMethod::get(), ssoAddress("/v1/api/idp/my/contact"), {HTTPHeader::jwt(partialToken)}, {},
+               HTTPBody::none()) {}
 
 std::vector<ShopperContact> ShopperContactMethodsOperation::handleResponse(const HTTPResponse& response) const {
     auto envelope = defaultHandler<ShopperContactsResponse>(response);

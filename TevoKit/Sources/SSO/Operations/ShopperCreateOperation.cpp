@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 #include "TevoKit/Sources/SSO/Operations/TokenRecord.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 
 namespace TevoKit {
 namespace {

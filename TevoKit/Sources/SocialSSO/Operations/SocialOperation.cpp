@@ -1,8 +1,8 @@
 #include "TevoKit/Sources/SocialSSO/Operations/SocialOperation.hpp"
 
-#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 #include "TevoKit/Sources/SSO/Operations/TokenRecord.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SocialSSO/Models/SocialCreateResponse.hpp"
 #include "TevoKit/Sources/SocialSSO/Models/SocialTokenResponse.hpp"
 
@@ -28,9 +28,8 @@ HTTPRequest makeSocialRequest(const std::string& path, const SocialRequest& body
 SSOToken socialAccountToken(const HTTPResponse& response) {
     return orInvalidData([&] {
         auto answer = defaultHandler<SocialCreateResponse>(response);
-        return decodeTokenRecord<SSOToken>(newAccountRecord(answer.code, std::move(answer.message),
-                                                            std::move(answer.data.token),
-                                                            std::move(answer.data.infotoken)));
+        return decodeTokenRecord<SSOToken>(newAccountRecord(
+            answer.code, std::move(answer.message), std::move(answer.data.token), std::move(answer.data.infotoken)));
     });
 }
 
@@ -38,9 +37,8 @@ SSOTokenStatus socialTokenStatus(const HTTPResponse& response) {
     return orInvalidData([&] {
         auto answer = defaultHandler<SocialTokenResponse>(response);
         Foundation::Value::Object record{
-            {"type", std::move(answer.type)},       {"id", std::move(answer.id)},
-            {"code", answer.code},                  {"message", std::move(answer.message)},
-            {"data", std::move(answer.data.token)},
+            {"type", std::move(answer.type)},       {"id", std::move(answer.id)},           {"code", answer.code},
+            {"message", std::move(answer.message)}, {"data", std::move(answer.data.token)},
         };
         if (answer.data.infotoken) record.set("infotoken", std::move(*answer.data.infotoken));
         return decodeTokenRecord<SSOTokenStatus>(std::move(record));

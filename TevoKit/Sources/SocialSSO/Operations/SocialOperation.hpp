@@ -51,7 +51,7 @@ TEVOKIT_API SSOTokenStatus socialTokenStatus(const HTTPResponse& response);
 // What the six social operations share; each names its path and body. Response is SSOToken for an account
 // creation, SSOTokenStatus for a sign-in.
 template <class Result>
-    requires std::same_as<Result, SSOToken> || std::same_as<Result, SSOTokenStatus>
+requires std::same_as<Result, SSOToken> || std::same_as<Result, SSOTokenStatus>
 class TEVOKIT_API SocialOperation : public APIOperationBase {
 public:
     using Response = Result;

@@ -175,6 +175,22 @@ TEST_F(MultipartTest, aPartHeaderWithALineBreakIsRefusedBeforeAnyFileIsWritten) 
     }
 }
 
+// What a caller holds when no stream could be made for its file.
+TEST_F(MultipartTest, aPartWithoutAStreamFailsTheMakingBeforeAnyFileIsWritten) {
+    auto file = Foundation::URL::fileURL(folder.path() / "image.png");
+    auto made = body("B", [file](MultipartBuilder& builder) {
+        builder.add(Multipart{std::nullopt, "ok", bytes("1"), std::nullopt, {}});
+        builder.add(Multipart{std::nullopt, "image", nullptr, file, {}});
+    });
+    try {
+        made.encode();
+        FAIL() << "no error";
+    } catch (const MultipartError& error) {
+        EXPECT_EQ(error, MultipartError::invalidFile(file));
+    }
+    EXPECT_EQ(files(), 0u);
+}
+
 TEST_F(MultipartTest, aFolderThatCannotTakeTheFileFailsTheMaking) {
     auto made =
         HTTPBody::multipart("B", FolderFileManager::create(folder.path() / "missing"), [](MultipartBuilder& builder) {

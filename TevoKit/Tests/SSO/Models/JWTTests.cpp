@@ -13,7 +13,9 @@ using Testing::IdentityTokens;
 using Token = TevoKit::JWT<TevoKit::SSOToken::Header, TevoKit::SSOToken::Payload>;
 
 // The text as one JSON string.
-std::string jsonString(const std::string& text) { return IdentityTokens::json(Foundation::Value(text)); }
+std::string jsonString(const std::string& text) {
+    return IdentityTokens::json(Foundation::Value(text));
+}
 
 const std::string header = IdentityTokens::base64url(R"({"alg":"HS256","kid":"k1"})");
 const std::string payload = IdentityTokens::base64url(R"({"auth":"basic","shopperId":"1001","cid":"c","iat":7})");

@@ -18,15 +18,32 @@ TEST(OrvaneAuthenticationAPIErrorTests, OnlyTheServiceErrorsCodeChoosesTheKind) 
         std::int64_t code;
         Kind kind;
     } cases[] = {
-        {1002, Kind::invalidEmail},        {1005, Kind::userTaken},         {1037, Kind::usernameTooShort},
-        {1038, Kind::usernameTooLong},     {1039, Kind::scriptTag},         {-1, Kind::unsuccessfulAttempt},
-        {-101, Kind::unsuccessfulAttempt}, {-103, Kind::unsuccessfulAttempt}, {-105, Kind::unsuccessfulAttempt},
-        {-1010, Kind::emailAlreadyLinked}, {-2, Kind::tooManyAttempts},     {-3, Kind::tooManyAttempts},
-        {-9, Kind::tooManyAttempts},       {-6, Kind::accountLocked},       {-12, Kind::socialEmailNotAvailable},
-        {-13, Kind::captcha},              {-18, Kind::noLinkedAccountFound},
+        {1002, Kind::invalidEmail},
+        {1005, Kind::userTaken},
+        {1037, Kind::usernameTooShort},
+        {1038, Kind::usernameTooLong},
+        {1039, Kind::scriptTag},
+        {-1, Kind::unsuccessfulAttempt},
+        {-101, Kind::unsuccessfulAttempt},
+        {-103, Kind::unsuccessfulAttempt},
+        {-105, Kind::unsuccessfulAttempt},
+        {-1010, Kind::emailAlreadyLinked},
+        {-2, Kind::tooManyAttempts},
+        {-3, Kind::tooManyAttempts},
+        {-9, Kind::tooManyAttempts},
+        {-6, Kind::accountLocked},
+        {-12, Kind::socialEmailNotAvailable},
+        {-13, Kind::captcha},
+        {-18, Kind::noLinkedAccountFound},
         // Neighbours and gaps give unknown.
-        {-100, Kind::unknown}, {-106, Kind::unknown}, {-4, Kind::unknown}, {-19, Kind::unknown},
-        {0, Kind::unknown},    {1003, Kind::unknown}, {1040, Kind::unknown}, {-1011, Kind::unknown},
+        {-100, Kind::unknown},
+        {-106, Kind::unknown},
+        {-4, Kind::unknown},
+        {-19, Kind::unknown},
+        {0, Kind::unknown},
+        {1003, Kind::unknown},
+        {1040, Kind::unknown},
+        {-1011, Kind::unknown},
     };
     for (const auto& [code, kind] : cases) {
         EXPECT_EQ(OrvaneAuthenticationAPIError(TevoKit::OrvaneAPIError("any", 400, code, "m")), kind) << code;

@@ -13,7 +13,9 @@ using Testing::IdentityTokens;
 using InfoToken = TevoKit::PercentEncoded<TevoKit::SSOToken::Info>;
 
 // The text as one JSON string.
-std::string jsonString(const std::string& text) { return IdentityTokens::json(Foundation::Value(text)); }
+std::string jsonString(const std::string& text) {
+    return IdentityTokens::json(Foundation::Value(text));
+}
 
 TEST(PercentEncodedTests, DecodesNonASCIITextAndKeepsTheEncodedText) {
     auto text = IdentityTokens::infotoken(IdentityTokens::info("zoë", "Zoë", "日本"));
@@ -26,7 +28,8 @@ TEST(PercentEncodedTests, DecodesNonASCIITextAndKeepsTheEncodedText) {
 }
 
 TEST(PercentEncodedTests, APlusStaysAPlus) {
-    auto text = IdentityTokens::percentEncoded(R"({"username":"a)") + "+" + IdentityTokens::percentEncoded(R"(b","info_cid":"c"})");
+    auto text = IdentityTokens::percentEncoded(R"({"username":"a)") + "+" +
+                IdentityTokens::percentEncoded(R"(b","info_cid":"c"})");
 
     EXPECT_EQ(Testing::decodeJSON<InfoToken>(jsonString(text)).value().username, "a+b");
 }

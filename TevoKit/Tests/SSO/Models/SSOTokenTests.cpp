@@ -83,8 +83,8 @@ TEST(SSOTokenTests, PayloadTimesMustBeIntegers) {
                                                 R"({"auth":"a","shopperId":"s","cid":"c",)" + iat + "}");
         EXPECT_TRUE(Testing::decodingErrorOf<SSOToken>(record(1, data))) << iat;
     }
-    auto withoutOptionals = IdentityTokens::jwtFromText(R"({"alg":"a","kid":"k"})",
-                                                        R"({"auth":"a","shopperId":"s","cid":"c","iat":3})");
+    auto withoutOptionals =
+        IdentityTokens::jwtFromText(R"({"alg":"a","kid":"k"})", R"({"auth":"a","shopperId":"s","cid":"c","iat":3})");
     auto payload = Testing::decodeJSON<SSOToken>(record(1, withoutOptionals)).data.payload();
     EXPECT_EQ(payload.vat, std::nullopt);
     EXPECT_EQ(payload.typ, std::nullopt);

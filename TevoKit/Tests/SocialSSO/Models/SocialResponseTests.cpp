@@ -18,8 +18,10 @@ TEST(SocialResponseTests, ATokenAnswerNeedsNoInfoTokenButItsOtherMembers) {
     EXPECT_EQ(Testing::decodeJSON<SocialTokenResponse>(
                   R"({"id":"i","type":"t","code":1,"message":"m","data":{"token":"p","infotoken":null}})"),
               (SocialTokenResponse{"i", "t", 1, "m", {"p", std::nullopt}}));
-    EXPECT_TRUE(Testing::decodingErrorOf<SocialTokenResponse>(R"({"type":"t","code":1,"message":"m","data":{"token":"p"}})"));
-    EXPECT_TRUE(Testing::decodingErrorOf<SocialTokenResponse>(R"({"id":"i","code":1,"message":"m","data":{"token":"p"}})"));
+    EXPECT_TRUE(
+        Testing::decodingErrorOf<SocialTokenResponse>(R"({"type":"t","code":1,"message":"m","data":{"token":"p"}})"));
+    EXPECT_TRUE(
+        Testing::decodingErrorOf<SocialTokenResponse>(R"({"id":"i","code":1,"message":"m","data":{"token":"p"}})"));
     EXPECT_TRUE(Testing::decodingErrorOf<SocialTokenResponse>(
         R"({"id":"i","type":"t","code":"1","message":"m","data":{"token":"p"}})"));
 }

@@ -35,7 +35,7 @@ struct LoadedSetting {
     }
 };
 
-// "%" and "/" are percent-encoded, so that the file stays in the folder whatever the key.
+// "%", "/" and NUL are percent-encoded, so that the file stays in the folder whatever the key.
 std::string fileName(const std::string& key) {
     std::string name = "Setting.";
     for (char character : key) {
@@ -43,6 +43,8 @@ std::string fileName(const std::string& key) {
             name += "%25";
         } else if (character == '/') {
             name += "%2F";
+        } else if (character == '\0') {
+            name += "%00";
         } else {
             name += character;
         }

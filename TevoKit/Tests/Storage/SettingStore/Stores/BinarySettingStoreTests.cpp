@@ -132,6 +132,18 @@ TEST_F(BinarySettingStoreTest, slashesAndPercentSignsOfAKeyAreEncodedInItsFileNa
     EXPECT_EQ(makeStore()->value(escaping), 3);
 }
 
+TEST_F(BinarySettingStoreTest, keysThatDifferAfterANulKeepFilesOfTheirOwn) {
+    Setting<int> first(std::string("a\0b", 3), 0);
+    Setting<int> second(std::string("a\0c", 3), 0);
+    auto store = makeStore();
+    store->update(first, 1);
+    store->update(second, 2);
+
+    EXPECT_TRUE(fs::exists(folder() / "Setting.a%00b.plist"));
+    EXPECT_EQ(makeStore()->value(first), 1);
+    EXPECT_EQ(makeStore()->value(second), 2);
+}
+
 TEST_F(BinarySettingStoreTest, aFolderThatCannotBeMadeIsAnOrdinaryFailure) {
     fileManager->write(Foundation::Data::fromString("a file where the folder should be"), folder());
     auto store = makeStore();

@@ -1,0 +1,179 @@
+// One call of a small JSON operation through the API client with the sign-in session's chain (base URL,
+// common headers, service error decoding, status codes, HTTP logging to a capturing logger), beside the
+// client with no behaviours, the URL-session transport alone and a bare libcurl request of the same
+// exchange on the loopback. The aim is a whole chain within 1.2 times the bare request; it is measured here,
+// not enforced.
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+#include "Platform/Foundation/URLSession.hpp"
+#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
+#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/APIErrorBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/BaseURLBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/CommonHeadersBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
+#include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
+#include "bench/BareCurl.hpp"
+#include "testing/HTTPTestServer.hpp"
+
+namespace {
+
+using TevoKit::HTTPBody;
+using TevoKit::HTTPHeader;
+using TevoKit::HTTPHeaderKey;
+using TevoKit::HTTPLoggingConfig;
+using TevoKit::HTTPMethod;
+using TevoKit::HTTPRequest;
+using TevoKit::Logger;
+using TevoKit::LogModifier;
+
+constexpr const char* path = "/v1/api/token";
+constexpr const char* userAgent = "BenchHTTP/1.0 (bench; Linux)";
+
+struct Credentials {
+    std::string username;
+    std::string password;
+    CODABLE(Credentials, username, password)
+};
+
+struct Greeting {
+    std::string text;
+    CODABLE(Greeting, text)
+};
+
+const std::string& bodyJSON() {
+    static const std::string json = R"({"password":"pw-1","username":"ann"})";
+    return json;
+}
+
+Testing::HTTPTestServer& server() {
+    static auto* running = [] {
+        auto* made = new Testing::HTTPTestServer();
+        made->setFallback([](const Testing::HTTPTestRequest&) {
+            return Testing::HTTPTestAnswer{.headers = {{"Content-Type", "application/json"}},
+                                           .body = R"({"text":"hello"})"};
+        });
+        return made;
+    }();
+    return *running;
+}
+
+// A POST of credentials answered with a greeting; the address is relative for a client with a base URL.
+class SignInOperation final : public TevoKit::APIOperationBase {
+public:
+    using Response = Greeting;
+
+    explicit SignInOperation(Foundation::URL url) : url_(std::move(url)) {}
+
+    HTTPRequest createRequest() const {
+        return HTTPRequest(HTTPMethod::post(), url_, {}, {}, HTTPBody::json(Credentials{"ann", "pw-1"}));
+    }
+
+private:
+    Foundation::URL url_;
+};
+
+}  // namespace
+
+BASE_TYPE_NAME(SignInOperation, "SignInOperation");
+
+namespace {
+
+// Waits for one completion, wherever it is delivered.
+class Completion {
+public:
+    template <class T>
+    std::function<void(Base::Result<T>)> handler() {
+        return [this](Base::Result<T> result) {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+            failed_ = result.isFailure();
+            changed_.notify_all();
+        };
+    }
+    bool wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return done_; });
+        return !failed_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool done_ = false;
+    bool failed_ = false;
+};
+
+void bareCurl(benchmark::State& state) {
+    Bench::bareCurlRequests(state, server().url(path).absoluteString(),
+                            {"Content-Type: application/json", std::string("User-Agent: ") + userAgent}, &bodyJSON());
+}
+BENCHMARK(bareCurl)->UseRealTime();
+
+// The request the chain sends, built and sent by hand.
+void transportAlone(benchmark::State& state) {
+    auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
+    auto synchronous = Core::ExecutionContext::synchronous();
+    for (auto _ : state) {
+        HTTPRequest request(HTTPMethod::post(), server().url(path),
+                            {HTTPHeader::contentType(TevoKit::HTTPMimeType::json()), HTTPHeader::userAgent(userAgent)},
+                            {}, HTTPBody::json(Credentials{"ann", "pw-1"}));
+        Completion completion;
+        http->perform(request, synchronous, completion.handler<TevoKit::HTTPResponse>());
+        if (!completion.wait()) state.SkipWithError("request failed");
+    }
+}
+BENCHMARK(transportAlone)->UseRealTime();
+
+void perform(benchmark::State& state, TevoKit::APIClient& client, const Foundation::URL& url) {
+    auto synchronous = Core::ExecutionContext::synchronous();
+    for (auto _ : state) {
+        Completion completion;
+        client.perform(SignInOperation(url), TevoKit::APIBehavioursStrategy::all(), synchronous,
+                       completion.handler<Greeting>());
+        if (!completion.wait()) state.SkipWithError("call failed");
+    }
+}
+
+// The client's own cost: building, decoding and handing on, with no behaviour.
+void clientWithoutBehaviours(benchmark::State& state) {
+    auto client = TevoKit::APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()), {});
+    perform(state, *client, server().url(path));
+}
+BENCHMARK(clientWithoutBehaviours)->UseRealTime();
+
+// The session's chain, its log kept by a destination that renders each entry as the system log would.
+void clientWithSessionChain(benchmark::State& state) {
+    std::string last;
+    std::size_t entries = 0;
+    Logger::Destination capture(
+        [&](const Logger::Message& message, const Logger::Metadata& metadata) {
+            last = Logger::Destination::entryText(message, metadata);
+            ++entries;
+        },
+        [] {});
+    auto logger = Logger::create(Logger::Configuration({capture}, Logger::Level::info(), {}));
+    auto client = TevoKit::APIClient::create(
+        TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
+        {TevoKit::BaseURLBehaviour::create(server().baseURL()), TevoKit::CommonHeadersBehaviour::create([] {
+             return TevoKit::CommonHeadersBehaviour::Headers{HTTPHeader::contentType(TevoKit::HTTPMimeType::json()),
+                                                             HTTPHeader::userAgent(userAgent)};
+         }),
+         TevoKit::APIErrorBehaviour<TevoKit::OrvaneAPIError>::create(),
+         TevoKit::HTTPStatusCodeBehaviour::create(HTTPLoggingConfig({}, {}, LogModifier::private_())),
+         TevoKit::HTTPLoggingBehaviour::create(
+             HTTPLoggingConfig({HTTPHeaderKey::contentType()}, {"username", "text"}, LogModifier::private_()),
+             logger)});
+    perform(state, *client, *Foundation::URL::create(path));
+    benchmark::DoNotOptimize(last.data());
+    state.counters["logEntriesPerCall"] =
+        benchmark::Counter(static_cast<double>(entries) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(clientWithSessionChain)->UseRealTime();
+
+}  // namespace
