@@ -4,8 +4,10 @@ namespace TevoKit {
 
 std::string OrvaneAuthenticationError::description() const {
     static constexpr const char* names[] = {"api", "cancelled", "emptyFactorsList", "invalidData", "unauthenticated"};
-    std::string text = std::string("OrvaneAuthentication.Error.") + names[static_cast<int>(kind_)];
-    if (apiError_) text += "(" + apiError_->description() + ")";
+    std::string text = "OrvaneAuthentication.Error.";
+    text += names[static_cast<int>(kind_)];
+    // Appended piece by piece: GCC 12 misreports "(" + text + ")" at -O2 as an overlapping copy.
+    if (apiError_) text.append("(").append(apiError_->description()).append(")");
     return text;
 }
 
