@@ -86,6 +86,7 @@
 #include "TevoKit/Sources/SSO/Operations/Token2FactorOperation.hpp"
 #include "TevoKit/Sources/SSO/Operations/TokenOperation.hpp"
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
+#include "TevoKit/Sources/SSO/TokenBox.hpp"
 #include "TevoKit/Sources/SocialSSO/Operations/SocialCreateOperations.hpp"
 #include "TevoKit/Sources/SocialSSO/Operations/SocialTokenOperations.hpp"
 #include "TevoKit/Sources/Storage/CodableType.hpp"
