@@ -11,8 +11,8 @@ DemoIdentityService DemoIdentityService::start() {
         .email = "ada@example.com",
         .firstname = "Ada",
         .shopperId = "1001",
-        .factors = {{.id = "sms-1", .type = "p_sms", .name = "phone", .displayName = "Phone ending in 42",
-                     .isDefault = true}},
+        .factors =
+            {{.id = "sms-1", .type = "p_sms", .name = "phone", .displayName = "Phone ending in 42", .isDefault = true}},
     });
     return demo;
 }

@@ -12,13 +12,15 @@ namespace {
 // The chain a sign-in runs through: the service's address and common headers first, then its error bodies and
 // status codes read from the answer, and each exchange logged with only the content type shown.
 APIClient::Behaviours chain(Foundation::URL baseURL, std::shared_ptr<Logger> logger) {
+    const HTTPLoggingConfig logging({HTTPHeaderKey::contentType()}, {}, LogModifier::private_());
     return {
         BaseURLBehaviour::create(std::move(baseURL)),
-        CommonHeadersBehaviour::create([] { return HTTPHeaders{{HTTPHeaderKey::accept(), "application/json"}}; }),
+        CommonHeadersBehaviour::create([] {
+            return CommonHeadersBehaviour::Headers{HTTPHeader::userAgent("example-host", TevoKit::libraryVersion())};
+        }),
         APIErrorBehaviour<OrvaneAPIError>::create(),
-        HTTPStatusCodeBehaviour::create({}),
-        HTTPLoggingBehaviour::create(HTTPLoggingBehaviour::Config({HTTPHeaderKey::contentType()}, {}, LogModifier::private_()),
-                                     std::move(logger)),
+        HTTPStatusCodeBehaviour::create(logging),
+        HTTPLoggingBehaviour::create(logging, std::move(logger)),
     };
 }
 
@@ -38,8 +40,6 @@ auto SignInRoad::perform(Op operation) {
     return client_->performSynchronously(std::move(operation), APIBehavioursStrategy::all()).get();
 }
 
-std::optional<TokenBox> SignInRoad::keptToken() const { return store_->item<TokenBox>(); }
-
 SSOToken SignInRoad::signIn(const std::string& username) {
     std::string password = ask_("Password for " + username + ": ", true, defaults_.password);
     SSOTokenStatus status = perform(TokenOperation(username, std::move(password)));
@@ -58,14 +58,9 @@ SSOToken SignInRoad::signIn(const std::string& username) {
             token = verifyContact(*status.partialToken());
             break;
     }
-    store_->upsert(TokenBox{{}, *token});
+    store_->upsert(TokenBox(*token));
     std::cout << "State: signed in; the token record is kept" << std::endl;
     return *token;
-}
-
-void SignInRoad::signOut() {
-    store_->removeAll<TokenBox>();
-    std::cout << "State: signed out; the kept token record is removed" << std::endl;
 }
 
 SSOToken SignInRoad::secondFactor(const std::string& partialToken) {
@@ -73,7 +68,7 @@ SSOToken SignInRoad::secondFactor(const std::string& partialToken) {
     if (factors.empty()) throw std::runtime_error("the service asks for a second factor but lists none");
     const Factor* chosen = &factors.front();
     for (const auto& factor : factors) {
-        if (factor.isDefault()) chosen = &factor;
+        if (factor.default_()) chosen = &factor;
     }
     std::cout << "Second factor: " << chosen->displayName() << " (" << chosen->type().rawValue << ")" << std::endl;
     if (chosen->type() == Factor::Kind::sms()) perform(ResendFactorOperation(partialToken, chosen->id().rawValue));
@@ -100,4 +95,6 @@ SSOToken SignInRoad::verifyContact(const std::string& partialToken) {
     return perform(Token2FactorOperation(partialToken, Factor::Kind::tac().rawValue, std::move(code)));
 }
 
-std::string SignInRoad::askCode(const std::string& question) { return ask_(question, false, defaults_.code); }
+std::string SignInRoad::askCode(const std::string& question) {
+    return ask_(question, false, defaults_.code);
+}

@@ -25,11 +25,8 @@ public:
     SignInRoad(Foundation::URL baseURL, std::shared_ptr<TevoKit::Logger> logger,
                std::shared_ptr<TevoKit::DataStore> store, Ask ask, Defaults defaults);
 
-    // The kept token record, when there is one.
-    std::optional<TevoKit::TokenBox> keptToken() const;
     // Signs in and keeps the token record; throws the operation's error when a step fails.
     TevoKit::SSOToken signIn(const std::string& username);
-    void signOut();
 
 private:
     TevoKit::SSOToken secondFactor(const std::string& partialToken);

@@ -18,10 +18,9 @@ std::optional<std::string> ask(const std::string& prompt, bool hidden) {
     }
     std::string line;
     const bool read = static_cast<bool>(std::getline(std::cin, line));
-    if (silence) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::cout << '\n';
-    }
+    // What a terminal echoes ends the line; hidden or piped answers end it here.
+    if (silence) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (silence || (read && !isatty(STDIN_FILENO))) std::cout << '\n';
     if (!read) {
         std::cout << '\n';
         return std::nullopt;

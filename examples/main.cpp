@@ -31,6 +31,19 @@ std::shared_ptr<Logger> makeLogger() {
 }
 
 int run(const ExampleOptions& options) {
+    auto logger = makeLogger();
+    auto store = binaryStore(MemoryDataStore::create(), "Session", Foundation::FileManager::default_(),
+                             StorageDirectory::support(), logger);
+    if (auto kept = store->item<TokenBox>()) {
+        std::cout << "Kept from an earlier run: the token record of " << kept->token.infotoken.value().username
+                  << std::endl;
+    }
+    if (options.signOut) {
+        store->removeAll<TokenBox>();
+        std::cout << "State: signed out; the kept token record is removed" << std::endl;
+        return 0;
+    }
+
     std::optional<DemoIdentityService> demo;
     std::string baseURL;
     if (options.baseURL) {
@@ -44,25 +57,15 @@ int run(const ExampleOptions& options) {
     auto url = Foundation::URL::create(baseURL);
     if (!url || !url->scheme()) throw std::invalid_argument("not a URL: " + baseURL);
 
-    auto logger = makeLogger();
-    auto store = binaryStore(MemoryDataStore::create(), "orvane-example-host", Foundation::FileManager::default_(),
-                             StorageDirectory::support(), logger);
     SignInRoad::Defaults defaults;
     if (demo) defaults = {demo->password, Testing::IdentityService::code()};
     SignInRoad road(*url, logger, store, answer, defaults);
-
-    if (auto kept = road.keptToken()) {
-        std::cout << "Kept token record: " << kept->token.infotoken.value().username << std::endl;
-    }
-    if (options.signOut) {
-        road.signOut();
-        return 0;
-    }
-    std::string username = options.username ? *options.username
-                                             : answer("Username: ", false, demo ? std::optional(demo->username) : std::nullopt);
+    std::string username = options.username
+                               ? *options.username
+                               : answer("Username: ", false, demo ? std::optional(demo->username) : std::nullopt);
     SSOToken token = road.signIn(username);
-    std::cout << "Signed in as " << token.infotoken.value().username << " (shopper "
-              << token.data.payload().shopperId << ")" << std::endl;
+    std::cout << "Signed in as " << token.infotoken.value().username << " (shopper " << token.data.payload().shopperId
+              << ")" << std::endl;
     return 0;
 }
 
