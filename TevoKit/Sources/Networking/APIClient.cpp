@@ -4,7 +4,6 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/DispatchTime.hpp"
-#include "Platform/Foundation/URLError.hpp"
 #include "TevoKit/Sources/Networking/CompositeAPIBehaviour.hpp"
 
 namespace TevoKit {
@@ -68,16 +67,7 @@ void APIClient::send(const std::shared_ptr<const Attempt>& attempt, Base::Result
         return;
     }
     const auto& request = *built.value();
-    // A call cancelled before its transfer begins (during a retry's delay) sends nothing and ends as the
-    // transport ends a cancelled transfer.
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    attempt->update(Core::Cancellable::create([cancelled] { *cancelled = true; }));
-    if (*cancelled) {
-        call->deliverOn.execute([client = shared_from_this(), attempt, request] {
-            client->receive(attempt, request, Foundation::URLError(Foundation::URLError::Code::cancelled));
-        });
-        return;
-    }
+    // Handed to the caller's handle at once: a call already cancelled cancels its transfer here.
     auto transfer = http_->perform(request, call->deliverOn,
                                    [client = shared_from_this(), attempt, request](Base::Result<HTTPResponse> outcome) {
                                        client->receive(attempt, request, std::move(outcome));

@@ -7,7 +7,11 @@
 namespace TevoKit {
 
 TACChallengeOperation::TACChallengeOperation(const std::string& token, const std::string& contactId)
-    : request_(HTTPMethod::post(), ssoAddress("/v1/api/my/tac/challenge"), {HTTPHeader::jwt(token)}, {},
-               HTTPBody::json(std::map<std::string, std::string>{{"contact_id", contactId}})) {}
+    : token_(token), contactId_(contactId) {}
+
+HTTPRequest TACChallengeOperation::createRequest() const {
+    return HTTPRequest(HTTPMethod::post(), ssoAddress("/v1/api/my/tac/challenge"), {HTTPHeader::jwt(token_)}, {},
+                       HTTPBody::json(std::map<std::string, std::string>{{"contact_id", contactId_}}));
+}
 
 }  // namespace TevoKit

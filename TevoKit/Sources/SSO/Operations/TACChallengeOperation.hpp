@@ -17,10 +17,12 @@ public:
 
     TACChallengeOperation(const std::string& token, const std::string& contactId);
 
-    HTTPRequest createRequest() const { return request_; }
+    // A new request at each call: a request's body can be read only once.
+    HTTPRequest createRequest() const;
 
 private:
-    HTTPRequest request_;
+    std::string token_;
+    std::string contactId_;
 };
 
 }  // namespace TevoKit

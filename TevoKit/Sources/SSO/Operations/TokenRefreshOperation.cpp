@@ -6,8 +6,11 @@
 
 namespace TevoKit {
 
-TokenRefreshOperation::TokenRefreshOperation(const std::string& token)
-    : request_(HTTPMethod::post(), ssoAddress("/v1/api/token/heartbeat"), {HTTPHeader::jwt(token)}, {},
-               HTTPBody::json(std::map<std::string, bool>{{"infotoken", true}})) {}
+TokenRefreshOperation::TokenRefreshOperation(const std::string& token) : token_(token) {}
+
+HTTPRequest TokenRefreshOperation::createRequest() const {
+    return HTTPRequest(HTTPMethod::post(), ssoAddress("/v1/api/token/heartbeat"), {HTTPHeader::jwt(token_)}, {},
+                       HTTPBody::json(std::map<std::string, bool>{{"infotoken", true}}));
+}
 
 }  // namespace TevoKit

@@ -19,10 +19,11 @@ public:
 
     explicit TokenRefreshOperation(const std::string& token);
 
-    HTTPRequest createRequest() const { return request_; }
+    // A new request at each call: a request's body can be read only once.
+    HTTPRequest createRequest() const;
 
 private:
-    HTTPRequest request_;
+    std::string token_;
 };
 
 }  // namespace TevoKit

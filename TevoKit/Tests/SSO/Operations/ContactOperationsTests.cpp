@@ -22,12 +22,16 @@ TEST_F(ContactOperationsTests, AVerificationRunsFromTheContactsThroughTheChallen
     EXPECT_EQ(contacts[0].id(), "42");
     EXPECT_EQ(contacts[1].info(), "+44 *** 123");
 
-    EXPECT_TRUE(perform(TACChallengeOperation(partial, contacts[0].id())).isSuccess());
-    expectLastRequest({"POST",
-                       "/v1/api/my/tac/challenge",
-                       {{"Authorization", "sso-jwt " + partial}},
-                       Value::Object{{"contact_id", "42"}}});
-    EXPECT_EQ(service.challengedContacts(), std::vector<std::string>{"42"});
+    // Sent twice from one value, as a retry does: each request carries its own body.
+    const TACChallengeOperation challenge(partial, contacts[0].id());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(perform(challenge).isSuccess());
+        expectLastRequest({"POST",
+                           "/v1/api/my/tac/challenge",
+                           {{"Authorization", "sso-jwt " + partial}},
+                           Value::Object{{"contact_id", "42"}}});
+    }
+    EXPECT_EQ(service.challengedContacts(), (std::vector<std::string>{"42", "42"}));
 
     auto token = perform(TevoKit::Token2FactorOperation(partial, "k_tac", IdentityService::code())).get();
     expectLastRequest(

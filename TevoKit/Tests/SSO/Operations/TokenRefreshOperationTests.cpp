@@ -17,7 +17,10 @@ TEST_F(TokenRefreshOperationTests, PresentsTheTokenAndGetsTheRenewedRecordAsItIs
     auto token = signedInTokenOf(ada());
     service.setNow(1800000000);
 
-    auto renewed = perform(TokenRefreshOperation(token)).get();
+    // Sent twice from one value, as a retry does: each request carries its own body.
+    const TokenRefreshOperation heartbeat(token);
+    perform(heartbeat).get();
+    auto renewed = perform(heartbeat).get();
 
     expectLastRequest({"POST",
                        "/v1/api/token/heartbeat",
