@@ -50,6 +50,31 @@ void collectLeafKeyPaths(const Value::Object& object, const std::string& prefix,
     }
 }
 
+// Whether a key inside the value names a secret. A list shows whole at its path, so what it holds is looked at.
+bool holdsSecret(const Value& value) {
+    if (const auto* object = value.objectValue()) {
+        return std::any_of(object->begin(), object->end(),
+                           [](const auto& entry) { return isSecretName(entry.first) || holdsSecret(entry.second); });
+    }
+    if (const auto* array = value.arrayValue()) return std::any_of(array->begin(), array->end(), holdsSecret);
+    return false;
+}
+
+// The value at a dotted path through nested objects; none when the path leads nowhere.
+const Value* valueAt(const Value::Object& object, std::string_view keyPath) {
+    const Value::Object* current = &object;
+    while (true) {
+        auto dot = keyPath.find('.');
+        auto found = std::find_if(current->begin(), current->end(),
+                                  [&](const auto& entry) { return entry.first == keyPath.substr(0, dot); });
+        if (found == current->end()) return nullptr;
+        if (dot == std::string_view::npos) return &found->second;
+        current = found->second.objectValue();
+        if (!current) return nullptr;
+        keyPath.remove_prefix(dot + 1);
+    }
+}
+
 // The paths whose values show. Public body logging shows every leaf but the secret ones, which is why
 // the values are listed here rather than shown through the public modifier.
 KeyPaths shownKeyPaths(const Value::Object& object, const HTTPLoggingConfig::Allowed& config) {
@@ -59,7 +84,11 @@ KeyPaths shownKeyPaths(const Value::Object& object, const HTTPLoggingConfig::All
     } else {
         shown = config.allowedKeyPaths;
     }
-    std::erase_if(shown, [](const std::string& path) { return isSecretKeyPath(path); });
+    std::erase_if(shown, [&](const std::string& path) {
+        if (isSecretKeyPath(path)) return true;
+        const auto* value = valueAt(object, path);
+        return value && holdsSecret(*value);
+    });
     return shown;
 }
 

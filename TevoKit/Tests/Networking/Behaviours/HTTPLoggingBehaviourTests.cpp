@@ -142,8 +142,11 @@ TEST_F(HTTPLoggingBehaviourTests, ShowsOnlyAllowedHeadersSortedAndNeverASecretOn
 }
 
 TEST_F(HTTPLoggingBehaviourTests, ShowsBodyValuesByKeyPathAndModifierButNeverAPasswordOrToken) {
-    const Value::Object body{
-        {"user", Value::Object{{"name", "ann"}, {"password", "pw-1"}}}, {"count", 2}, {"refresh_token", "rt-1"}};
+    const Value::Object body{{"user", Value::Object{{"name", "ann"}, {"password", "pw-1"}}},
+                             {"count", 2},
+                             {"refresh_token", "rt-1"},
+                             {"tags", Value::Array{"a", "b"}},
+                             {"sessions", Value::Array{Value::Object{{"token", "t-1"}}}}};
     const auto bodyText = Foundation::JSONSerialization::data(body).toString();
     struct Case {
         const char* name;
@@ -155,17 +158,23 @@ TEST_F(HTTPLoggingBehaviourTests, ShowsBodyValuesByKeyPathAndModifierButNeverAPa
          Allowed({}, {"user.name"}, LogModifier::private_()),
          {{"user", Value::Object{{"name", "ann"}, {"password", "<private>"}}},
           {"count", "<private>"},
-          {"refresh_token", "<private>"}}},
+          {"refresh_token", "<private>"},
+          {"tags", "<private>"},
+          {"sessions", "<private>"}}},
         {"public rest",
          Allowed({}, {}, LogModifier::public_()),
          {{"user", Value::Object{{"name", "ann"}, {"password", "<private>"}}},
           {"count", 2},
-          {"refresh_token", "<private>"}}},
-        {"secrets allowed by name",
-         Allowed({}, {"user.password", "refresh_token"}, LogModifier::private_()),
+          {"refresh_token", "<private>"},
+          {"tags", Value::Array{"a", "b"}},
+          {"sessions", "<private>"}}},
+        {"secrets allowed by name or inside an allowed list",
+         Allowed({}, {"user.password", "refresh_token", "sessions"}, LogModifier::private_()),
          {{"user", Value::Object{{"name", "<private>"}, {"password", "<private>"}}},
           {"count", "<private>"},
-          {"refresh_token", "<private>"}}},
+          {"refresh_token", "<private>"},
+          {"tags", "<private>"},
+          {"sessions", "<private>"}}},
     };
     server.answer("POST", "/greeting", HTTPTestAnswer{200, {}, R"({"text":"posted"})"});
     auto url = server.url("/greeting");
