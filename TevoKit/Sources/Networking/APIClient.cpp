@@ -37,6 +37,7 @@ std::shared_ptr<const Foundation::JSONDecoder> APIClient::defaultJSONDecoder() {
 }
 
 void APIClient::setDefaultJSONDecoder(std::shared_ptr<const Foundation::JSONDecoder> decoder) {
+    if (!decoder) decoder = std::make_shared<const Foundation::JSONDecoder>();
     sharedCoder<Foundation::JSONDecoder>().store(std::move(decoder));
 }
 
@@ -45,6 +46,7 @@ std::shared_ptr<const Foundation::JSONEncoder> APIClient::defaultJSONEncoder() {
 }
 
 void APIClient::setDefaultJSONEncoder(std::shared_ptr<const Foundation::JSONEncoder> encoder) {
+    if (!encoder) encoder = std::make_shared<const Foundation::JSONEncoder>();
     sharedCoder<Foundation::JSONEncoder>().store(std::move(encoder));
 }
 

@@ -57,6 +57,7 @@ public:
     Base::Result<typename Op::Response> performSynchronously(Op operation, APIBehavioursStrategy behaviours);
 
     // The process-wide coders, made on first use with default settings; safe to set while calls read them.
+    // Setting null restores a coder with default settings.
     // Default answer handling and the error-body behaviour read the decoder afresh at each decoding; nothing
     // in the library reads the encoder.
     static std::shared_ptr<const Foundation::JSONDecoder> defaultJSONDecoder();

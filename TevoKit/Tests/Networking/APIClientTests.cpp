@@ -288,6 +288,10 @@ TEST_F(APIClientTests, AHostSetDecoderAppliesToLaterDecodings) {
     decoder->dateDecodingStrategy = Foundation::JSONDecoder::DateDecodingStrategy::secondsSince1970;
     APIClient::setDefaultJSONDecoder(decoder);
     EXPECT_EQ(decode(), 0.0);
+
+    // Null puts a default decoder back rather than leaving nothing to decode with.
+    APIClient::setDefaultJSONDecoder(nullptr);
+    EXPECT_EQ(decode(), 978307200.0);
     APIClient::setDefaultJSONDecoder(original);
 }
 
