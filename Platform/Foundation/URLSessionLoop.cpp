@@ -11,6 +11,8 @@ namespace Foundation {
 namespace {
 
 constexpr long longestWaitMilliseconds = 1000;
+// Reset handles kept for later transfers: a reset costs less than a new handle and its buffers.
+constexpr std::size_t idleHandlesKept = 8;
 
 CURLM* multiHandle(void* multi) {
     return static_cast<CURLM*>(multi);
@@ -22,6 +24,10 @@ void initializeCurlOnce() {
 }
 
 }  // namespace
+
+void URLSessionLoop::EasyHandleCleanup::operator()(void* easy) const {
+    curl_easy_cleanup(static_cast<CURL*>(easy));
+}
 
 URLSessionLoop::URLSessionLoop(const URLSessionConfiguration& configuration) : configuration_(configuration) {}
 
@@ -41,7 +47,7 @@ std::shared_ptr<URLSessionLoop> URLSessionLoop::start(const URLSessionConfigurat
 URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finish finish) {
     std::unique_ptr<URLSessionTransfer> transfer;
     try {
-        transfer = std::make_unique<URLSessionTransfer>(request, configuration_, finish);
+        transfer = std::make_unique<URLSessionTransfer>(request, configuration_, finish, idleHandle());
     } catch (...) {
         finish(std::nullopt, nullptr, Base::AnyError::current());
         return 0;
@@ -125,7 +131,11 @@ void URLSessionLoop::finishDoneTransfers() {
         void* id = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
         CURLcode result = message->data.result;  // the message goes with its handle
-        if (auto transfer = take(reinterpret_cast<TransferID>(id))) transfer->complete(result);
+        auto found = running_.find(reinterpret_cast<TransferID>(id));
+        if (found == running_.end()) continue;
+        // The outcome is on its way to the delegate queue before the handle is taken out and reset.
+        found->second->complete(result);
+        take(found->first);
     }
 }
 
@@ -145,7 +155,28 @@ std::unique_ptr<URLSessionTransfer> URLSessionLoop::take(TransferID id) {
     auto transfer = std::move(found->second);
     running_.erase(found);
     curl_multi_remove_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
+    recycle(transfer->releaseHandle());
     return transfer;
+}
+
+// A handle left by an earlier transfer, or a new one.
+URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!idleHandles_.empty()) {
+            auto easy = std::move(idleHandles_.back());
+            idleHandles_.pop_back();
+            return easy;
+        }
+    }
+    return EasyHandle(curl_easy_init());
+}
+
+// Keeps the connections (they live in the multi handle) and nothing of the transfer's options.
+void URLSessionLoop::recycle(EasyHandle easy) {
+    curl_easy_reset(static_cast<CURL*>(easy.get()));
+    std::lock_guard lock(mutex_);
+    if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
 }
 
 long URLSessionLoop::waitMilliseconds() const {

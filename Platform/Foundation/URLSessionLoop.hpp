@@ -27,6 +27,11 @@ public:
     using Finish =
         std::function<void(std::optional<Data>, std::shared_ptr<URLResponse>, std::optional<Base::AnyError>)>;
     using TransferID = std::uint64_t;
+    struct EasyHandleCleanup {
+        void operator()(void* easy) const;
+    };
+    // A libcurl easy handle (CURL is void, which keeps it out of the headers).
+    using EasyHandle = std::unique_ptr<void, EasyHandleCleanup>;
 
     static std::shared_ptr<URLSessionLoop> start(const URLSessionConfiguration& configuration);
     ~URLSessionLoop();
@@ -46,6 +51,8 @@ private:
     void finishDoneTransfers();
     void expireIdleTransfers();
     std::unique_ptr<URLSessionTransfer> take(TransferID transfer);
+    EasyHandle idleHandle();
+    void recycle(EasyHandle easy);
     long waitMilliseconds() const;
 
     URLSessionConfiguration configuration_;
@@ -56,6 +63,7 @@ private:
     TransferID nextID_ = 1;
     std::vector<std::pair<TransferID, std::unique_ptr<URLSessionTransfer>>> pending_;
     std::vector<TransferID> cancels_;
+    std::vector<EasyHandle> idleHandles_;  // reset after their transfers, for the next ones
     std::thread thread_;
 
     std::map<TransferID, std::unique_ptr<URLSessionTransfer>> running_;  // network thread only

@@ -85,13 +85,13 @@ std::optional<curl_off_t> declaredLength(const URLRequest& request) {
 }  // namespace
 
 URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessionConfiguration& configuration,
-                                       URLSessionLoop::Finish finish)
-    : url_(checkedURL(request)),
+                                       URLSessionLoop::Finish finish, Handle easy)
+    : easy_(std::move(easy)),
+      url_(checkedURL(request)),
       idleTimeout_(
           milliseconds(request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval)),
       lastActivity_(Clock::now()),
       finish_(std::move(finish)) {
-    easy_ = curl_easy_init();
     if (!easy_) throw URLError(URLError::Code::unknown, url_, "cannot make a transfer");
     try {
         configure(request, configuration);
@@ -102,7 +102,7 @@ URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessi
 }
 
 void URLSessionTransfer::configure(const URLRequest& request, const URLSessionConfiguration& configuration) {
-    CURL* easy = easy_;
+    CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url_.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -128,7 +128,7 @@ URLSessionTransfer::~URLSessionTransfer() {
 }
 
 void URLSessionTransfer::release() {
-    curl_easy_cleanup(easy_);
+    easy_.reset();
     curl_slist_free_all(static_cast<curl_slist*>(headerLines_));
     if (bodyStream_) bodyStream_->close();
 }
@@ -136,7 +136,7 @@ void URLSessionTransfer::release() {
 void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
     std::string method = request.httpMethod().value_or("GET");
     if (!isToken(method)) throw URLError(URLError::Code::badURL, url_, "the method is no token");
-    CURL* easy = easy_;
+    CURL* easy = easy_.get();
     bool hasBody = request.httpBody() || request.httpBodyStream();
     if (method == "HEAD" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -176,7 +176,7 @@ void URLSessionTransfer::configureHeaders(const URLRequest& request) {
     if (bodyStream_ && !declaredLength(request) && !request.value("Transfer-Encoding")) {
         addHeaderLine("Transfer-Encoding: chunked");
     }
-    curl_easy_setopt(static_cast<CURL*>(easy_), CURLOPT_HTTPHEADER, headerLines_);
+    curl_easy_setopt(easy_.get(), CURLOPT_HTTPHEADER, headerLines_);
 }
 
 void URLSessionTransfer::addHeaderLine(const std::string& line) {
@@ -235,8 +235,8 @@ void URLSessionTransfer::complete(int resultCode) {
     if (result != CURLE_OK) return fail(URLError(codeFor(result), url_, curl_easy_strerror(result)));
     long status = 0;
     char* effective = nullptr;
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_EFFECTIVE_URL, &effective);
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &effective);
     auto address = effective ? URL::create(effective).value_or(url_) : url_;
     auto response = HTTPURLResponse::create(address, static_cast<int>(status), httpVersion_, receivedHeaders_);
     if (!response) return fail(URLError(URLError::Code::badServerResponse, url_));

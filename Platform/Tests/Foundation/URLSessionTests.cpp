@@ -247,6 +247,42 @@ TEST_F(URLSessionTest, aBodyStreamThatFailsFailsTheTask) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// Transfers run one after another on the session's reused handles; none may inherit another's method, header
+// lines, body or answer handling.
+TEST_F(URLSessionTest, eachTransferKeepsNothingOfTheOnesBefore) {
+    server.setFallback([](const auto& request) { return HTTPTestAnswer{.body = "answer to " + request.path}; });
+    URLRequest put(server.url("/put"));
+    put.setHTTPMethod("PUT");
+    put.setValue("1", "X-Only-Put");
+    put.setValue("text/plain", "Content-Type");
+    put.setValue("4", "Content-Length");
+    put.setHTTPBodyStream(InputStream::withData(Data::fromString("body")));
+    URLRequest head(server.url("/head"));
+    head.setHTTPMethod("HEAD");
+    URLRequest post(server.url("/post"));
+    post.setHTTPMethod("POST");
+
+    EXPECT_EQ(run(put).data, Data::fromString("answer to /put"));
+    EXPECT_EQ(run(head).data, Data());
+    EXPECT_EQ(run(URLRequest(server.url("/get"))).data, Data::fromString("answer to /get"));
+    EXPECT_EQ(run(post).data, Data::fromString("answer to /post"));
+
+    auto received = server.requests();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].body, "body");
+    for (std::size_t index = 1; index < received.size(); ++index) {
+        SCOPED_TRACE(received[index].path);
+        EXPECT_FALSE(received[index].header("X-Only-Put"));
+        EXPECT_FALSE(received[index].header("Content-Type"));
+        EXPECT_TRUE(received[index].body.empty());
+    }
+    EXPECT_EQ(received[1].method, "HEAD");
+    EXPECT_EQ(received[2].method, "GET");
+    EXPECT_FALSE(received[2].header("Content-Length"));
+    EXPECT_EQ(received[3].method, "POST");
+    EXPECT_EQ(received[3].header("Content-Length"), "0");
+}
+
 TEST_F(URLSessionTest, invalidatingCancelsRunningTasks) {
     server.answer("GET", "/slow", HTTPTestAnswer{.delay = 30s});
     auto [first, firstOutcome] = start(URLRequest(server.url("/slow")));
