@@ -237,8 +237,12 @@ void URLSessionTransfer::complete(int resultCode) {
     char* effective = nullptr;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &effective);
-    auto address = effective ? URL::create(effective).value_or(url_) : url_;
-    auto response = HTTPURLResponse::create(address, static_cast<int>(status), httpVersion_, receivedHeaders_);
+    // Without a redirect the request's own URL needs no parsing again.
+    auto address = !effective                           ? url_
+                   : url_.absoluteString() == effective ? url_.absoluteURL()
+                                                        : URL::create(effective).value_or(url_);
+    auto response = HTTPURLResponse::create(std::move(address), static_cast<int>(status), std::move(httpVersion_),
+                                            std::move(receivedHeaders_));
     if (!response) return fail(URLError(URLError::Code::badServerResponse, url_));
     finish_(std::move(received_), std::move(response), std::nullopt);
 }
