@@ -114,6 +114,7 @@ bool URLSessionLoop::takeCommands() {
         stopping = stopping_;
     }
     for (auto& [id, transfer] : added) {
+        transfer->readBodyAhead();
         curl_easy_setopt(static_cast<CURL*>(transfer->handle()), CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
         curl_multi_add_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
         running_.emplace(id, std::move(transfer));

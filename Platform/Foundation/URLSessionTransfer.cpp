@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "Platform/Base/ASCII.hpp"
 #include "Platform/Foundation/HTTPURLResponse.hpp"
@@ -67,6 +68,9 @@ const URL& checkedURL(const URLRequest& request) {
     if (url.host().value_or("").empty()) throw URLError(URLError::Code::badURL, url);
     return url;
 }
+
+// libcurl sends a body it holds in memory together with the header lines when it is smaller than this.
+constexpr curl_off_t bodyWithHeaderLinesLimit = 64 * 1024;
 
 std::chrono::milliseconds milliseconds(TimeInterval seconds) {
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000)));
@@ -154,13 +158,31 @@ void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
         if (auto error = bodyStream_->streamError()) error->rethrow();
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, &sendBody);
         curl_easy_setopt(easy, CURLOPT_READDATA, this);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, declaredLength(request).value_or(-1));
+        auto length = declaredLength(request);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, length.value_or(-1));
+        if (length && *length > 0 && *length < bodyWithHeaderLinesLimit) bodyAhead_.resize(*length);
         return;
     }
     body_ = request.httpBody().value_or(Data());
     static const std::uint8_t nothing = 0;  // a null pointer would make libcurl read the body from its callback
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_->isEmpty() ? &nothing : body_->bytes());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_->count()));
+}
+
+void URLSessionTransfer::readBodyAhead() {
+    if (bodyAhead_.empty()) return;
+    std::size_t filled = 0;
+    while (filled < bodyAhead_.size()) {
+        auto read = bodyStream_->read(bodyAhead_.data() + filled, bodyAhead_.size() - filled);
+        if (read <= 0) break;
+        filled += static_cast<std::size_t>(read);
+    }
+    if (filled < bodyAhead_.size()) {
+        // Short or failed: the callback hands over what was read, then the stream tells its end or error again.
+        bodyAhead_.resize(filled);
+        return;
+    }
+    curl_easy_setopt(easy_.get(), CURLOPT_POSTFIELDS, bodyAhead_.data());
 }
 
 void URLSessionTransfer::configureHeaders(const URLRequest& request) {
@@ -222,6 +244,12 @@ std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::
 std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
     self->lastActivity_ = Clock::now();
+    if (self->bodyAheadSent_ < self->bodyAhead_.size()) {
+        auto part = std::min(size * count, self->bodyAhead_.size() - self->bodyAheadSent_);
+        std::memcpy(buffer, self->bodyAhead_.data() + self->bodyAheadSent_, part);
+        self->bodyAheadSent_ += part;
+        return part;
+    }
     auto read = self->bodyStream_->read(reinterpret_cast<std::uint8_t*>(buffer), size * count);
     if (read < 0) return CURL_READFUNC_ABORT;
     return static_cast<std::size_t>(read);

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Foundation/Data.hpp"
@@ -37,6 +39,9 @@ public:
     // When the transfer will have been idle for longer than the request allows.
     Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
 
+    // On the network thread, before the transfer starts: a short streamed body of declared length is read
+    // into memory, so that it goes out with the header lines rather than in a write of its own.
+    void readBodyAhead();
     // Each hands an outcome to the finish function: that of libcurl's result code, a cancellation, an idle timeout.
     void complete(int resultCode);
     void cancel();
@@ -60,6 +65,8 @@ private:
     void* headerLines_ = nullptr;  // curl_slist
     std::optional<Data> body_;
     std::shared_ptr<InputStream> bodyStream_;
+    std::vector<std::uint8_t> bodyAhead_;  // read from the stream before the transfer started
+    std::size_t bodyAheadSent_ = 0;        // of bodyAhead_, when the callback hands it over
     Clock::duration idleTimeout_;
     Clock::time_point lastActivity_;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 
+#include "Platform/Foundation/FileError.hpp"
 #include "Platform/Foundation/HTTPURLResponse.hpp"
 #include "Platform/Foundation/InputStream.hpp"
 #include "Platform/Foundation/URLError.hpp"
@@ -107,15 +109,23 @@ TEST_F(URLSessionTest, getsAnAnswerWithItsHeaderLinesInArrivalOrder) {
 TEST_F(URLSessionTest, sendsBodiesWithAnyMethodExactly) {
     std::vector<std::uint8_t> bytes(100 * 1024);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    const Data body(bytes);
+    const Data large(bytes);
+    // Short streamed bodies of a declared length go out with the header lines, the others after them.
+    const Data small(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 10 * 1024));
+    const Data oneByte(std::vector<std::uint8_t>{0x7f});
     struct Case {
         const char* method;
         bool streamed;
         bool declaresLength;
+        const Data& body;
     };
     for (const Case& c :
-         {Case{"POST", true, true}, Case{"POST", true, false}, Case{"PUT", false, false}, Case{"PURGE", true, true}}) {
-        SCOPED_TRACE(std::string(c.method) + (c.streamed ? " streamed" : " data") + (c.declaresLength ? " sized" : ""));
+         {Case{"POST", true, true, large}, Case{"POST", true, false, large}, Case{"PUT", false, false, large},
+          Case{"PURGE", true, true, large}, Case{"POST", true, true, small}, Case{"PATCH", true, true, oneByte},
+          Case{"POST", true, false, small}}) {
+        const Data& body = c.body;
+        SCOPED_TRACE(std::string(c.method) + (c.streamed ? " streamed" : " data") +
+                     (c.declaresLength ? " sized " : " ") + std::to_string(body.count()));
         server.answer(c.method, "/upload", HTTPTestAnswer{.status = 201, .body = "stored"});
         URLRequest request(server.url("/upload"));
         request.setHTTPMethod(c.method);
@@ -245,6 +255,21 @@ TEST_F(URLSessionTest, aBodyStreamThatFailsFailsTheTask) {
     ASSERT_TRUE(outcome.error);
     EXPECT_FALSE(outcome.error->is<URLError>());
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(URLSessionTest, aBodyStreamThatFailsWhileReadFailsTheTaskWithItsError) {
+    // A folder opens for reading, and its first read fails.
+    for (const char* length : {"", "10", "100000"}) {
+        SCOPED_TRACE(std::string("declared length: ") + length);
+        URLRequest request(server.url("/upload"));
+        request.setHTTPMethod("POST");
+        if (*length) request.setValue(length, "Content-Length");
+        request.setHTTPBodyStream(InputStream::withFileAtPath(std::filesystem::temp_directory_path()));
+        Outcome outcome = run(request);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_TRUE(outcome.error->is<Foundation::FileError>()) << outcome.error->description();
+        EXPECT_FALSE(outcome.response);
+    }
 }
 
 // Transfers run one after another on the session's reused handles; none may inherit another's method, header
