@@ -1,6 +1,7 @@
 #include "Platform/Foundation/URLSessionLoop.hpp"
 
 #include <curl/curl.h>
+#include <sys/eventfd.h>
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ std::shared_ptr<URLSessionLoop> URLSessionLoop::start(const URLSessionConfigurat
     initializeCurlOnce();
     std::shared_ptr<URLSessionLoop> loop(new URLSessionLoop(configuration));
     loop->multi_ = curl_multi_init();
+    loop->wakeUp_ = FileDescriptor::adopt(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     // The thread keeps the loop alive until it ends, so it may outlive whoever stopped it.
     loop->thread_ = std::thread([loop] { loop->run(); });
     return loop;
@@ -60,7 +62,7 @@ URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finis
     }
     TransferID id = nextID_++;
     pending_.emplace_back(id, std::move(transfer));
-    curl_multi_wakeup(multiHandle(multi_));
+    wake();
     return id;
 }
 
@@ -68,14 +70,14 @@ void URLSessionLoop::cancel(TransferID transfer) {
     std::lock_guard lock(mutex_);
     if (stopping_ || transfer == 0) return;
     cancels_.push_back(transfer);
-    curl_multi_wakeup(multiHandle(multi_));
+    wake();
 }
 
 void URLSessionLoop::stop() {
     std::thread thread;
     {
         std::lock_guard lock(mutex_);
-        if (!stopping_ && multi_) curl_multi_wakeup(multiHandle(multi_));
+        if (!stopping_ && multi_) wake();
         stopping_ = true;
         thread.swap(thread_);
     }
@@ -94,7 +96,10 @@ void URLSessionLoop::run() {
         curl_multi_perform(multiHandle(multi_), &stillRunning);
         finishDoneTransfers();
         expireIdleTransfers();
-        curl_multi_poll(multiHandle(multi_), nullptr, 0, static_cast<int>(waitMilliseconds()), nullptr);
+        curl_waitfd wakeUp{wakeUp_.descriptor(), CURL_WAIT_POLLIN, 0};
+        curl_multi_poll(multiHandle(multi_), &wakeUp, 1, static_cast<int>(waitMilliseconds()), nullptr);
+        std::uint64_t wakes;
+        if (wakeUp.revents) wakeUp_.read(&wakes, sizeof wakes);
     }
     while (!running_.empty()) take(running_.begin()->first)->cancel();
     std::lock_guard lock(mutex_);
@@ -178,6 +183,13 @@ void URLSessionLoop::recycle(EasyHandle easy) {
     curl_easy_reset(static_cast<CURL*>(easy.get()));
     std::lock_guard lock(mutex_);
     if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
+}
+
+// An eventfd wakes the thread with less work than libcurl's own wake-up socket pair; that one stays for the
+// case where no eventfd could be made.
+void URLSessionLoop::wake() {
+    const std::uint64_t one = 1;
+    if (wakeUp_.write(&one, sizeof one) < 0) curl_multi_wakeup(multiHandle(multi_));
 }
 
 long URLSessionLoop::waitMilliseconds() const {

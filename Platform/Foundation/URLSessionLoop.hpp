@@ -12,6 +12,7 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/FileDescriptor.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
 #include "Platform/Foundation/URLResponse.hpp"
 #include "Platform/Foundation/URLSessionConfiguration.hpp"
@@ -53,10 +54,12 @@ private:
     std::unique_ptr<URLSessionTransfer> take(TransferID transfer);
     EasyHandle idleHandle();
     void recycle(EasyHandle easy);
+    void wake();
     long waitMilliseconds() const;
 
     URLSessionConfiguration configuration_;
     void* multi_ = nullptr;  // the libcurl multi handle, kept out of the header
+    FileDescriptor wakeUp_;  // an eventfd the network thread polls beside the transfers' sockets
 
     std::mutex mutex_;
     bool stopping_ = false;
