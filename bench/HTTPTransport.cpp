@@ -1,13 +1,17 @@
 // What the URL-session transport adds to a request on the loopback, beside a bare libcurl request to the
 // same server: a GET with a 1 KB JSON answer, a POST with a 10 KB JSON body, and 64 requests in flight.
+// The handed-off bare request shows what the two thread hand-offs of the session's model cost alone.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "testing/HTTPTestServer.hpp"
@@ -59,24 +63,95 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
-// One easy handle kept across requests, so that its connection is reused as the session's are.
+// One easy handle kept across requests, so that its connection is reused as the session's are. It asks for
+// the same request as the session: the same header lines, compressed answers accepted.
+class BareRequest {
+public:
+    explicit BareRequest(bool post) : easy_(curl_easy_init()), url_(server().url("/bench").absoluteString()) {
+        headers_ = curl_slist_append(nullptr, "Content-Type: application/json");
+        headers_ = curl_slist_append(headers_, "Expect:");
+        curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, discard);
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+        if (post) {
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, bodyJSON().data());
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyJSON().size()));
+        }
+    }
+    ~BareRequest() {
+        curl_slist_free_all(headers_);
+        curl_easy_cleanup(easy_);
+    }
+    BareRequest(const BareRequest&) = delete;
+    BareRequest& operator=(const BareRequest&) = delete;
+    bool perform() { return curl_easy_perform(easy_) == CURLE_OK; }
+
+private:
+    CURL* easy_;
+    std::string url_;
+    curl_slist* headers_;
+};
+
 void bareCurl(benchmark::State& state, bool post) {
-    auto* easy = curl_easy_init();
-    auto url = server().url("/bench").absoluteString();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    if (post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, bodyJSON().data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bodyJSON().size()));
-    }
+    BareRequest request(post);
     for (auto _ : state) {
-        if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("request failed");
+        if (!request.perform()) state.SkipWithError("request failed");
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+}
+
+// A thread of its own that runs what is posted to it, one at a time.
+class Mailbox {
+public:
+    Mailbox() : thread_([this] { run(); }) {}
+    ~Mailbox() {
+        post(nullptr);
+        thread_.join();
+    }
+    void post(std::function<void()> work) {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        posted_.notify_one();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::unique_lock lock(mutex_);
+                posted_.wait(lock, [&] { return !work_.empty(); });
+                work = std::move(work_.front());
+                work_.pop_front();
+            }
+            if (!work) return;
+            work();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<std::function<void()>> work_;
+    std::thread thread_;
+};
+
+// The threads model by itself, for reference: the bare request made on a network thread of its own and its
+// end handed to a second thread, as the session hands its completions to the delegate queue. The session's
+// own work is what it takes beyond this.
+void handedOffCurl(benchmark::State& state, bool post) {
+    BareRequest request(post);
+    Mailbox network;
+    Mailbox delivery;
+    for (auto _ : state) {
+        std::promise<bool> completed;
+        network.post([&] {
+            bool succeeded = request.perform();
+            delivery.post([&, succeeded] { completed.set_value(succeeded); });
+        });
+        if (!completed.get_future().get()) state.SkipWithError("request failed");
+    }
 }
 
 HTTPRequest request(bool post) {
@@ -136,19 +211,27 @@ void sessionGet(benchmark::State& state) {
 void bareCurlGet(benchmark::State& state) {
     bareCurl(state, false);
 }
+void handedOffCurlGet(benchmark::State& state) {
+    handedOffCurl(state, false);
+}
 void transportGet(benchmark::State& state) {
     transport(state, false);
 }
 void bareCurlPost10KB(benchmark::State& state) {
     bareCurl(state, true);
 }
+void handedOffCurlPost10KB(benchmark::State& state) {
+    handedOffCurl(state, true);
+}
 void transportPost10KB(benchmark::State& state) {
     transport(state, true);
 }
 BENCHMARK(bareCurlGet)->UseRealTime();
+BENCHMARK(handedOffCurlGet)->UseRealTime();
 BENCHMARK(sessionGet)->UseRealTime();
 BENCHMARK(transportGet)->UseRealTime();
 BENCHMARK(bareCurlPost10KB)->UseRealTime();
+BENCHMARK(handedOffCurlPost10KB)->UseRealTime();
 BENCHMARK(transportPost10KB)->UseRealTime();
 
 // The session runs every transfer on its one network thread; the counter shows the threads the process
