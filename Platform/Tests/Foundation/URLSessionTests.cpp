@@ -273,10 +273,10 @@ TEST_F(URLSessionTest, aBodyStreamThatFailsWhileReadFailsTheTaskWithItsError) {
 }
 
 // Transfers run one after another on the session's reused handles; none may inherit another's method, header
-// lines, body or answer handling.
+// lines, credentials, body or answer handling.
 TEST_F(URLSessionTest, eachTransferKeepsNothingOfTheOnesBefore) {
     server.setFallback([](const auto& request) { return HTTPTestAnswer{.body = "answer to " + request.path}; });
-    URLRequest put(server.url("/put"));
+    URLRequest put(URL::create("http://user:secret@127.0.0.1:" + std::to_string(server.port()) + "/put"));
     put.setHTTPMethod("PUT");
     put.setValue("1", "X-Only-Put");
     put.setValue("text/plain", "Content-Type");
@@ -295,8 +295,10 @@ TEST_F(URLSessionTest, eachTransferKeepsNothingOfTheOnesBefore) {
     auto received = server.requests();
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].body, "body");
+    EXPECT_EQ(received[0].header("Authorization"), "Basic dXNlcjpzZWNyZXQ=");
     for (std::size_t index = 1; index < received.size(); ++index) {
         SCOPED_TRACE(received[index].path);
+        EXPECT_FALSE(received[index].header("Authorization"));
         EXPECT_FALSE(received[index].header("X-Only-Put"));
         EXPECT_FALSE(received[index].header("Content-Type"));
         EXPECT_TRUE(received[index].body.empty());
