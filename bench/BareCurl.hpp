@@ -8,27 +8,48 @@
 
 namespace Bench {
 
-// The anchor of the HTTP benchmarks: one request per iteration through one libcurl easy handle kept
-// across requests, so that its connection is reused as the session's are; a POST when a body is given.
-// The answer is read and thrown away.
+// The anchor of the HTTP benchmarks: one libcurl easy handle kept across requests, so that its connection is
+// reused as the session's are. It asks what the session asks: the given header lines, no "Expect:", compressed
+// answers accepted; a POST when a body is given. The answer is read and thrown away.
+class BareRequest {
+public:
+    BareRequest(const std::string& url, const std::vector<std::string>& headers, const std::string* body = nullptr)
+        : easy_(curl_easy_init()), url_(url) {
+        headers_ = curl_slist_append(nullptr, "Expect:");
+        for (const auto& header : headers) headers_ = curl_slist_append(headers_, header.c_str());
+        curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(discard));
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+        if (body) {
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body->data());
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        }
+    }
+    ~BareRequest() {
+        curl_slist_free_all(headers_);
+        curl_easy_cleanup(easy_);
+    }
+    BareRequest(const BareRequest&) = delete;
+    BareRequest& operator=(const BareRequest&) = delete;
+
+    bool perform() { return curl_easy_perform(easy_) == CURLE_OK; }
+
+private:
+    static std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+    CURL* easy_;
+    std::string url_;
+    curl_slist* headers_;
+};
+
+// One bare request per iteration.
 inline void bareCurlRequests(benchmark::State& state, const std::string& url, const std::vector<std::string>& headers,
                              const std::string* body = nullptr) {
-    auto* easy = curl_easy_init();
-    curl_slist* list = curl_slist_append(nullptr, "Expect:");
-    for (const auto& header : headers) list = curl_slist_append(list, header.c_str());
-    auto discard = [](char*, std::size_t size, std::size_t count, void*) { return size * count; };
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(discard));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
-    if (body) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-    }
+    BareRequest request(url, headers, body);
     for (auto _ : state) {
-        if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("request failed");
+        if (!request.perform()) state.SkipWithError("request failed");
     }
-    curl_slist_free_all(list);
-    curl_easy_cleanup(easy);
 }
 
 }  // namespace Bench

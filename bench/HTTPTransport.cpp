@@ -1,12 +1,16 @@
 // What the URL-session transport adds to a request on the loopback, beside a bare libcurl request to the
 // same server: a GET with a 1 KB JSON answer, a POST with a 10 KB JSON body, and 64 requests in flight.
+// The handed-off bare request shows what the two thread hand-offs of the session's model cost alone.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "bench/BareCurl.hpp"
@@ -58,6 +62,61 @@ std::size_t threadCount() {
 void bareCurl(benchmark::State& state, bool post) {
     Bench::bareCurlRequests(state, server().url("/bench").absoluteString(), {"Content-Type: application/json"},
                             post ? &bodyJSON() : nullptr);
+}
+
+// A thread of its own that runs what is posted to it, one at a time.
+class Mailbox {
+public:
+    Mailbox() : thread_([this] { run(); }) {}
+    ~Mailbox() {
+        post(nullptr);
+        thread_.join();
+    }
+    void post(std::function<void()> work) {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        posted_.notify_one();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::unique_lock lock(mutex_);
+                posted_.wait(lock, [&] { return !work_.empty(); });
+                work = std::move(work_.front());
+                work_.pop_front();
+            }
+            if (!work) return;
+            work();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<std::function<void()>> work_;
+    std::thread thread_;
+};
+
+// The threads model by itself, for reference: the bare request made on a network thread of its own and its
+// end handed to a second thread, as the session hands its completions to the delegate queue. The session's
+// own work is what it takes beyond this.
+void handedOffCurl(benchmark::State& state, bool post) {
+    Bench::BareRequest request(server().url("/bench").absoluteString(), {"Content-Type: application/json"},
+                               post ? &bodyJSON() : nullptr);
+    Mailbox network;
+    Mailbox delivery;
+    for (auto _ : state) {
+        std::promise<bool> completed;
+        network.post([&] {
+            bool succeeded = request.perform();
+            delivery.post([&, succeeded] { completed.set_value(succeeded); });
+        });
+        if (!completed.get_future().get()) state.SkipWithError("request failed");
+    }
 }
 
 HTTPRequest request(bool post) {
@@ -117,19 +176,27 @@ void sessionGet(benchmark::State& state) {
 void bareCurlGet(benchmark::State& state) {
     bareCurl(state, false);
 }
+void handedOffCurlGet(benchmark::State& state) {
+    handedOffCurl(state, false);
+}
 void transportGet(benchmark::State& state) {
     transport(state, false);
 }
 void bareCurlPost10KB(benchmark::State& state) {
     bareCurl(state, true);
 }
+void handedOffCurlPost10KB(benchmark::State& state) {
+    handedOffCurl(state, true);
+}
 void transportPost10KB(benchmark::State& state) {
     transport(state, true);
 }
 BENCHMARK(bareCurlGet)->UseRealTime();
+BENCHMARK(handedOffCurlGet)->UseRealTime();
 BENCHMARK(sessionGet)->UseRealTime();
 BENCHMARK(transportGet)->UseRealTime();
 BENCHMARK(bareCurlPost10KB)->UseRealTime();
+BENCHMARK(handedOffCurlPost10KB)->UseRealTime();
 BENCHMARK(transportPost10KB)->UseRealTime();
 
 // The session runs every transfer on its one network thread; the counter shows the threads the process

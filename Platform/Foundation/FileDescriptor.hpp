@@ -27,6 +27,8 @@ public:
     static FileDescriptor adopt(int descriptor);
 
     bool isOpen() const { return descriptor_ >= 0; }
+    // For poll(); -1 when closed.
+    int descriptor() const { return descriptor_; }
     // One read or one write: the count moved, or -1 with errno set.
     ssize_t read(void* buffer, std::size_t count) const;
     ssize_t write(const void* buffer, std::size_t count) const;

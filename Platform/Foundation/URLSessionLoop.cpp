@@ -1,6 +1,7 @@
 #include "Platform/Foundation/URLSessionLoop.hpp"
 
 #include <curl/curl.h>
+#include <sys/eventfd.h>
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace Foundation {
 namespace {
 
 constexpr long longestWaitMilliseconds = 1000;
+// Reset handles kept for later transfers: a reset costs less than a new handle and its buffers.
+constexpr std::size_t idleHandlesKept = 8;
 
 CURLM* multiHandle(void* multi) {
     return static_cast<CURLM*>(multi);
@@ -23,6 +26,10 @@ void initializeCurlOnce() {
 
 }  // namespace
 
+void URLSessionLoop::EasyHandleCleanup::operator()(void* easy) const {
+    curl_easy_cleanup(static_cast<CURL*>(easy));
+}
+
 URLSessionLoop::URLSessionLoop(const URLSessionConfiguration& configuration) : configuration_(configuration) {}
 
 URLSessionLoop::~URLSessionLoop() {
@@ -33,6 +40,7 @@ std::shared_ptr<URLSessionLoop> URLSessionLoop::start(const URLSessionConfigurat
     initializeCurlOnce();
     std::shared_ptr<URLSessionLoop> loop(new URLSessionLoop(configuration));
     loop->multi_ = curl_multi_init();
+    loop->wakeUp_ = FileDescriptor::adopt(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     // The thread keeps the loop alive until it ends, so it may outlive whoever stopped it.
     loop->thread_ = std::thread([loop] { loop->run(); });
     return loop;
@@ -41,7 +49,7 @@ std::shared_ptr<URLSessionLoop> URLSessionLoop::start(const URLSessionConfigurat
 URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finish finish) {
     std::unique_ptr<URLSessionTransfer> transfer;
     try {
-        transfer = std::make_unique<URLSessionTransfer>(request, configuration_, finish);
+        transfer = std::make_unique<URLSessionTransfer>(request, configuration_, finish, idleHandle());
     } catch (...) {
         finish(std::nullopt, nullptr, Base::AnyError::current());
         return 0;
@@ -54,7 +62,7 @@ URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finis
     }
     TransferID id = nextID_++;
     pending_.emplace_back(id, std::move(transfer));
-    curl_multi_wakeup(multiHandle(multi_));
+    wake();
     return id;
 }
 
@@ -62,14 +70,14 @@ void URLSessionLoop::cancel(TransferID transfer) {
     std::lock_guard lock(mutex_);
     if (stopping_ || transfer == 0) return;
     cancels_.push_back(transfer);
-    curl_multi_wakeup(multiHandle(multi_));
+    wake();
 }
 
 void URLSessionLoop::stop() {
     std::thread thread;
     {
         std::lock_guard lock(mutex_);
-        if (!stopping_ && multi_) curl_multi_wakeup(multiHandle(multi_));
+        if (!stopping_ && multi_) wake();
         stopping_ = true;
         thread.swap(thread_);
     }
@@ -88,7 +96,10 @@ void URLSessionLoop::run() {
         curl_multi_perform(multiHandle(multi_), &stillRunning);
         finishDoneTransfers();
         expireIdleTransfers();
-        curl_multi_poll(multiHandle(multi_), nullptr, 0, static_cast<int>(waitMilliseconds()), nullptr);
+        curl_waitfd wakeUp{wakeUp_.descriptor(), CURL_WAIT_POLLIN, 0};
+        curl_multi_poll(multiHandle(multi_), &wakeUp, 1, static_cast<int>(waitMilliseconds()), nullptr);
+        std::uint64_t wakes;
+        if (wakeUp.revents) wakeUp_.read(&wakes, sizeof wakes);
     }
     while (!running_.empty()) take(running_.begin()->first)->cancel();
     std::lock_guard lock(mutex_);
@@ -108,6 +119,7 @@ bool URLSessionLoop::takeCommands() {
         stopping = stopping_;
     }
     for (auto& [id, transfer] : added) {
+        transfer->readBodyAhead();
         curl_easy_setopt(static_cast<CURL*>(transfer->handle()), CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
         curl_multi_add_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
         running_.emplace(id, std::move(transfer));
@@ -125,7 +137,11 @@ void URLSessionLoop::finishDoneTransfers() {
         void* id = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
         CURLcode result = message->data.result;  // the message goes with its handle
-        if (auto transfer = take(reinterpret_cast<TransferID>(id))) transfer->complete(result);
+        auto found = running_.find(reinterpret_cast<TransferID>(id));
+        if (found == running_.end()) continue;
+        // The outcome is on its way to the delegate queue before the handle is taken out and reset.
+        found->second->complete(result);
+        take(found->first);
     }
 }
 
@@ -145,7 +161,35 @@ std::unique_ptr<URLSessionTransfer> URLSessionLoop::take(TransferID id) {
     auto transfer = std::move(found->second);
     running_.erase(found);
     curl_multi_remove_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
+    recycle(transfer->releaseHandle());
     return transfer;
+}
+
+// A handle left by an earlier transfer, or a new one.
+URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!idleHandles_.empty()) {
+            auto easy = std::move(idleHandles_.back());
+            idleHandles_.pop_back();
+            return easy;
+        }
+    }
+    return EasyHandle(curl_easy_init());
+}
+
+// Keeps the connections (they live in the multi handle) and nothing of the transfer's options.
+void URLSessionLoop::recycle(EasyHandle easy) {
+    curl_easy_reset(static_cast<CURL*>(easy.get()));
+    std::lock_guard lock(mutex_);
+    if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
+}
+
+// An eventfd wakes the thread with less work than libcurl's own wake-up socket pair; that one stays for the
+// case where no eventfd could be made.
+void URLSessionLoop::wake() {
+    const std::uint64_t one = 1;
+    if (wakeUp_.write(&one, sizeof one) < 0) curl_multi_wakeup(multiHandle(multi_));
 }
 
 long URLSessionLoop::waitMilliseconds() const {

@@ -12,6 +12,7 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/FileDescriptor.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
 #include "Platform/Foundation/URLResponse.hpp"
 #include "Platform/Foundation/URLSessionConfiguration.hpp"
@@ -27,6 +28,11 @@ public:
     using Finish =
         std::function<void(std::optional<Data>, std::shared_ptr<URLResponse>, std::optional<Base::AnyError>)>;
     using TransferID = std::uint64_t;
+    struct EasyHandleCleanup {
+        void operator()(void* easy) const;
+    };
+    // A libcurl easy handle (CURL is void, which keeps it out of the headers).
+    using EasyHandle = std::unique_ptr<void, EasyHandleCleanup>;
 
     static std::shared_ptr<URLSessionLoop> start(const URLSessionConfiguration& configuration);
     ~URLSessionLoop();
@@ -46,16 +52,21 @@ private:
     void finishDoneTransfers();
     void expireIdleTransfers();
     std::unique_ptr<URLSessionTransfer> take(TransferID transfer);
+    EasyHandle idleHandle();
+    void recycle(EasyHandle easy);
+    void wake();
     long waitMilliseconds() const;
 
     URLSessionConfiguration configuration_;
     void* multi_ = nullptr;  // the libcurl multi handle, kept out of the header
+    FileDescriptor wakeUp_;  // an eventfd the network thread polls beside the transfers' sockets
 
     std::mutex mutex_;
     bool stopping_ = false;
     TransferID nextID_ = 1;
     std::vector<std::pair<TransferID, std::unique_ptr<URLSessionTransfer>>> pending_;
     std::vector<TransferID> cancels_;
+    std::vector<EasyHandle> idleHandles_;  // reset after their transfers, for the next ones
     std::thread thread_;
 
     std::map<TransferID, std::unique_ptr<URLSessionTransfer>> running_;  // network thread only

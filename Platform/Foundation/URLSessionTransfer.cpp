@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "Platform/Base/ASCII.hpp"
 #include "Platform/Foundation/HTTPURLResponse.hpp"
@@ -68,6 +69,9 @@ const URL& checkedURL(const URLRequest& request) {
     return url;
 }
 
+// libcurl sends a body it holds in memory together with the header lines when it is smaller than this.
+constexpr curl_off_t bodyWithHeaderLinesLimit = 64 * 1024;
+
 std::chrono::milliseconds milliseconds(TimeInterval seconds) {
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000)));
 }
@@ -85,13 +89,13 @@ std::optional<curl_off_t> declaredLength(const URLRequest& request) {
 }  // namespace
 
 URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessionConfiguration& configuration,
-                                       URLSessionLoop::Finish finish)
-    : url_(checkedURL(request)),
+                                       URLSessionLoop::Finish finish, Handle easy)
+    : easy_(std::move(easy)),
+      url_(checkedURL(request)),
       idleTimeout_(
           milliseconds(request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval)),
       lastActivity_(Clock::now()),
       finish_(std::move(finish)) {
-    easy_ = curl_easy_init();
     if (!easy_) throw URLError(URLError::Code::unknown, url_, "cannot make a transfer");
     try {
         configure(request, configuration);
@@ -102,7 +106,7 @@ URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessi
 }
 
 void URLSessionTransfer::configure(const URLRequest& request, const URLSessionConfiguration& configuration) {
-    CURL* easy = easy_;
+    CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url_.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -128,7 +132,7 @@ URLSessionTransfer::~URLSessionTransfer() {
 }
 
 void URLSessionTransfer::release() {
-    curl_easy_cleanup(easy_);
+    easy_.reset();
     curl_slist_free_all(static_cast<curl_slist*>(headerLines_));
     if (bodyStream_) bodyStream_->close();
 }
@@ -136,7 +140,7 @@ void URLSessionTransfer::release() {
 void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
     std::string method = request.httpMethod().value_or("GET");
     if (!isToken(method)) throw URLError(URLError::Code::badURL, url_, "the method is no token");
-    CURL* easy = easy_;
+    CURL* easy = easy_.get();
     bool hasBody = request.httpBody() || request.httpBodyStream();
     if (method == "HEAD" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -154,13 +158,31 @@ void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
         if (auto error = bodyStream_->streamError()) error->rethrow();
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, &sendBody);
         curl_easy_setopt(easy, CURLOPT_READDATA, this);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, declaredLength(request).value_or(-1));
+        auto length = declaredLength(request);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, length.value_or(-1));
+        if (length && *length > 0 && *length < bodyWithHeaderLinesLimit) bodyAhead_.resize(*length);
         return;
     }
     body_ = request.httpBody().value_or(Data());
     static const std::uint8_t nothing = 0;  // a null pointer would make libcurl read the body from its callback
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_->isEmpty() ? &nothing : body_->bytes());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_->count()));
+}
+
+void URLSessionTransfer::readBodyAhead() {
+    if (bodyAhead_.empty()) return;
+    std::size_t filled = 0;
+    while (filled < bodyAhead_.size()) {
+        auto read = bodyStream_->read(bodyAhead_.data() + filled, bodyAhead_.size() - filled);
+        if (read <= 0) break;
+        filled += static_cast<std::size_t>(read);
+    }
+    if (filled < bodyAhead_.size()) {
+        // Short or failed: the callback hands over what was read, then the stream tells its end or error again.
+        bodyAhead_.resize(filled);
+        return;
+    }
+    curl_easy_setopt(easy_.get(), CURLOPT_POSTFIELDS, bodyAhead_.data());
 }
 
 void URLSessionTransfer::configureHeaders(const URLRequest& request) {
@@ -176,7 +198,7 @@ void URLSessionTransfer::configureHeaders(const URLRequest& request) {
     if (bodyStream_ && !declaredLength(request) && !request.value("Transfer-Encoding")) {
         addHeaderLine("Transfer-Encoding: chunked");
     }
-    curl_easy_setopt(static_cast<CURL*>(easy_), CURLOPT_HTTPHEADER, headerLines_);
+    curl_easy_setopt(easy_.get(), CURLOPT_HTTPHEADER, headerLines_);
 }
 
 void URLSessionTransfer::addHeaderLine(const std::string& line) {
@@ -222,6 +244,12 @@ std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::
 std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
     self->lastActivity_ = Clock::now();
+    if (self->bodyAheadSent_ < self->bodyAhead_.size()) {
+        auto part = std::min(size * count, self->bodyAhead_.size() - self->bodyAheadSent_);
+        std::memcpy(buffer, self->bodyAhead_.data() + self->bodyAheadSent_, part);
+        self->bodyAheadSent_ += part;
+        return part;
+    }
     auto read = self->bodyStream_->read(reinterpret_cast<std::uint8_t*>(buffer), size * count);
     if (read < 0) return CURL_READFUNC_ABORT;
     return static_cast<std::size_t>(read);
@@ -235,10 +263,14 @@ void URLSessionTransfer::complete(int resultCode) {
     if (result != CURLE_OK) return fail(URLError(codeFor(result), url_, curl_easy_strerror(result)));
     long status = 0;
     char* effective = nullptr;
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_EFFECTIVE_URL, &effective);
-    auto address = effective ? URL::create(effective).value_or(url_) : url_;
-    auto response = HTTPURLResponse::create(address, static_cast<int>(status), httpVersion_, receivedHeaders_);
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &effective);
+    // Without a redirect the request's own URL needs no parsing again.
+    auto address = !effective                           ? url_
+                   : url_.absoluteString() == effective ? url_.absoluteURL()
+                                                        : URL::create(effective).value_or(url_);
+    auto response = HTTPURLResponse::create(std::move(address), static_cast<int>(status), std::move(httpVersion_),
+                                            std::move(receivedHeaders_));
     if (!response) return fail(URLError(URLError::Code::badServerResponse, url_));
     finish_(std::move(received_), std::move(response), std::nullopt);
 }

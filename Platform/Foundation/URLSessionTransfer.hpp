@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Foundation/Data.hpp"
@@ -21,19 +23,25 @@ namespace Foundation {
 class URLSessionTransfer {
 public:
     using Clock = std::chrono::steady_clock;
+    using Handle = URLSessionLoop::EasyHandle;
 
-    // Throws the error that keeps the request from being sent (a bad URL, a body stream that cannot open).
+    // Sets the handle up for the request, a new one or one reset after an earlier transfer. Throws the error
+    // that keeps the request from being sent (a bad URL, a body stream that cannot open).
     URLSessionTransfer(const URLRequest& request, const URLSessionConfiguration& configuration,
-                       URLSessionLoop::Finish finish);
+                       URLSessionLoop::Finish finish, Handle easy);
     ~URLSessionTransfer();
     URLSessionTransfer(const URLSessionTransfer&) = delete;
     URLSessionTransfer& operator=(const URLSessionTransfer&) = delete;
 
-    // The easy handle (libcurl's CURL is void, which keeps it out of the headers).
-    void* handle() const { return easy_; }
+    void* handle() const { return easy_.get(); }
+    // The handle, for another transfer once it is out of the multi handle and reset.
+    Handle releaseHandle() { return std::move(easy_); }
     // When the transfer will have been idle for longer than the request allows.
     Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }
 
+    // On the network thread, before the transfer starts: a short streamed body of declared length is read
+    // into memory, so that it goes out with the header lines rather than in a write of its own.
+    void readBodyAhead();
     // Each hands an outcome to the finish function: that of libcurl's result code, a cancellation, an idle timeout.
     void complete(int resultCode);
     void cancel();
@@ -52,11 +60,13 @@ private:
     void addHeaderLine(const std::string& line);
     void takeHeaderLine(std::string_view line);
 
+    Handle easy_;  // first, so that it is freed when the rest of the set-up throws
     URL url_;
-    void* easy_ = nullptr;
     void* headerLines_ = nullptr;  // curl_slist
     std::optional<Data> body_;
     std::shared_ptr<InputStream> bodyStream_;
+    std::vector<std::uint8_t> bodyAhead_;  // read from the stream before the transfer started
+    std::size_t bodyAheadSent_ = 0;        // of bodyAhead_, when the callback hands it over
     Clock::duration idleTimeout_;
     Clock::time_point lastActivity_;
 

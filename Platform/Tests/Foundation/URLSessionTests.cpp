@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 
+#include "Platform/Foundation/FileError.hpp"
 #include "Platform/Foundation/HTTPURLResponse.hpp"
 #include "Platform/Foundation/InputStream.hpp"
 #include "Platform/Foundation/URLError.hpp"
@@ -107,15 +109,23 @@ TEST_F(URLSessionTest, getsAnAnswerWithItsHeaderLinesInArrivalOrder) {
 TEST_F(URLSessionTest, sendsBodiesWithAnyMethodExactly) {
     std::vector<std::uint8_t> bytes(100 * 1024);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    const Data body(bytes);
+    const Data large(bytes);
+    // Short streamed bodies of a declared length go out with the header lines, the others after them.
+    const Data small(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 10 * 1024));
+    const Data oneByte(std::vector<std::uint8_t>{0x7f});
     struct Case {
         const char* method;
         bool streamed;
         bool declaresLength;
+        const Data& body;
     };
     for (const Case& c :
-         {Case{"POST", true, true}, Case{"POST", true, false}, Case{"PUT", false, false}, Case{"PURGE", true, true}}) {
-        SCOPED_TRACE(std::string(c.method) + (c.streamed ? " streamed" : " data") + (c.declaresLength ? " sized" : ""));
+         {Case{"POST", true, true, large}, Case{"POST", true, false, large}, Case{"PUT", false, false, large},
+          Case{"PURGE", true, true, large}, Case{"POST", true, true, small}, Case{"PATCH", true, true, oneByte},
+          Case{"POST", true, false, small}}) {
+        const Data& body = c.body;
+        SCOPED_TRACE(std::string(c.method) + (c.streamed ? " streamed" : " data") +
+                     (c.declaresLength ? " sized " : " ") + std::to_string(body.count()));
         server.answer(c.method, "/upload", HTTPTestAnswer{.status = 201, .body = "stored"});
         URLRequest request(server.url("/upload"));
         request.setHTTPMethod(c.method);
@@ -245,6 +255,59 @@ TEST_F(URLSessionTest, aBodyStreamThatFailsFailsTheTask) {
     ASSERT_TRUE(outcome.error);
     EXPECT_FALSE(outcome.error->is<URLError>());
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(URLSessionTest, aBodyStreamThatFailsWhileReadFailsTheTaskWithItsError) {
+    // A folder opens for reading, and its first read fails.
+    for (const char* length : {"", "10", "100000"}) {
+        SCOPED_TRACE(std::string("declared length: ") + length);
+        URLRequest request(server.url("/upload"));
+        request.setHTTPMethod("POST");
+        if (*length) request.setValue(length, "Content-Length");
+        request.setHTTPBodyStream(InputStream::withFileAtPath(std::filesystem::temp_directory_path()));
+        Outcome outcome = run(request);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_TRUE(outcome.error->is<Foundation::FileError>()) << outcome.error->description();
+        EXPECT_FALSE(outcome.response);
+    }
+}
+
+// Transfers run one after another on the session's reused handles; none may inherit another's method, header
+// lines, credentials, body or answer handling.
+TEST_F(URLSessionTest, eachTransferKeepsNothingOfTheOnesBefore) {
+    server.setFallback([](const auto& request) { return HTTPTestAnswer{.body = "answer to " + request.path}; });
+    URLRequest put(URL::create("http://user:secret@127.0.0.1:" + std::to_string(server.port()) + "/put"));
+    put.setHTTPMethod("PUT");
+    put.setValue("1", "X-Only-Put");
+    put.setValue("text/plain", "Content-Type");
+    put.setValue("4", "Content-Length");
+    put.setHTTPBodyStream(InputStream::withData(Data::fromString("body")));
+    URLRequest head(server.url("/head"));
+    head.setHTTPMethod("HEAD");
+    URLRequest post(server.url("/post"));
+    post.setHTTPMethod("POST");
+
+    EXPECT_EQ(run(put).data, Data::fromString("answer to /put"));
+    EXPECT_EQ(run(head).data, Data());
+    EXPECT_EQ(run(URLRequest(server.url("/get"))).data, Data::fromString("answer to /get"));
+    EXPECT_EQ(run(post).data, Data::fromString("answer to /post"));
+
+    auto received = server.requests();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].body, "body");
+    EXPECT_EQ(received[0].header("Authorization"), "Basic dXNlcjpzZWNyZXQ=");
+    for (std::size_t index = 1; index < received.size(); ++index) {
+        SCOPED_TRACE(received[index].path);
+        EXPECT_FALSE(received[index].header("Authorization"));
+        EXPECT_FALSE(received[index].header("X-Only-Put"));
+        EXPECT_FALSE(received[index].header("Content-Type"));
+        EXPECT_TRUE(received[index].body.empty());
+    }
+    EXPECT_EQ(received[1].method, "HEAD");
+    EXPECT_EQ(received[2].method, "GET");
+    EXPECT_FALSE(received[2].header("Content-Length"));
+    EXPECT_EQ(received[3].method, "POST");
+    EXPECT_EQ(received[3].header("Content-Length"), "0");
 }
 
 TEST_F(URLSessionTest, invalidatingCancelsRunningTasks) {
