@@ -42,6 +42,9 @@ public:
     template <std::size_t N>
     LogMessageValue(const char (&literal)[N])  // NOLINT: implicit, as a literal
         : segments{Segment{std::string(literal, N - 1), std::string(literal, N - 1)}} {}
+    // A buffer filled at run time is no literal: it would show unmodified (and past its end).
+    template <std::size_t N>
+    LogMessageValue(char (&buffer)[N]) = delete;
 
     // A literal with interpolated values: a segment per literal piece and what each value gives, in order.
     template <LogInterpolationArgument... Args>

@@ -40,6 +40,8 @@ std::string textDescription(const T& value) {
         return floatingDescription(value);
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
+    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+        return value ? std::string(value) : std::string("nil");  // a C text that is not there reads as absent
     } else if constexpr (std::convertible_to<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (requires { value.description(); }) {

@@ -107,4 +107,16 @@ TEST(TextDescription, writesNumbersAsTheShortestTextThatReadsBack) {
     EXPECT_EQ(TevoKit::textDescription('x'), "x");
 }
 
+TEST(TextDescription, aCTextThatIsNotThereReadsAsNil) {
+    const char* absent = nullptr;
+    EXPECT_EQ(TevoKit::textDescription(absent), "nil");
+    EXPECT_EQ(TevoKit::textDescription(static_cast<const char*>("text")), "text");
+    EXPECT_EQ(Value("v={}", Value::public_(absent)).segments,
+              (std::vector<Segment>{{"v=", "v="}, {"nil", "nil"}, {"", ""}}));
+}
+
+// A buffer filled at run time must go through a modifier; taking it as a literal does not compile.
+static_assert(std::is_constructible_v<Value, const char (&)[4]>);
+static_assert(!std::is_constructible_v<Value, char (&)[4]>);
+
 }  // namespace
