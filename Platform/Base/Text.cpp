@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Platform/Base/ASCII.hpp"
 #include "Platform/Base/FatalError.hpp"
 
 namespace Base {
@@ -159,6 +160,10 @@ bool canonicallyEqual(std::string_view a, std::string_view b) {
 }
 
 std::string lowercased(std::string_view text) {
+    // Header and parameter keys are lowered on every comparison; ASCII maps the same without ICU.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return asciiLowercased(text);
+    }
     return utf8(icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()));
 }
 

@@ -68,24 +68,28 @@ void APIClient::send(const std::shared_ptr<const Attempt>& attempt, Base::Result
         call->deliverOn.execute([call, result = AnyAPIResult(*error)] { call->complete(result); });
         return;
     }
-    const auto& request = *built.value();
+    auto request = std::make_shared<const HTTPRequest>(std::move(built).get());
     // Handed to the caller's handle at once: a call already cancelled cancels its transfer here.
-    auto transfer = http_->perform(request, call->deliverOn,
+    auto transfer = http_->perform(*request, call->deliverOn,
                                    [client = shared_from_this(), attempt, request](Base::Result<HTTPResponse> outcome) {
                                        client->receive(attempt, request, std::move(outcome));
                                    });
     attempt->update(transfer);
-    attempt->behaviours->operationDidBegin(shared_from_this(), call->operation, request, attempt->cancellable);
+    attempt->behaviours->operationDidBegin(shared_from_this(), call->operation, *request, attempt->cancellable);
 }
 
-void APIClient::receive(const std::shared_ptr<const Attempt>& attempt, const HTTPRequest& request,
-                        Base::Result<HTTPResponse> outcome) {
-    std::optional<HTTPResponse> transported;
-    if (const auto* response = outcome.value()) transported = *response;
+void APIClient::receive(const std::shared_ptr<const Attempt>& attempt,
+                        const std::shared_ptr<const HTTPRequest>& request, Base::Result<HTTPResponse> outcome) {
+    std::shared_ptr<const std::optional<HTTPResponse>> transported;
+    if (const auto* response = outcome.value()) {
+        transported = std::make_shared<const std::optional<HTTPResponse>>(*response);
+    } else {
+        transported = std::make_shared<const std::optional<HTTPResponse>>();
+    }
     attempt->behaviours->operationReceived(
         shared_from_this(), attempt->call->operation, request, std::move(outcome),
         [client = shared_from_this(), attempt, request, transported](APIBehaviourResult<HTTPResponse> answer) {
-            client->finish(attempt, request, transported, std::move(answer));
+            client->finish(attempt, *request, *transported, std::move(answer));
         });
 }
 

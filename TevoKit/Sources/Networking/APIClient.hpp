@@ -84,8 +84,9 @@ private:
     // complete.
     // handle is the caller's: a repeated attempt reports its stages to the same one.
     Core::Cancellable performAttempt(std::shared_ptr<const Call> call, Core::Cancellable::Async handle);
+    // The sent request and the transport's response are shared by the steps rather than copied into each.
     void send(const std::shared_ptr<const Attempt>& attempt, Base::Result<HTTPRequest> request);
-    void receive(const std::shared_ptr<const Attempt>& attempt, const HTTPRequest& request,
+    void receive(const std::shared_ptr<const Attempt>& attempt, const std::shared_ptr<const HTTPRequest>& request,
                  Base::Result<HTTPResponse> outcome);
     void finish(const std::shared_ptr<const Attempt>& attempt, const HTTPRequest& request,
                 const std::optional<HTTPResponse>& transported, APIBehaviourResult<HTTPResponse> answer);

@@ -53,11 +53,20 @@ void CompositeAPIBehaviour::operationDidBegin(const std::shared_ptr<APIClient>& 
 void CompositeAPIBehaviour::operationReceived(const std::shared_ptr<APIClient>& client,
                                               const AnyAPIOperation& operation, const HTTPRequest& request,
                                               ResponseResult response, ResponseNext next) {
-    runChain<ResponseResult>(
-        behaviours_, 0, std::move(response), std::move(next),
-        [client, operation, request](APIBehaviour& behaviour, ResponseResult value, ResponseNext stageNext) {
-            behaviour.operationReceived(client, operation, request, std::move(value), std::move(stageNext));
-        });
+    operationReceived(client, operation, std::make_shared<const HTTPRequest>(request), std::move(response),
+                      std::move(next));
+}
+
+void CompositeAPIBehaviour::operationReceived(const std::shared_ptr<APIClient>& client,
+                                              const AnyAPIOperation& operation,
+                                              std::shared_ptr<const HTTPRequest> request, ResponseResult response,
+                                              ResponseNext next) {
+    runChain<ResponseResult>(behaviours_, 0, std::move(response), std::move(next),
+                             [client, operation, request = std::move(request)](
+                                 APIBehaviour& behaviour, ResponseResult value, ResponseNext stageNext) {
+                                 behaviour.operationReceived(client, operation, *request, std::move(value),
+                                                             std::move(stageNext));
+                             });
 }
 
 void CompositeAPIBehaviour::operationCompleted(const std::shared_ptr<APIClient>& client,

@@ -26,6 +26,9 @@ public:
                            const HTTPRequest& request, const Core::Cancellable& cancellable) override;
     void operationReceived(const std::shared_ptr<APIClient>& client, const AnyAPIOperation& operation,
                            const HTTPRequest& request, ResponseResult response, ResponseNext next) override;
+    // The same with a request the caller shares, so the stages need not copy it.
+    void operationReceived(const std::shared_ptr<APIClient>& client, const AnyAPIOperation& operation,
+                           std::shared_ptr<const HTTPRequest> request, ResponseResult response, ResponseNext next);
     void operationCompleted(const std::shared_ptr<APIClient>& client, const AnyAPIOperation& operation,
                             const HTTPRequest& request, const std::optional<HTTPResponse>& response,
                             const AnyAPIResult& result) override;
