@@ -16,7 +16,8 @@ using Foundation::PropertyListDecoder;
 using Foundation::PropertyListEncoder;
 using Bytes = std::vector<std::uint8_t>;
 
-// A binary property list of the given objects (one byte per reference and offset), the first at the top.
+// A binary property list of the given objects (one byte per reference and offset), the first at the top;
+// only the last object may start past the first 256 bytes.
 Data binaryPlist(const std::vector<Bytes>& objects) {
     Bytes file{'b', 'p', 'l', 'i', 's', 't', '0', '0'};
     Bytes offsets;
@@ -30,6 +31,7 @@ Data binaryPlist(const std::vector<Bytes>& objects) {
     trailer[6] = 1;
     trailer[7] = 1;
     trailer[15] = static_cast<std::uint8_t>(objects.size());
+    trailer[30] = static_cast<std::uint8_t>(tableOffset >> 8);
     trailer[31] = static_cast<std::uint8_t>(tableOffset);
     file.insert(file.end(), trailer.begin(), trailer.end());
     return Data(file);
@@ -142,6 +144,18 @@ std::vector<Bytes> sharedChain(std::uint8_t length) {
     return objects;
 }
 
+// An array of 100 references to an array of 14 references to one string or data object.
+Data sharedPayload(std::uint8_t marker, std::size_t count) {
+    Bytes outer{0xAF, 0x10, 100};
+    outer.insert(outer.end(), 100, 0x01);
+    Bytes inner{0xAE};
+    inner.insert(inner.end(), 14, 0x02);
+    Bytes payload{static_cast<std::uint8_t>(marker | 0x0F), 0x11, static_cast<std::uint8_t>(count >> 8),
+                  static_cast<std::uint8_t>(count)};
+    payload.insert(payload.end(), count, 'a');
+    return binaryPlist({outer, inner, payload});
+}
+
 Data truncated() {
     auto whole = PropertyListEncoder().encode(Sample::make()).vector();
     whole.erase(whole.begin() + 40, whole.begin() + 60);
@@ -157,12 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"referencePastTheObjects", binaryPlist({{0xA1, 0x05}})},
                     CorruptCase{"stringPastItsEnd", binaryPlist({{0x5E, 'a'}})},
                     CorruptCase{"keyThatIsNotText", binaryPlist({{0xD1, 0x01, 0x01}, {0x10, 0x01}})},
-                    CorruptCase{"sameContainersSharedOverAndOver", binaryPlist(sharedChain(40))}),
+                    CorruptCase{"sameContainersSharedOverAndOver", binaryPlist(sharedChain(40))},
+                    CorruptCase{"largeDataSharedOverAndOver", sharedPayload(0x40, 4000)},
+                    CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PropertyListSerialization, sharedObjectsWithinBoundsAreCopied) {
     auto tree = Foundation::PropertyListSerialization::propertyList(binaryPlist(sharedChain(3)));
     EXPECT_EQ(Foundation::JSONSerialization::data(tree).toString(), "[[[0,0],[0,0]],[[0,0],[0,0]]]");
+
+    auto strings = Foundation::PropertyListSerialization::propertyList(sharedPayload(0x50, 20));
+    EXPECT_EQ(strings.arrayValue()->back(), Foundation::Value::Array(14, std::string(20, 'a')));
 }
 
 }  // namespace
