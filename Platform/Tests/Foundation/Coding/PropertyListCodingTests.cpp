@@ -156,6 +156,15 @@ Data sharedPayload(std::uint8_t marker, std::size_t count) {
     return binaryPlist({outer, inner, payload});
 }
 
+// An XML property list of arrays nested `depth` deep, with `inside` in the innermost one.
+Data nestedXMLArrays(std::size_t depth, const std::string& inside = "") {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+    for (std::size_t i = 0; i < depth; ++i) text += "<array>";
+    text += inside;
+    for (std::size_t i = 0; i < depth; ++i) text += "</array>";
+    return Data::fromString(text + "</plist>");
+}
+
 Data truncated() {
     auto whole = PropertyListEncoder().encode(Sample::make()).vector();
     whole.erase(whole.begin() + 40, whole.begin() + 60);
@@ -173,8 +182,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"keyThatIsNotText", binaryPlist({{0xD1, 0x01, 0x01}, {0x10, 0x01}})},
                     CorruptCase{"sameContainersSharedOverAndOver", binaryPlist(sharedChain(40))},
                     CorruptCase{"largeDataSharedOverAndOver", sharedPayload(0x40, 4000)},
-                    CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)}),
+                    CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)},
+                    CorruptCase{"xmlNestedTooDeeply", nestedXMLArrays(300000)},
+                    CorruptCase{"xmlJustPastTheDepthLimit", nestedXMLArrays(514)}),
     [](const auto& info) { return info.param.name; });
+
+TEST(PropertyListSerialization, xmlAtTheDepthLimitReadsWhateverItsCommentsAndTextHold) {
+    std::string tags;
+    for (int i = 0; i < 600; ++i) tags += "<array><dict/>";
+    auto inside = "<!--" + tags + "--><string><![CDATA[" + tags + "]]></string><string>x</string>";
+
+    auto tree = Foundation::PropertyListSerialization::propertyList(nestedXMLArrays(512, inside));
+
+    const auto* innermost = &tree;
+    for (int i = 0; i < 511; ++i) innermost = &innermost->arrayValue()->front();
+    EXPECT_EQ(*innermost, (Foundation::Value::Array{tags, "x"}));
+}
 
 TEST(PropertyListSerialization, sharedObjectsWithinBoundsAreCopied) {
     auto tree = Foundation::PropertyListSerialization::propertyList(binaryPlist(sharedChain(3)));
