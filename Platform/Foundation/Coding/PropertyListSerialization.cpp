@@ -83,7 +83,8 @@ Value treeOf(plist_t node, std::size_t depth) {
                 plist_t member = nullptr;
                 plist_dict_next_item(node, iterator, &key, &member);
                 if (!member) break;
-                members.set(adopt(key), treeOf(member, depth + 1));
+                auto name = adopt(key);  // first, so a member that fails does not leak the key
+                members.set(std::move(name), treeOf(member, depth + 1));
             }
             return Value(std::move(members));
         }

@@ -156,13 +156,17 @@ Data sharedPayload(std::uint8_t marker, std::size_t count) {
     return binaryPlist({outer, inner, payload});
 }
 
-// An XML property list of arrays nested `depth` deep, with `inside` in the innermost one.
-Data nestedXMLArrays(std::size_t depth, const std::string& inside = "") {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+// XML arrays nested `depth` deep, with `inside` in the innermost one.
+std::string nestedXMLArrays(std::size_t depth, const std::string& inside = "") {
+    std::string text;
     for (std::size_t i = 0; i < depth; ++i) text += "<array>";
     text += inside;
     for (std::size_t i = 0; i < depth; ++i) text += "</array>";
-    return Data::fromString(text + "</plist>");
+    return text;
+}
+
+Data xmlPlist(const std::string& body) {
+    return Data::fromString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>");
 }
 
 Data truncated() {
@@ -183,8 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"sameContainersSharedOverAndOver", binaryPlist(sharedChain(40))},
                     CorruptCase{"largeDataSharedOverAndOver", sharedPayload(0x40, 4000)},
                     CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)},
-                    CorruptCase{"xmlNestedTooDeeply", nestedXMLArrays(300000)},
-                    CorruptCase{"xmlJustPastTheDepthLimit", nestedXMLArrays(514)}),
+                    CorruptCase{"xmlNestedTooDeeply", xmlPlist(nestedXMLArrays(300000))},
+                    CorruptCase{"xmlJustPastTheDepthLimit", xmlPlist(nestedXMLArrays(514))},
+                    CorruptCase{"xmlDictionaryMemberTooDeep",
+                                Data::fromString("<dict><key>k</key>" + nestedXMLArrays(513) + "</dict>")}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PropertyListSerialization, xmlAtTheDepthLimitReadsWhateverItsCommentsAndTextHold) {
@@ -192,7 +198,7 @@ TEST(PropertyListSerialization, xmlAtTheDepthLimitReadsWhateverItsCommentsAndTex
     for (int i = 0; i < 600; ++i) tags += "<array><dict/>";
     auto inside = "<!--" + tags + "--><string><![CDATA[" + tags + "]]></string><string>x</string>";
 
-    auto tree = Foundation::PropertyListSerialization::propertyList(nestedXMLArrays(512, inside));
+    auto tree = Foundation::PropertyListSerialization::propertyList(xmlPlist(nestedXMLArrays(512, inside)));
 
     const auto* innermost = &tree;
     for (int i = 0; i < 511; ++i) innermost = &innermost->arrayValue()->front();
