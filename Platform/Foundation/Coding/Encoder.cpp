@@ -11,6 +11,11 @@ Value& Encoder::Slot::resolve() const {
     return *root;
 }
 
+void Encoder::overwrite(Value& target, Value value) const {
+    if (target.arrayValue() || target.objectValue()) replaced_->push_back(std::move(target));
+    target = std::move(value);
+}
+
 Value Encoder::boxDate(const Date& date) const {
     if (options_->nativeDatesAndData) return Value(date);
     switch (options_->dateStrategy) {
@@ -54,15 +59,20 @@ SingleValueEncodingContainer Encoder::singleValueContainer() {
     return SingleValueEncodingContainer(*this);
 }
 
+void KeyedEncodingContainer::put(const CodingKey& key, Value value) {
+    if (auto existing = object_->find(key.stringValue)) return encoder_.overwrite(*existing, std::move(value));
+    object_->set(key.stringValue, std::move(value));
+}
+
 Encoder KeyedEncodingContainer::memberEncoder(const CodingKey& key) {
-    object_->set(key.stringValue, Value());
+    put(key, Value());
     auto position = *object_->position(key.stringValue);
-    return Encoder(Encoder::Slot{nullptr, nullptr, object_, position}, encoder_.path_.appending(key),
-                   encoder_.options_);
+    return Encoder(Encoder::Slot{nullptr, nullptr, object_, position}, encoder_.path_.appending(key), encoder_.options_,
+                   encoder_.replaced_);
 }
 
 void KeyedEncodingContainer::encodeNil(const CodingKey& key) {
-    object_->set(key.stringValue, Value());
+    put(key, Value());
 }
 
 KeyedEncodingContainer KeyedEncodingContainer::nestedContainer(const CodingKey& key) {
@@ -85,7 +95,8 @@ Encoder UnkeyedEncodingContainer::elementEncoder() {
     array_->emplace_back();
     auto position = array_->size() - 1;
     return Encoder(Encoder::Slot{nullptr, array_, nullptr, position},
-                   encoder_.path_.appending(CodingKey::index(static_cast<int>(position))), encoder_.options_);
+                   encoder_.path_.appending(CodingKey::index(static_cast<int>(position))), encoder_.options_,
+                   encoder_.replaced_);
 }
 
 void UnkeyedEncodingContainer::encodeNil() {
@@ -105,7 +116,7 @@ Encoder UnkeyedEncodingContainer::superEncoder() {
 }
 
 void SingleValueEncodingContainer::encodeNil() {
-    encoder_.slot_.resolve() = Value();
+    encoder_.overwrite(encoder_.slot_.resolve(), Value());
 }
 
 }  // namespace Foundation

@@ -51,8 +51,12 @@ private:
         Value& resolve() const;
     };
 
-    Encoder(Slot slot, CodingPath path, const CodingOptions* options)
-        : slot_(slot), path_(std::move(path)), options_(options) {}
+    Encoder(Slot slot, CodingPath path, const CodingOptions* options, std::vector<Value>* replaced)
+        : slot_(slot), path_(std::move(path)), options_(options), replaced_(replaced) {}
+
+    // Writes over a place of the tree. An array or object written over is kept until the run ends, since a
+    // container handed out for it may still write into it; the later write is the one in the tree.
+    void overwrite(Value& target, Value value) const;
 
     // The scalar as this run writes it: dates and bytes by the run's options.
     template <class T>
@@ -63,6 +67,7 @@ private:
     Slot slot_;
     CodingPath path_;
     const CodingOptions* options_;
+    std::vector<Value>* replaced_;
 };
 
 class PLATFORM_API KeyedEncodingContainer {
@@ -90,6 +95,7 @@ private:
     friend class UnkeyedEncodingContainer;
     KeyedEncodingContainer(Value::Object* object, Encoder encoder) : object_(object), encoder_(std::move(encoder)) {}
     Encoder memberEncoder(const CodingKey& key);
+    void put(const CodingKey& key, Value value);
 
     Value::Object* object_;
     Encoder encoder_;  // the encoder of the object itself: its path and options
@@ -136,7 +142,8 @@ private:
 template <class T>
 Value Encoder::encodeTree(const T& value, const CodingOptions& options) {
     Value root;
-    Encoder encoder(Slot{&root}, CodingPath(), &options);
+    std::vector<Value> replaced;
+    Encoder encoder(Slot{&root}, CodingPath(), &options, &replaced);
     Coding<T>::encode(value, encoder);
     return root;
 }
@@ -157,7 +164,7 @@ Value Encoder::box(const T& value) const {
 template <class T>
 void KeyedEncodingContainer::encode(const T& value, const CodingKey& key) {
     if constexpr (CodingScalar<T>) {
-        object_->set(key.stringValue, encoder_.box(value));
+        put(key, encoder_.box(value));
     } else {
         auto member = memberEncoder(key);
         Coding<T>::encode(value, member);
@@ -177,7 +184,7 @@ void UnkeyedEncodingContainer::encode(const T& value) {
 template <class T>
 void SingleValueEncodingContainer::encode(const T& value) {
     if constexpr (CodingScalar<T>) {
-        encoder_.slot_.resolve() = encoder_.box(value);
+        encoder_.overwrite(encoder_.slot_.resolve(), encoder_.box(value));
     } else {
         Coding<T>::encode(value, encoder_);
     }

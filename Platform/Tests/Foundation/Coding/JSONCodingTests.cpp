@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
@@ -292,5 +293,65 @@ TEST(JSONCoding, recordHelperBuildsTypesWithConstructors) {
     EXPECT_EQ(JSONDecoder().decode<Setting>(data), setting);
     EXPECT_EQ(JSONDecoder().decode<Setting>(Data::fromString(R"({"key":"k"})")), Setting("k", std::nullopt));
 }
+
+}  // namespace
+
+namespace {
+
+// Writes a key again while a container handed out for it is still open, then writes through that container.
+struct Rewrite {
+    std::string name;
+    std::function<void(Foundation::KeyedEncodingContainer&)> write;
+    std::string expected;
+    void encode(Foundation::Encoder& encoder) const {
+        auto top = encoder.container();
+        write(top);
+    }
+};
+
+void PrintTo(const Rewrite& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class Rewrites : public testing::TestWithParam<Rewrite> {};
+
+TEST_P(Rewrites, keepTheLaterWrite) {
+    EXPECT_EQ(encoded(GetParam()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyed, Rewrites,
+                         testing::Values(Rewrite{"scalarOverAContainer",
+                                                 [](auto& top) {
+                                                     auto inner = top.nestedContainer("a");
+                                                     top.encode(1, "a");
+                                                     inner.encode(2, "x");
+                                                 },
+                                                 R"({"a":1})"},
+                                         Rewrite{"containerOverAContainer",
+                                                 [](auto& top) {
+                                                     auto first = top.nestedContainer("a");
+                                                     auto second = top.nestedContainer("a");
+                                                     first.encode(1, "x");
+                                                     second.encode(2, "y");
+                                                 },
+                                                 R"({"a":{"y":2}})"},
+                                         Rewrite{"nilOverAContainerWithAnOpenChild",
+                                                 [](auto& top) {
+                                                     auto inner = top.nestedContainer("a");
+                                                     auto list = inner.nestedUnkeyedContainer("b");
+                                                     top.encodeNil("a");
+                                                     list.encode(1);
+                                                     inner.encode(2, "c");
+                                                 },
+                                                 R"({"a":null})"},
+                                         Rewrite{"singleValueOverItsEncodersContainer",
+                                                 [](auto& top) {
+                                                     auto member = top.superEncoder("a");
+                                                     auto inner = member.unkeyedContainer();
+                                                     member.singleValueContainer().encode(5);
+                                                     inner.encode(1);
+                                                 },
+                                                 R"({"a":5})"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
