@@ -136,9 +136,10 @@ public:
         ++currentIndex_;
         return result;
     }
+    // None at the end or for a null element.
     template <class T>
     std::optional<T> decodeIfPresent() {
-        if (decodeNil()) return std::nullopt;
+        if (isAtEnd() || decodeNil()) return std::nullopt;
         return decode<T>();
     }
     // True, and moves on, when the next element is null.

@@ -200,6 +200,20 @@ TEST(JSONCoding, nestedContainersStayValidAndCarryTheirPath) {
     EXPECT_EQ(JSONDecoder().decode<Nested>(data).paths, (std::vector<std::string>{"inner.list", "inner.list[1]"}));
 }
 
+TEST(JSONCoding, unkeyedDecodeIfPresentGivesNoneForNullAndAtTheEnd) {
+    struct Optionals {
+        std::vector<std::optional<int>> read;
+        static Optionals decode(Foundation::Decoder& decoder) {
+            auto list = decoder.unkeyedContainer();
+            Optionals optionals;
+            for (int i = 0; i < 3; ++i) optionals.read.push_back(list.decodeIfPresent<int>());
+            return optionals;
+        }
+    };
+    auto optionals = JSONDecoder().decode<Optionals>(Data::fromString("[1,null]"));
+    EXPECT_EQ(optionals.read, (std::vector<std::optional<int>>{1, std::nullopt, std::nullopt}));
+}
+
 TEST(JSONCoding, keyedContainerListsAndTestsItsKeys) {
     struct Keys {
         std::vector<std::string> all;
