@@ -24,7 +24,7 @@ class KeyedDecodingContainer;
 class UnkeyedDecodingContainer;
 class SingleValueDecodingContainer;
 
-// Where a value being read stands: its container's path and its key or position, turned into a
+// Where a value being read or written stands: its container's path and its key or position, turned into a
 // path only when an error needs one.
 struct PLATFORM_API ValueLocation {
     explicit ValueLocation(const CodingPath& container, const CodingKey* key = nullptr,

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/Coding/Encoder.hpp"
 
+#include <cmath>
+
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Coding/InternetDateTime.hpp"
 
@@ -16,7 +18,7 @@ void Encoder::overwrite(Value& target, Value value) const {
     target = std::move(value);
 }
 
-Value Encoder::boxDate(const Date& date) const {
+Value Encoder::boxDate(const Date& date, const ValueLocation& at) const {
     if (options_->nativeDatesAndData) return Value(date);
     switch (options_->dateStrategy) {
         case DateCodingStrategy::deferredToDate:
@@ -25,8 +27,14 @@ Value Encoder::boxDate(const Date& date) const {
             return Value(date.timeIntervalSince1970());
         case DateCodingStrategy::millisecondsSince1970:
             return Value(date.timeIntervalSince1970() * 1000.0);
-        case DateCodingStrategy::iso8601:
-            return Value(internetDateTimeText(date));
+        case DateCodingStrategy::iso8601: {
+            // The formatter writes nothing, or nonsense for NaN, for a date it cannot hold.
+            auto text = std::isfinite(date.timeIntervalSince1970()) ? internetDateTimeText(date) : std::string();
+            if (text.empty())
+                throw EncodingError::invalidValue("Date",
+                                                  {at.keys(), "Date is outside the range ISO 8601 text can hold."});
+            return Value(std::move(text));
+        }
     }
     return Value(date.timeIntervalSinceReferenceDate());
 }

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Coding/CodingKey.hpp"
 #include "Platform/Foundation/Coding/CodingOptions.hpp"
 #include "Platform/Foundation/Coding/CodingScalar.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
 
 namespace Foundation {
@@ -58,10 +59,10 @@ private:
     // container handed out for it may still write into it; the later write is the one in the tree.
     void overwrite(Value& target, Value value) const;
 
-    // The scalar as this run writes it: dates and bytes by the run's options.
+    // The scalar as this run writes it: dates and bytes by the run's options. `at` names it in an error.
     template <class T>
-    Value box(const T& value) const;
-    Value boxDate(const Date& date) const;
+    Value box(const T& value, const ValueLocation& at) const;
+    Value boxDate(const Date& date, const ValueLocation& at) const;
     Value boxData(const Data& data) const;
 
     Slot slot_;
@@ -149,9 +150,9 @@ Value Encoder::encodeTree(const T& value, const CodingOptions& options) {
 }
 
 template <class T>
-Value Encoder::box(const T& value) const {
+Value Encoder::box(const T& value, const ValueLocation& at) const {
     if constexpr (std::is_same_v<T, Date>) {
-        return boxDate(value);
+        return boxDate(value, at);
     } else if constexpr (std::is_same_v<T, Data>) {
         return boxData(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, Value>) {
@@ -164,7 +165,7 @@ Value Encoder::box(const T& value) const {
 template <class T>
 void KeyedEncodingContainer::encode(const T& value, const CodingKey& key) {
     if constexpr (CodingScalar<T>) {
-        put(key, encoder_.box(value));
+        put(key, encoder_.box(value, ValueLocation{encoder_.path_, &key}));
     } else {
         auto member = memberEncoder(key);
         Coding<T>::encode(value, member);
@@ -174,7 +175,8 @@ void KeyedEncodingContainer::encode(const T& value, const CodingKey& key) {
 template <class T>
 void UnkeyedEncodingContainer::encode(const T& value) {
     if constexpr (CodingScalar<T>) {
-        array_->push_back(encoder_.box(value));
+        array_->push_back(
+            encoder_.box(value, ValueLocation{encoder_.path_, nullptr, static_cast<int>(array_->size())}));
     } else {
         auto element = elementEncoder();
         Coding<T>::encode(value, element);
@@ -184,7 +186,7 @@ void UnkeyedEncodingContainer::encode(const T& value) {
 template <class T>
 void SingleValueEncodingContainer::encode(const T& value) {
     if constexpr (CodingScalar<T>) {
-        encoder_.overwrite(encoder_.slot_.resolve(), encoder_.box(value));
+        encoder_.overwrite(encoder_.slot_.resolve(), encoder_.box(value, ValueLocation{encoder_.path_}));
     } else {
         Coding<T>::encode(value, encoder_);
     }

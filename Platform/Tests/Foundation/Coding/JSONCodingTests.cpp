@@ -145,6 +145,23 @@ TEST(JSONDateStrategies, iso8601ReadsOffsetsAndRefusesOtherText) {
     }
 }
 
+TEST(JSONDateStrategies, iso8601FailsForDatesItCannotWrite) {
+    JSONEncoder encoder;
+    encoder.dateEncodingStrategy = DateCodingStrategy::iso8601;
+    for (double seconds : {1e300, -1e300, double(INFINITY), -double(INFINITY), double(NAN)}) {
+        std::map<std::string, std::vector<Foundation::Date>> values{
+            {"when",
+             {Foundation::Date::fromTimeIntervalSince1970(0), Foundation::Date::fromTimeIntervalSince1970(seconds)}}};
+        try {
+            auto text = encoder.encode(values).toString();
+            ADD_FAILURE() << "encoded " << seconds << " as " << text;
+        } catch (const Foundation::EncodingError& error) {
+            EXPECT_EQ(Foundation::describeCodingPath(error.context().codingPath), "when[1]") << seconds;
+            EXPECT_EQ(error.type(), "Date");
+        }
+    }
+}
+
 // Reads what the caller put in userInfo, as a record may.
 struct Scaled {
     std::int64_t value;
