@@ -196,9 +196,9 @@ private:
 class Reader {
 public:
     explicit Reader(const Data& data) : bytes_(data.bytes()), size_(data.count()) {
-        // Shared objects are copied into the tree; this bound stops a few bytes that refer to the same
-        // containers over and over from growing into a huge tree.
-        budget_ = 4 * size_ + 1024;
+        // Shared objects are copied into the tree; this bound on the bytes the tree holds stops a few bytes
+        // that refer to the same objects over and over from growing into a huge tree.
+        budget_ = 256 * size_ + 65536;
     }
 
     Value read() {
@@ -244,7 +244,7 @@ private:
 
     Value object(std::uint64_t index, std::size_t depth) {
         if (depth > maximumDepth) fail("objects nested too deeply");
-        if (budget_-- == 0) fail("too many shared objects");
+        spend(sizeof(Value));
         auto offset = objectOffset(index);
         auto marker = *at(offset, 1);
         auto info = static_cast<std::uint8_t>(marker & 0x0F);
@@ -269,7 +269,9 @@ private:
                     Date::fromTimeIntervalSinceReferenceDate(std::bit_cast<double>(unsignedAt(checked(offset, 8), 8))));
             case dataMarker: {
                 auto count = length(offset, info);
-                return Value(Data(at(offset, count), count));
+                auto bytes = at(offset, count);
+                spend(count);
+                return Value(Data(bytes, count));
             }
             case asciiMarker:
             case utf16Marker:
@@ -284,6 +286,12 @@ private:
             default:
                 fail("an unknown object");
         }
+    }
+
+    // Counts `bytes` more of the tree against the budget.
+    void spend(std::uint64_t bytes) {
+        if (bytes > budget_) fail("shared objects that make too large a tree");
+        budget_ -= bytes;
     }
 
     std::uint64_t checked(std::uint64_t offset, std::uint64_t count) const {
@@ -314,14 +322,15 @@ private:
         return count;
     }
 
-    std::string string(std::uint8_t marker, std::uint64_t offset, std::uint8_t info) const {
+    std::string string(std::uint8_t marker, std::uint64_t offset, std::uint8_t info) {
         auto count = length(offset, info);
+        spend(count);
         return (marker & 0xF0) == asciiMarker ? asciiString(offset, count) : utf16String(offset, count);
     }
 
     // A dictionary key: a string object, taken as it is.
     std::string key(std::uint64_t index) {
-        if (budget_-- == 0) fail("too many shared objects");
+        spend(sizeof(std::string));
         auto offset = objectOffset(index);
         auto marker = *at(offset, 1);
         if ((marker & 0xF0) != asciiMarker && (marker & 0xF0) != utf16Marker)

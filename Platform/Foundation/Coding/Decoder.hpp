@@ -24,7 +24,7 @@ class KeyedDecodingContainer;
 class UnkeyedDecodingContainer;
 class SingleValueDecodingContainer;
 
-// Where a value being read stands: its container's path and its key or position, turned into a
+// Where a value being read or written stands: its container's path and its key or position, turned into a
 // path only when an error needs one.
 struct PLATFORM_API ValueLocation {
     explicit ValueLocation(const CodingPath& container, const CodingKey* key = nullptr,
@@ -136,9 +136,10 @@ public:
         ++currentIndex_;
         return result;
     }
+    // None at the end or for a null element.
     template <class T>
     std::optional<T> decodeIfPresent() {
-        if (decodeNil()) return std::nullopt;
+        if (isAtEnd() || decodeNil()) return std::nullopt;
         return decode<T>();
     }
     // True, and moves on, when the next element is null.

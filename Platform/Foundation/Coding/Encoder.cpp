@@ -1,5 +1,7 @@
 #include "Platform/Foundation/Coding/Encoder.hpp"
 
+#include <cmath>
+
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Coding/InternetDateTime.hpp"
 
@@ -11,7 +13,12 @@ Value& Encoder::Slot::resolve() const {
     return *root;
 }
 
-Value Encoder::boxDate(const Date& date) const {
+void Encoder::overwrite(Value& target, Value value) const {
+    if (target.arrayValue() || target.objectValue()) replaced_->push_back(std::move(target));
+    target = std::move(value);
+}
+
+Value Encoder::boxDate(const Date& date, const ValueLocation& at) const {
     if (options_->nativeDatesAndData) return Value(date);
     switch (options_->dateStrategy) {
         case DateCodingStrategy::deferredToDate:
@@ -20,8 +27,14 @@ Value Encoder::boxDate(const Date& date) const {
             return Value(date.timeIntervalSince1970());
         case DateCodingStrategy::millisecondsSince1970:
             return Value(date.timeIntervalSince1970() * 1000.0);
-        case DateCodingStrategy::iso8601:
-            return Value(internetDateTimeText(date));
+        case DateCodingStrategy::iso8601: {
+            // The formatter writes nothing, or nonsense for NaN, for a date it cannot hold.
+            auto text = std::isfinite(date.timeIntervalSince1970()) ? internetDateTimeText(date) : std::string();
+            if (text.empty())
+                throw EncodingError::invalidValue("Date",
+                                                  {at.keys(), "Date is outside the range ISO 8601 text can hold."});
+            return Value(std::move(text));
+        }
     }
     return Value(date.timeIntervalSinceReferenceDate());
 }
@@ -54,15 +67,20 @@ SingleValueEncodingContainer Encoder::singleValueContainer() {
     return SingleValueEncodingContainer(*this);
 }
 
+void KeyedEncodingContainer::put(const CodingKey& key, Value value) {
+    if (auto existing = object_->find(key.stringValue)) return encoder_.overwrite(*existing, std::move(value));
+    object_->set(key.stringValue, std::move(value));
+}
+
 Encoder KeyedEncodingContainer::memberEncoder(const CodingKey& key) {
-    object_->set(key.stringValue, Value());
+    put(key, Value());
     auto position = *object_->position(key.stringValue);
-    return Encoder(Encoder::Slot{nullptr, nullptr, object_, position}, encoder_.path_.appending(key),
-                   encoder_.options_);
+    return Encoder(Encoder::Slot{nullptr, nullptr, object_, position}, encoder_.path_.appending(key), encoder_.options_,
+                   encoder_.replaced_);
 }
 
 void KeyedEncodingContainer::encodeNil(const CodingKey& key) {
-    object_->set(key.stringValue, Value());
+    put(key, Value());
 }
 
 KeyedEncodingContainer KeyedEncodingContainer::nestedContainer(const CodingKey& key) {
@@ -85,7 +103,8 @@ Encoder UnkeyedEncodingContainer::elementEncoder() {
     array_->emplace_back();
     auto position = array_->size() - 1;
     return Encoder(Encoder::Slot{nullptr, array_, nullptr, position},
-                   encoder_.path_.appending(CodingKey::index(static_cast<int>(position))), encoder_.options_);
+                   encoder_.path_.appending(CodingKey::index(static_cast<int>(position))), encoder_.options_,
+                   encoder_.replaced_);
 }
 
 void UnkeyedEncodingContainer::encodeNil() {
@@ -105,7 +124,7 @@ Encoder UnkeyedEncodingContainer::superEncoder() {
 }
 
 void SingleValueEncodingContainer::encodeNil() {
-    encoder_.slot_.resolve() = Value();
+    encoder_.overwrite(encoder_.slot_.resolve(), Value());
 }
 
 }  // namespace Foundation

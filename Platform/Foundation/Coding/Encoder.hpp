@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Coding/CodingKey.hpp"
 #include "Platform/Foundation/Coding/CodingOptions.hpp"
 #include "Platform/Foundation/Coding/CodingScalar.hpp"
+#include "Platform/Foundation/Coding/Decoder.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
 
 namespace Foundation {
@@ -51,18 +52,23 @@ private:
         Value& resolve() const;
     };
 
-    Encoder(Slot slot, CodingPath path, const CodingOptions* options)
-        : slot_(slot), path_(std::move(path)), options_(options) {}
+    Encoder(Slot slot, CodingPath path, const CodingOptions* options, std::vector<Value>* replaced)
+        : slot_(slot), path_(std::move(path)), options_(options), replaced_(replaced) {}
 
-    // The scalar as this run writes it: dates and bytes by the run's options.
+    // Writes over a place of the tree. An array or object written over is kept until the run ends, since a
+    // container handed out for it may still write into it; the later write is the one in the tree.
+    void overwrite(Value& target, Value value) const;
+
+    // The scalar as this run writes it: dates and bytes by the run's options. `at` names it in an error.
     template <class T>
-    Value box(const T& value) const;
-    Value boxDate(const Date& date) const;
+    Value box(const T& value, const ValueLocation& at) const;
+    Value boxDate(const Date& date, const ValueLocation& at) const;
     Value boxData(const Data& data) const;
 
     Slot slot_;
     CodingPath path_;
     const CodingOptions* options_;
+    std::vector<Value>* replaced_;
 };
 
 class PLATFORM_API KeyedEncodingContainer {
@@ -90,6 +96,7 @@ private:
     friend class UnkeyedEncodingContainer;
     KeyedEncodingContainer(Value::Object* object, Encoder encoder) : object_(object), encoder_(std::move(encoder)) {}
     Encoder memberEncoder(const CodingKey& key);
+    void put(const CodingKey& key, Value value);
 
     Value::Object* object_;
     Encoder encoder_;  // the encoder of the object itself: its path and options
@@ -136,15 +143,16 @@ private:
 template <class T>
 Value Encoder::encodeTree(const T& value, const CodingOptions& options) {
     Value root;
-    Encoder encoder(Slot{&root}, CodingPath(), &options);
+    std::vector<Value> replaced;
+    Encoder encoder(Slot{&root}, CodingPath(), &options, &replaced);
     Coding<T>::encode(value, encoder);
     return root;
 }
 
 template <class T>
-Value Encoder::box(const T& value) const {
+Value Encoder::box(const T& value, const ValueLocation& at) const {
     if constexpr (std::is_same_v<T, Date>) {
-        return boxDate(value);
+        return boxDate(value, at);
     } else if constexpr (std::is_same_v<T, Data>) {
         return boxData(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, Value>) {
@@ -157,7 +165,7 @@ Value Encoder::box(const T& value) const {
 template <class T>
 void KeyedEncodingContainer::encode(const T& value, const CodingKey& key) {
     if constexpr (CodingScalar<T>) {
-        object_->set(key.stringValue, encoder_.box(value));
+        put(key, encoder_.box(value, ValueLocation{encoder_.path_, &key}));
     } else {
         auto member = memberEncoder(key);
         Coding<T>::encode(value, member);
@@ -167,7 +175,8 @@ void KeyedEncodingContainer::encode(const T& value, const CodingKey& key) {
 template <class T>
 void UnkeyedEncodingContainer::encode(const T& value) {
     if constexpr (CodingScalar<T>) {
-        array_->push_back(encoder_.box(value));
+        array_->push_back(
+            encoder_.box(value, ValueLocation{encoder_.path_, nullptr, static_cast<int>(array_->size())}));
     } else {
         auto element = elementEncoder();
         Coding<T>::encode(value, element);
@@ -177,7 +186,7 @@ void UnkeyedEncodingContainer::encode(const T& value) {
 template <class T>
 void SingleValueEncodingContainer::encode(const T& value) {
     if constexpr (CodingScalar<T>) {
-        encoder_.slot_.resolve() = encoder_.box(value);
+        encoder_.overwrite(encoder_.slot_.resolve(), encoder_.box(value, ValueLocation{encoder_.path_}));
     } else {
         Coding<T>::encode(value, encoder_);
     }

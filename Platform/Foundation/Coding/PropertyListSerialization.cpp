@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "Platform/Foundation/Coding/BinaryPropertyList.hpp"
 
@@ -82,7 +83,8 @@ Value treeOf(plist_t node, std::size_t depth) {
                 plist_t member = nullptr;
                 plist_dict_next_item(node, iterator, &key, &member);
                 if (!member) break;
-                members.set(adopt(key), treeOf(member, depth + 1));
+                auto name = adopt(key);  // first, so a member that fails does not leak the key
+                members.set(std::move(name), treeOf(member, depth + 1));
             }
             return Value(std::move(members));
         }
@@ -91,8 +93,41 @@ Value treeOf(plist_t node, std::size_t depth) {
     }
 }
 
+// libplist parses nested elements by recursion, so nesting is checked before it sees the text. Elements
+// sit two levels below the nodes they hold: under <plist>, and a leaf's own element.
+void requireShallowElements(std::string_view text) {
+    constexpr std::size_t maximumNesting = maximumDepth + 2;
+    auto skipPast = [&](std::size_t from, std::string_view end) {
+        auto found = text.find(end, from);
+        return found == std::string_view::npos ? text.size() : found + end.size();
+    };
+    std::size_t nesting = 0;
+    for (auto i = text.find('<'); i < text.size(); i = text.find('<', i)) {
+        auto rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            i = skipPast(i + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            i = skipPast(i + 2, "?>");
+        } else if (rest.starts_with("<!")) {
+            i = skipPast(i + 2, ">");
+        } else if (rest.starts_with("</")) {
+            if (nesting > 0) --nesting;
+            i = skipPast(i + 2, ">");
+        } else {
+            // A start tag, ending at the first '>' as libplist reads it.
+            auto end = text.find('>', i);
+            if (end == std::string_view::npos) return;  // unterminated: libplist refuses it
+            if (text[end - 1] != '/' && ++nesting > maximumNesting) fail("nodes nested too deeply");
+            i = end + 1;
+        }
+    }
+}
+
 Value valueOfXMLPropertyList(const Data& data) {
     if (data.count() > std::numeric_limits<std::uint32_t>::max()) fail("too large");
+    requireShallowElements(std::string_view(reinterpret_cast<const char*>(data.bytes()), data.count()));
     plist_t root = nullptr;
     plist_from_xml(reinterpret_cast<const char*>(data.bytes()), static_cast<std::uint32_t>(data.count()), &root);
     if (!root) fail("no property list");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
@@ -144,6 +145,23 @@ TEST(JSONDateStrategies, iso8601ReadsOffsetsAndRefusesOtherText) {
     }
 }
 
+TEST(JSONDateStrategies, iso8601FailsForDatesItCannotWrite) {
+    JSONEncoder encoder;
+    encoder.dateEncodingStrategy = DateCodingStrategy::iso8601;
+    for (double seconds : {1e300, -1e300, double(INFINITY), -double(INFINITY), double(NAN)}) {
+        std::map<std::string, std::vector<Foundation::Date>> values{
+            {"when",
+             {Foundation::Date::fromTimeIntervalSince1970(0), Foundation::Date::fromTimeIntervalSince1970(seconds)}}};
+        try {
+            auto text = encoder.encode(values).toString();
+            ADD_FAILURE() << "encoded " << seconds << " as " << text;
+        } catch (const Foundation::EncodingError& error) {
+            EXPECT_EQ(Foundation::describeCodingPath(error.context().codingPath), "when[1]") << seconds;
+            EXPECT_EQ(error.type(), "Date");
+        }
+    }
+}
+
 // Reads what the caller put in userInfo, as a record may.
 struct Scaled {
     std::int64_t value;
@@ -197,6 +215,20 @@ TEST(JSONCoding, nestedContainersStayValidAndCarryTheirPath) {
 
     EXPECT_EQ(data.toString(), R"({"inner":{"list":[1,{"flag":true}],"count":2},"later":"after"})");
     EXPECT_EQ(JSONDecoder().decode<Nested>(data).paths, (std::vector<std::string>{"inner.list", "inner.list[1]"}));
+}
+
+TEST(JSONCoding, unkeyedDecodeIfPresentGivesNoneForNullAndAtTheEnd) {
+    struct Optionals {
+        std::vector<std::optional<int>> read;
+        static Optionals decode(Foundation::Decoder& decoder) {
+            auto list = decoder.unkeyedContainer();
+            Optionals optionals;
+            for (int i = 0; i < 3; ++i) optionals.read.push_back(list.decodeIfPresent<int>());
+            return optionals;
+        }
+    };
+    auto optionals = JSONDecoder().decode<Optionals>(Data::fromString("[1,null]"));
+    EXPECT_EQ(optionals.read, (std::vector<std::optional<int>>{1, std::nullopt, std::nullopt}));
 }
 
 TEST(JSONCoding, keyedContainerListsAndTestsItsKeys) {
@@ -292,5 +324,65 @@ TEST(JSONCoding, recordHelperBuildsTypesWithConstructors) {
     EXPECT_EQ(JSONDecoder().decode<Setting>(data), setting);
     EXPECT_EQ(JSONDecoder().decode<Setting>(Data::fromString(R"({"key":"k"})")), Setting("k", std::nullopt));
 }
+
+}  // namespace
+
+namespace {
+
+// Writes a key again while a container handed out for it is still open, then writes through that container.
+struct Rewrite {
+    std::string name;
+    std::function<void(Foundation::KeyedEncodingContainer&)> write;
+    std::string expected;
+    void encode(Foundation::Encoder& encoder) const {
+        auto top = encoder.container();
+        write(top);
+    }
+};
+
+void PrintTo(const Rewrite& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class Rewrites : public testing::TestWithParam<Rewrite> {};
+
+TEST_P(Rewrites, keepTheLaterWrite) {
+    EXPECT_EQ(encoded(GetParam()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyed, Rewrites,
+                         testing::Values(Rewrite{"scalarOverAContainer",
+                                                 [](auto& top) {
+                                                     auto inner = top.nestedContainer("a");
+                                                     top.encode(1, "a");
+                                                     inner.encode(2, "x");
+                                                 },
+                                                 R"({"a":1})"},
+                                         Rewrite{"containerOverAContainer",
+                                                 [](auto& top) {
+                                                     auto first = top.nestedContainer("a");
+                                                     auto second = top.nestedContainer("a");
+                                                     first.encode(1, "x");
+                                                     second.encode(2, "y");
+                                                 },
+                                                 R"({"a":{"y":2}})"},
+                                         Rewrite{"nilOverAContainerWithAnOpenChild",
+                                                 [](auto& top) {
+                                                     auto inner = top.nestedContainer("a");
+                                                     auto list = inner.nestedUnkeyedContainer("b");
+                                                     top.encodeNil("a");
+                                                     list.encode(1);
+                                                     inner.encode(2, "c");
+                                                 },
+                                                 R"({"a":null})"},
+                                         Rewrite{"singleValueOverItsEncodersContainer",
+                                                 [](auto& top) {
+                                                     auto member = top.superEncoder("a");
+                                                     auto inner = member.unkeyedContainer();
+                                                     member.singleValueContainer().encode(5);
+                                                     inner.encode(1);
+                                                 },
+                                                 R"({"a":5})"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

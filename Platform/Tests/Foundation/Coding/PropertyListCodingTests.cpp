@@ -16,7 +16,8 @@ using Foundation::PropertyListDecoder;
 using Foundation::PropertyListEncoder;
 using Bytes = std::vector<std::uint8_t>;
 
-// A binary property list of the given objects (one byte per reference and offset), the first at the top.
+// A binary property list of the given objects (one byte per reference and offset), the first at the top;
+// only the last object may start past the first 256 bytes.
 Data binaryPlist(const std::vector<Bytes>& objects) {
     Bytes file{'b', 'p', 'l', 'i', 's', 't', '0', '0'};
     Bytes offsets;
@@ -30,6 +31,7 @@ Data binaryPlist(const std::vector<Bytes>& objects) {
     trailer[6] = 1;
     trailer[7] = 1;
     trailer[15] = static_cast<std::uint8_t>(objects.size());
+    trailer[30] = static_cast<std::uint8_t>(tableOffset >> 8);
     trailer[31] = static_cast<std::uint8_t>(tableOffset);
     file.insert(file.end(), trailer.begin(), trailer.end());
     return Data(file);
@@ -142,6 +144,31 @@ std::vector<Bytes> sharedChain(std::uint8_t length) {
     return objects;
 }
 
+// An array of 100 references to an array of 14 references to one string or data object.
+Data sharedPayload(std::uint8_t marker, std::size_t count) {
+    Bytes outer{0xAF, 0x10, 100};
+    outer.insert(outer.end(), 100, 0x01);
+    Bytes inner{0xAE};
+    inner.insert(inner.end(), 14, 0x02);
+    Bytes payload{static_cast<std::uint8_t>(marker | 0x0F), 0x11, static_cast<std::uint8_t>(count >> 8),
+                  static_cast<std::uint8_t>(count)};
+    payload.insert(payload.end(), count, 'a');
+    return binaryPlist({outer, inner, payload});
+}
+
+// XML arrays nested `depth` deep, with `inside` in the innermost one.
+std::string nestedXMLArrays(std::size_t depth, const std::string& inside = "") {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += "<array>";
+    text += inside;
+    for (std::size_t i = 0; i < depth; ++i) text += "</array>";
+    return text;
+}
+
+Data xmlPlist(const std::string& body) {
+    return Data::fromString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>");
+}
+
 Data truncated() {
     auto whole = PropertyListEncoder().encode(Sample::make()).vector();
     whole.erase(whole.begin() + 40, whole.begin() + 60);
@@ -157,12 +184,33 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"referencePastTheObjects", binaryPlist({{0xA1, 0x05}})},
                     CorruptCase{"stringPastItsEnd", binaryPlist({{0x5E, 'a'}})},
                     CorruptCase{"keyThatIsNotText", binaryPlist({{0xD1, 0x01, 0x01}, {0x10, 0x01}})},
-                    CorruptCase{"sameContainersSharedOverAndOver", binaryPlist(sharedChain(40))}),
+                    CorruptCase{"sameContainersSharedOverAndOver", binaryPlist(sharedChain(40))},
+                    CorruptCase{"largeDataSharedOverAndOver", sharedPayload(0x40, 4000)},
+                    CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)},
+                    CorruptCase{"xmlNestedTooDeeply", xmlPlist(nestedXMLArrays(300000))},
+                    CorruptCase{"xmlJustPastTheDepthLimit", xmlPlist(nestedXMLArrays(514))},
+                    CorruptCase{"xmlDictionaryMemberTooDeep",
+                                Data::fromString("<dict><key>k</key>" + nestedXMLArrays(513) + "</dict>")}),
     [](const auto& info) { return info.param.name; });
+
+TEST(PropertyListSerialization, xmlAtTheDepthLimitReadsWhateverItsCommentsAndTextHold) {
+    std::string tags;
+    for (int i = 0; i < 600; ++i) tags += "<array><dict/>";
+    auto inside = "<!--" + tags + "--><string><![CDATA[" + tags + "]]></string><string>x</string>";
+
+    auto tree = Foundation::PropertyListSerialization::propertyList(xmlPlist(nestedXMLArrays(512, inside)));
+
+    const auto* innermost = &tree;
+    for (int i = 0; i < 511; ++i) innermost = &innermost->arrayValue()->front();
+    EXPECT_EQ(*innermost, (Foundation::Value::Array{tags, "x"}));
+}
 
 TEST(PropertyListSerialization, sharedObjectsWithinBoundsAreCopied) {
     auto tree = Foundation::PropertyListSerialization::propertyList(binaryPlist(sharedChain(3)));
     EXPECT_EQ(Foundation::JSONSerialization::data(tree).toString(), "[[[0,0],[0,0]],[[0,0],[0,0]]]");
+
+    auto strings = Foundation::PropertyListSerialization::propertyList(sharedPayload(0x50, 20));
+    EXPECT_EQ(strings.arrayValue()->back(), Foundation::Value::Array(14, std::string(20, 'a')));
 }
 
 }  // namespace
