@@ -34,8 +34,10 @@ protected:
 TEST_F(Replay, aConditionTrueAtOnceRunsTheStepOnceAndCompletes) {
     Core::replay(
         countingStep(), 0.1, 3, [] { return true; }, Core::ExecutionContext::main(), record());
-    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    // The step counts itself after done, so the result can arrive first: wait for both.
+    ASSERT_TRUE(waitFor([&] { return result.has_value() && steps == 1; }));
     EXPECT_EQ(result, ReplayResult::complete);
+    clock.advance(0.1);
     EXPECT_EQ(steps, 1);
 }
 
