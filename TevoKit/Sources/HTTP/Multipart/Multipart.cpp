@@ -1,5 +1,6 @@
 #include "TevoKit/Sources/HTTP/Multipart/Multipart.hpp"
 
+#include "TevoKit/Sources/HTTP/Multipart/FormDataEscaping.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/MultipartError.hpp"
 
 namespace TevoKit {
@@ -7,27 +8,6 @@ namespace TevoKit {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-
-// The form-data way of keeping a name inside its quotes and on its line.
-std::string escapedName(std::string_view name) {
-    std::string escaped;
-    for (char c : name) {
-        switch (c) {
-            case '"':
-                escaped += "%22";
-                break;
-            case '\r':
-                escaped += "%0D";
-                break;
-            case '\n':
-                escaped += "%0A";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;

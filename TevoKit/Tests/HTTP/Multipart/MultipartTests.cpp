@@ -170,6 +170,7 @@ TEST_F(MultipartTest, aPartHeaderWithALineBreakIsRefusedBeforeAnyFileIsWritten) 
             FAIL() << "no error";
         } catch (const MultipartError& error) {
             EXPECT_EQ(error, MultipartError::invalidHeader(header.key.rawValue));
+            EXPECT_EQ(error.description().find_first_of("\r\n"), std::string::npos) << error.description();
         }
         EXPECT_EQ(files(), 0u);
     }
