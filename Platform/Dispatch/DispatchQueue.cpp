@@ -19,6 +19,10 @@ std::string DispatchQueue::currentLabel() {
     return queue ? queue->label() : std::string();
 }
 
+bool DispatchQueue::isCurrent() const {
+    return QueueFrame::contains(*this);
+}
+
 void DispatchQueue::async(std::shared_ptr<DispatchWorkItem> item) {
     submit([item = std::move(item)] { item->perform(); });
 }

@@ -31,6 +31,8 @@ public:
     static std::string currentLabel();
 
     const std::string& label() const { return label_; }
+    // Whether the calling thread is running work of this queue, directly or in a sync it made from there.
+    bool isCurrent() const;
     DispatchQoS qos() const { return qos_; }
     const std::shared_ptr<DispatchQueue>& target() const { return target_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -66,6 +67,22 @@ TEST(ThreadSafeDataStore, subscribersReceiveTheWrapperOnItsQueueOrOnTheirContext
     EXPECT_EQ(label, "ThreadSafeDataStore:MemoryDataStore");
     EXPECT_TRUE(Dispatch::MainQueue::runUntil([&] { return mainGot != nullptr; }, 10));
     EXPECT_EQ(mainGot, store);
+}
+
+TEST(ThreadSafeDataStore, aSubscriberOnTheStoresQueueMaySubscribeAgain) {
+    auto store = TevoKit::threadSafe(TevoKit::MemoryDataStore::create());
+    std::atomic<int> later = 0;
+    std::optional<Core::Cancellable> second;
+    auto first = store->subscribe<Note>(Core::ExecutionContext::synchronous(), [&](const auto&) {
+        if (!second)
+            second = store->subscribe<Note>(Core::ExecutionContext::synchronous(), [&](const auto&) { ++later; });
+    });
+
+    store->upsert(Note{"1", "one"});
+    store->upsert(Note{"2", "two"});
+    store->all<Note>();
+
+    EXPECT_EQ(later, 1);
 }
 
 TEST(ThreadSafeDataStore, aCancelledSubscriptionHearsNoLaterChange) {
