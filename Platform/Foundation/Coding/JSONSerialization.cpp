@@ -15,6 +15,11 @@ namespace {
 // As deep as the original platform's reader goes; also keeps the recursive tree code off the stack's end.
 constexpr std::size_t maximumDepth = 512;
 
+// Only the position: the parser's own message quotes the text it read.
+std::string unexpectedInput(std::size_t position) {
+    return "The data is not valid JSON: unexpected input at byte " + std::to_string(position) + ".";
+}
+
 // Builds the tree straight from the parser's events, without a second document in between.
 class TreeBuilder {
 public:
@@ -39,8 +44,7 @@ public:
     bool start_array(std::size_t) { return open(Value::Array()); }
     bool end_array() { return close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-        // The parser's own message quotes the text it read, so only the position is kept.
-        failure = "The data is not valid JSON: unexpected input at byte " + std::to_string(position) + ".";
+        failure = unexpectedInput(position);
         return false;
     }
 
@@ -230,6 +234,10 @@ bool isContainer(const Value& value) {
 Value JSONSerialization::jsonObject(const Data& data, ReadingOptions options) {
     TreeBuilder builder;
     auto bytes = reinterpret_cast<const char*>(data.bytes());
+    // The parser takes a NUL byte as the end of the input; JSON text has none, not even inside a string.
+    if (auto nul = std::find(bytes, bytes + data.count(), '\0'); nul != bytes + data.count()) {
+        throw FormatError(unexpectedInput(static_cast<std::size_t>(nul - bytes) + 1));
+    }
     if (!nlohmann::json::sax_parse(bytes, bytes + data.count(), &builder)) {
         throw FormatError(builder.failure.empty() ? "The data is not valid JSON." : builder.failure);
     }

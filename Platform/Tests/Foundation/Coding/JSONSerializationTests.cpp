@@ -68,6 +68,15 @@ TEST(JSONSerialization, readingErrorsNameThePositionNotTheText) {
     }
 }
 
+TEST(JSONSerialization, refusesAnythingButWhitespaceAfterTheValueANulByteIncluded) {
+    using namespace std::string_literals;
+    for (const auto& text : {"[1]\0xyz"s, "123\0"s, "[1]\0"s, "{\"a\":\"b\0c\"}"s, "[1] x"s, "\0[1]"s}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_THROW(JSONSerialization::jsonObject(Data::fromString(text), Reading::fragmentsAllowed), FormatError);
+    }
+    EXPECT_EQ(JSONSerialization::jsonObject(Data::fromString(" [1] \r\n\t")), Value(Value::Array{1}));
+}
+
 TEST(JSONSerialization, refusesNestingDeeperThanTheLimit) {
     auto nested = [](int depth) { return Data::fromString(std::string(depth, '[') + std::string(depth, ']')); };
     EXPECT_NO_THROW(JSONSerialization::jsonObject(nested(512)));
