@@ -28,6 +28,8 @@ std::optional<URL> URL::create(std::string_view text, const std::optional<URL>& 
     auto reference = URLParts::parse(text);
     if (!reference) return std::nullopt;
     URL url(relativeTo->parts_.resolving(*reference));
+    // A result whose text reads back as another URL (a path starting "//" without an authority) is none.
+    if (URLParts::parse(url.absoluteString_) != url.parts_) return std::nullopt;
     url.relativeString_ = std::string(text);
     url.base_ = std::make_shared<const URL>(*relativeTo);
     return url;

@@ -78,6 +78,28 @@ TEST(URL, resolvesEveryReferenceOfTheRFCExamples) {
     }
 }
 
+// A base without an authority can resolve to a path starting "//", which would read back as an authority.
+TEST(URL, aResolutionThatDoesNotReadBackAsItselfGivesNoURL) {
+    struct Case {
+        const char* base;
+        const char* reference;
+        std::optional<std::string> target;
+    };
+    const Case cases[] = {
+        {"http:/a/b", "..//x:99999/p", std::nullopt},      {"http:/a/b", "..//evil.example/p", std::nullopt},
+        {"http:/a/b", "./..//evil.example", std::nullopt}, {"http:/a/b", "../x/p", "http:/x/p"},
+        {"http:/a/b", "//host/p", "http://host/p"},        {"http://a/b", "..//x/p", "http://a//x/p"},
+    };
+    for (const auto& c : cases) {
+        auto resolved = URL::create(c.reference, url(c.base));
+        EXPECT_EQ(resolved ? std::optional(resolved->absoluteString()) : std::nullopt, c.target)
+            << c.base << " + " << c.reference;
+        if (resolved) {
+            EXPECT_EQ(URL::create(resolved->absoluteString()), resolved->absoluteURL());
+        }
+    }
+}
+
 TEST(URL, holdsARelativeReferenceWithoutABase) {
     URL reference = url("/v1/api/token");
     EXPECT_EQ(reference.absoluteString(), "/v1/api/token");
