@@ -89,13 +89,20 @@ private:
         if (value.find(',') == std::string_view::npos) return current_.set(name, std::string(value));
         auto pieces = Base::components(value, '=');
         if (pieces.size() == 1) return current_.set(name, std::string(value));  // a date such as "Wed, 21 Oct ..."
-        if (pieces.size() > 2) return;
-        // The value of this cookie, then the name of the next, as in "a=1, b=2".
-        auto split = splitAtLastComma(pieces[0]);
-        if (!split) return;
-        current_.set(name, std::string(split->first));
-        startNext();
-        current_.set(split->second, std::move(pieces[1]));
+        // Each piece but the last is the value of one cookie, then the name of the next, as in "a=1, b=2, c=3";
+        // one without a comma leaves the split unclear, and nothing of the part is taken.
+        std::vector<std::pair<std::string_view, std::string_view>> valueThenName;
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            auto split = splitAtLastComma(pieces[i]);
+            if (!split) return;
+            valueThenName.push_back(*split);
+        }
+        current_.set(name, std::string(valueThenName.front().first));
+        for (std::size_t i = 0; i < valueThenName.size(); ++i) {
+            startNext();
+            bool last = i + 1 == valueThenName.size();
+            current_.set(valueThenName[i].second, last ? pieces.back() : std::string(valueThenName[i + 1].first));
+        }
     }
 
     void startNext() {

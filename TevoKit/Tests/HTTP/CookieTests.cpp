@@ -35,6 +35,8 @@ TEST(CookieTests, HeaderValuesGiveTheirCookiesAndAttributes) {
     auto full = named("sid", "v");
     full.domain = "example.com";
     full.maxAge = "60";
+    auto d = named("d", "4");
+    d.secure = true;
     struct Case {
         const char* header;
         Cookies cookies;
@@ -43,6 +45,9 @@ TEST(CookieTests, HeaderValuesGiveTheirCookiesAndAttributes) {
         {"a=1; Expires=Wed, 21 Oct 2015 07:28:00 GMT; Path=/, b=2; Secure", {a, b}},
         {"a=1; HttpOnly, b=2", {flagged, named("b", "2")}},
         {"a=1, b=2", {named("a", "1"), named("b", "2")}},
+        {"a=1, b=2, c=3", {named("a", "1"), named("b", "2"), named("c", "3")}},
+        {"a=1, b=2, c=3, d=4; Secure", {named("a", "1"), named("b", "2"), named("c", "3"), d}},
+        {"a=1; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT, b=2, c=3", {a, named("b", "2"), named("c", "3")}},
         {"a= 1", {named("a", " 1")}},
         {" A=1", {named("a", "1")}},
         {"sid=v; Domain=example.com; Max-Age=60; SameSite=Lax", {full}},
