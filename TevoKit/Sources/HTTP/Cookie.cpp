@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "Platform/Base/Text.hpp"
@@ -9,39 +10,33 @@
 namespace TevoKit {
 namespace {
 
-// One cookie's names and values in the order they came; a name set again replaces its value.
+// One cookie's names and values in the order they came; a name set again replaces its value. Names are
+// looked up through an index, so a value of many parts reads in linear time.
 class AttributeMap {
 public:
     void set(std::string_view name, std::string value) {
         auto key = Base::lowercased(Base::trimmingWhitespaces(name));
         if (key.empty()) return;  // a part without a name is malformed
-        auto entry = find(key);
-        if (entry == entries_.end()) {
+        auto [position, added] = positions_.try_emplace(key, entries_.size());
+        if (added) {
             entries_.emplace_back(std::move(key), std::move(value));
         } else {
-            entry->second = std::move(value);
+            entries_[position->second].second = std::move(value);
         }
     }
     void flag(std::string_view name) { set(name, "true"); }
 
     bool empty() const { return entries_.empty(); }
-    bool has(std::string_view name) const { return find(name) != entries_.end(); }
-    std::optional<std::string> value(std::string_view name) const {
-        auto entry = find(name);
-        return entry == entries_.end() ? std::nullopt : std::optional(entry->second);
+    bool has(const std::string& name) const { return positions_.contains(name); }
+    std::optional<std::string> value(const std::string& name) const {
+        auto position = positions_.find(name);
+        return position == positions_.end() ? std::nullopt : std::optional(entries_[position->second].second);
     }
     const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
 private:
-    using Entries = std::vector<std::pair<std::string, std::string>>;
-    Entries::iterator find(std::string_view name) {
-        return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == name; });
-    }
-    Entries::const_iterator find(std::string_view name) const {
-        return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == name; });
-    }
-
-    Entries entries_;
+    std::vector<std::pair<std::string, std::string>> entries_;
+    std::unordered_map<std::string, std::size_t> positions_;
 };
 
 constexpr std::array<std::string_view, 7> attributeNames = {"expires", "domain",   "path",    "max-age",

@@ -63,6 +63,18 @@ TEST(CookieTests, HeaderValuesGiveTheirCookiesAndAttributes) {
     }
 }
 
+// Read in linear time (bench/HTTPParsing.cpp); here what such a value gives.
+TEST(CookieTests, AValueOfManyPartsGivesItsCookieWithTheLastValueOfEachName) {
+    std::string header = "sid=v";
+    for (int i = 0; i < 15'000; ++i) header += "; Flag" + std::to_string(i % 5'000) + "; Path=/p" + std::to_string(i);
+    header += "; Secure; Max-Age=5";
+    auto sid = named("sid", "v");
+    sid.path = "/p14999";
+    sid.maxAge = "5";
+    sid.secure = true;
+    EXPECT_EQ(Cookie::parse({header}), Cookies{sid});
+}
+
 TEST(CookieTests, MalformedPartsAreSkippedAndTheRestKept) {
     struct Case {
         const char* header;
