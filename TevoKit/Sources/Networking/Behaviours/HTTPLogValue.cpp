@@ -17,16 +17,12 @@ namespace {
 using Foundation::Value;
 using KeyPaths = std::unordered_set<std::string>;
 
+// One rule for header names, JSON keys and query names.
 bool isSecretName(std::string_view name) {
-    constexpr std::array<std::string_view, 4> secrets{"password", "secret", "token", "jwt"};
+    constexpr std::array<std::string_view, 6> secrets{"authorization", "cookie", "password", "secret", "token", "jwt"};
     auto lowered = Base::asciiLowercased(Foundation::removingPercentEncoding(name).value_or(std::string(name)));
     return std::any_of(secrets.begin(), secrets.end(),
                        [&](std::string_view secret) { return lowered.find(secret) != std::string::npos; });
-}
-
-bool isSecretHeader(const HTTPHeaderKey& key) {
-    constexpr std::array<std::string_view, 4> secrets{"authorization", "proxy-authorization", "cookie", "set-cookie"};
-    return std::find(secrets.begin(), secrets.end(), key.lowercased()) != secrets.end();
 }
 
 // Any component of the path naming a secret hides it, so a token object shows nothing inside it.
@@ -120,7 +116,7 @@ void appendHeaders(Pieces& out, std::vector<HTTPHeader> headers, const std::unor
         out.shown("Header: ");
         out.shown(header.key.rawValue);
         out.shown(": ");
-        if (allowed.contains(header.key) && !isSecretHeader(header.key)) {
+        if (allowed.contains(header.key) && !isSecretName(header.key.rawValue)) {
             out.shown(*header.value);
         } else {
             out.hidden(*header.value);

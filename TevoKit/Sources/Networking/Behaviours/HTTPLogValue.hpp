@@ -11,9 +11,8 @@ namespace TevoKit {
 // How the HTTP log and the status errors render an exchange. The full text holds everything; the shown
 // text holds what the side allows: header values of allowed keys, values at allowed key paths of a JSON
 // object body (the others through the side's body logging), and never a body that is not a JSON object.
-// Secrets stay hidden whatever is allowed: the values of "Authorization", "Proxy-Authorization", "Cookie"
-// and "Set-Cookie", the password of a URL, and JSON values and query values under a name holding
-// "password", "secret", "token" or "jwt" (in any case).
+// Secrets stay hidden whatever is allowed: the password of a URL, and the value of a header, JSON key or
+// query item whose name holds "authorization", "cookie", "password", "secret", "token" or "jwt" (in any case).
 //
 //   REQUEST:
 //   POST: https://sso.example/v1/api/token

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLogValue.hpp"
 
 namespace {
 
+using Foundation::Value;
 using TevoKit::HTTPHeader;
 using TevoKit::HTTPRequest;
 using TevoKit::HTTPResponse;
@@ -71,6 +73,36 @@ TEST(HTTPLogValueTests, TheRequestAddressCarriesItsParametersWithSecretsHidden) 
         TevoKit::HTTPBody::none());
     EXPECT_EQ(TevoKit::logValue(request, showingAll).external(),
               "REQUEST:\nGET: https://sso.example/v1/api/token?id_token=<private>&page=2\nNo Headers\nBody: <nil>");
+}
+
+// Public body logging with every header allowed: a name holding a secret word hides its value wherever it
+// stands, whatever is allowed; another name shows.
+TEST(HTTPLogValueTests, ANameHoldingASecretWordHidesItsValueAsHeaderJSONKeyAndQueryName) {
+    struct Case {
+        const char* name;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"Authorization", true}, {"X-Session-Token", true}, {"Cookie", true},     {"x-client-SECRET", true},
+        {"X-Jwt", true},         {"Password-Hint", true},   {"Set-Cookie", true}, {"Proxy-Authorization", true},
+        {"X-Request-Id", false}, {"Accept", false},
+    };
+    const std::string value = "Bearer v-1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TevoKit::HTTPHeaderKey key(c.name);
+        const Allowed allowed({key}, {c.name}, LogModifier::public_());
+        const auto body = Foundation::JSONSerialization::data(Value::Object{{c.name, value}, {"n", 1}});
+        HTTPRequest request(TevoKit::HTTPMethod::post(), url, {HTTPHeader(c.name, value)},
+                            {TevoKit::HTTPParameter(c.name, value)},
+                            TevoKit::HTTPBody([body] { return TevoKit::HTTPInputStream::create(body); }));
+        HTTPResponse response(200, {HTTPHeader(c.name, value)}, body);
+        for (const auto& shown : {TevoKit::logValue(request, allowed).external(),
+                                  TevoKit::logValue(response, request, allowed).external()}) {
+            EXPECT_EQ(shown.find("v-1") == std::string::npos, c.hidden) << shown;
+            EXPECT_NE(shown.find("\"n\" : 1"), std::string::npos) << shown;
+        }
+    }
 }
 
 }  // namespace
