@@ -35,17 +35,6 @@ bool isSecretKeyPath(std::string_view keyPath) {
     }
 }
 
-void collectLeafKeyPaths(const Value::Object& object, const std::string& prefix, KeyPaths& paths) {
-    for (const auto& [key, value] : object) {
-        auto path = prefix.empty() ? key : prefix + "." + key;
-        if (const auto* nested = value.objectValue()) {
-            collectLeafKeyPaths(*nested, path, paths);
-        } else {
-            paths.insert(std::move(path));
-        }
-    }
-}
-
 // Whether a key inside the value names a secret. A list shows whole at its path, so what it holds is looked at.
 bool holdsSecret(const Value& value) {
     if (const auto* object = value.objectValue()) {
@@ -56,30 +45,42 @@ bool holdsSecret(const Value& value) {
     return false;
 }
 
+// Public body logging shows every leaf but the secret ones, which is why the values are listed here rather
+// than shown through the public modifier. One walk, so a body of many members takes linear time.
+void collectShownLeafKeyPaths(const Value::Object& object, const std::string& prefix, KeyPaths& paths) {
+    for (const auto& [key, value] : object) {
+        if (isSecretName(key)) continue;
+        auto path = prefix.empty() ? key : prefix + "." + key;
+        if (const auto* nested = value.objectValue()) {
+            collectShownLeafKeyPaths(*nested, path, paths);
+        } else if (!holdsSecret(value)) {
+            paths.insert(std::move(path));
+        }
+    }
+}
+
 // The value at a dotted path through nested objects; none when the path leads nowhere.
 const Value* valueAt(const Value::Object& object, std::string_view keyPath) {
     const Value::Object* current = &object;
     while (true) {
         auto dot = keyPath.find('.');
-        auto found = std::find_if(current->begin(), current->end(),
-                                  [&](const auto& entry) { return entry.first == keyPath.substr(0, dot); });
-        if (found == current->end()) return nullptr;
-        if (dot == std::string_view::npos) return &found->second;
-        current = found->second.objectValue();
+        const auto* found = current->find(keyPath.substr(0, dot));
+        if (!found || dot == std::string_view::npos) return found;
+        current = found->objectValue();
         if (!current) return nullptr;
         keyPath.remove_prefix(dot + 1);
     }
 }
 
-// The paths whose values show. Public body logging shows every leaf but the secret ones, which is why
-// the values are listed here rather than shown through the public modifier.
+// The paths whose values show: every leaf but the secret ones under public body logging, else the allowed
+// ones that name no secret and hold none.
 KeyPaths shownKeyPaths(const Value::Object& object, const HTTPLoggingConfig::Allowed& config) {
     KeyPaths shown;
     if (config.bodyLogging == LogModifier::public_()) {
-        collectLeafKeyPaths(object, "", shown);
-    } else {
-        shown = config.allowedKeyPaths;
+        collectShownLeafKeyPaths(object, "", shown);
+        return shown;
     }
+    shown = config.allowedKeyPaths;
     std::erase_if(shown, [&](const std::string& path) {
         if (isSecretKeyPath(path)) return true;
         const auto* value = valueAt(object, path);

@@ -105,4 +105,36 @@ TEST(HTTPLogValueTests, ANameHoldingASecretWordHidesItsValueAsHeaderJSONKeyAndQu
     }
 }
 
+// Rendered in linear time (bench/HTTPParsing.cpp); here what a body past the object's index size shows.
+TEST(HTTPLogValueTests, ABodyOfManyMembersShowsWhatItsSideAllowsButNoSecret) {
+    Value::Object object;
+    for (int i = 0; i < 2'000; ++i) {
+        object.set("k" + std::to_string(i), i);
+        if (i % 100 == 0) object.set("token" + std::to_string(i), "t-" + std::to_string(i));
+    }
+    object.set("user", Value::Object{{"name", "ann"}, {"password", "pw-1"}});
+    const HTTPResponse response(200, {}, Foundation::JSONSerialization::data(object));
+    struct Case {
+        const char* name;
+        Allowed allowed;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {"public",
+         Allowed({}, {}, LogModifier::public_()),
+         {"\"k0\" : 0", "\"k1999\" : 1999", "ann"},
+         {"t-", "pw-1"}},
+        {"allowed paths",
+         Allowed({}, {"k1999", "user.name", "token0", "user.password"}, LogModifier::private_()),
+         {"\"k1999\" : 1999", "ann"},
+         {"\"k0\" : 0", "t-", "pw-1"}},
+    };
+    for (const auto& c : cases) {
+        auto shown = TevoKit::logValue(response, plain, c.allowed).external();
+        for (const auto& text : c.shown) EXPECT_NE(shown.find(text), std::string::npos) << c.name << ": " << text;
+        for (const auto& text : c.hidden) EXPECT_EQ(shown.find(text), std::string::npos) << c.name << ": " << text;
+    }
+}
+
 }  // namespace
