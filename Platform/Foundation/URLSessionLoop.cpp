@@ -120,8 +120,7 @@ bool URLSessionLoop::takeCommands() {
     }
     for (auto& [id, transfer] : added) {
         transfer->readBodyAhead();
-        curl_easy_setopt(static_cast<CURL*>(transfer->handle()), CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
-        curl_multi_add_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
+        add(id, *transfer);
         running_.emplace(id, std::move(transfer));
     }
     for (auto id : cancelled) {
@@ -139,10 +138,26 @@ void URLSessionLoop::finishDoneTransfers() {
         CURLcode result = message->data.result;  // the message goes with its handle
         auto found = running_.find(reinterpret_cast<TransferID>(id));
         if (found == running_.end()) continue;
-        // The outcome is on its way to the delegate queue before the handle is taken out and reset.
-        found->second->complete(result);
+        auto& transfer = *found->second;
+        if (transfer.isRedirect(result)) {
+            // The same transfer goes on with the next request, on the same handle.
+            curl_multi_remove_handle(multiHandle(multi_), message->easy_handle);
+            if (transfer.follow()) {
+                add(found->first, transfer);
+                continue;
+            }
+        } else {
+            // The outcome is on its way to the delegate queue before the handle is taken out and reset.
+            transfer.complete(result);
+        }
         take(found->first);
     }
+}
+
+void URLSessionLoop::add(TransferID id, URLSessionTransfer& transfer) {
+    auto easy = static_cast<CURL*>(transfer.handle());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
+    curl_multi_add_handle(multiHandle(multi_), easy);
 }
 
 void URLSessionLoop::expireIdleTransfers() {

@@ -50,6 +50,7 @@ private:
     void run();
     bool takeCommands();
     void finishDoneTransfers();
+    void add(TransferID id, URLSessionTransfer& transfer);
     void expireIdleTransfers();
     std::unique_ptr<URLSessionTransfer> take(TransferID transfer);
     EasyHandle idleHandle();

@@ -27,8 +27,6 @@ URLError::Code codeFor(CURLcode result) {
             return URLError::Code::unsupportedURL;
         case CURLE_URL_MALFORMAT:
             return URLError::Code::badURL;
-        case CURLE_TOO_MANY_REDIRECTS:
-            return URLError::Code::httpTooManyRedirects;
         case CURLE_GOT_NOTHING:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
@@ -71,6 +69,10 @@ const URL& checkedURL(const URLRequest& request) {
 
 // libcurl sends a body it holds in memory together with the header lines when it is smaller than this.
 constexpr curl_off_t bodyWithHeaderLinesLimit = 64 * 1024;
+constexpr int maximumRedirects = 16;
+// What describes a body, dropped with the body when a redirect turns the request into a GET.
+constexpr std::string_view bodyHeaderNames[] = {"Content-Type",     "Content-Length",   "Content-Encoding",
+                                                "Content-Language", "Content-Location", "Transfer-Encoding"};
 
 std::chrono::milliseconds milliseconds(TimeInterval seconds) {
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000)));
@@ -86,45 +88,78 @@ std::optional<curl_off_t> declaredLength(const URLRequest& request) {
     return length;
 }
 
+bool isRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+int defaultPort(const URL& url) {
+    return Base::equalsIgnoringASCIICase(url.scheme().value_or(""), "https") ? 443 : 80;
+}
+
+bool isSameOrigin(const URL& a, const URL& b) {
+    return Base::equalsIgnoringASCIICase(a.scheme().value_or(""), b.scheme().value_or("")) &&
+           Base::equalsIgnoringASCIICase(a.host().value_or(""), b.host().value_or("")) &&
+           a.port().value_or(defaultPort(a)) == b.port().value_or(defaultPort(b));
+}
+
+// The request a redirect asks for. After 303 every method but HEAD becomes GET without a body, after 301 and
+// 302 only POST does; 307 and 308 keep method and body. Credentials go to the origin that was asked only.
+URLRequest redirected(URLRequest request, long status, URL location) {
+    std::string method = request.httpMethod().value_or("GET");
+    if ((status == 303 && method != "HEAD") || ((status == 301 || status == 302) && method == "POST")) {
+        request.setHTTPMethod("GET");
+        request.setHTTPBody(std::nullopt);
+        request.setHTTPBodyStream(nullptr);
+        for (auto name : bodyHeaderNames) request.setValue(std::nullopt, name);
+    }
+    if (!isSameOrigin(*request.url(), location)) {
+        request.setValue(std::nullopt, "Authorization");
+        request.setValue(std::nullopt, "Cookie");
+    }
+    request.setURL(std::move(location));
+    return request;
+}
+
 }  // namespace
 
 URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessionConfiguration& configuration,
                                        URLSessionLoop::Finish finish, Handle easy)
     : easy_(std::move(easy)),
+      request_(request),
       url_(checkedURL(request)),
       idleTimeout_(
           milliseconds(request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval)),
       lastActivity_(Clock::now()),
+      resourceDeadline_(lastActivity_ + milliseconds(configuration.timeoutIntervalForResource)),
       finish_(std::move(finish)) {
     if (!easy_) throw URLError(URLError::Code::unknown, url_, "cannot make a transfer");
     try {
-        configure(request, configuration);
+        configure();
     } catch (...) {
         release();
         throw;
     }
 }
 
-void URLSessionTransfer::configure(const URLRequest& request, const URLSessionConfiguration& configuration) {
+// Redirects are followed here rather than by libcurl, which keeps a custom method such as DELETE on every hop.
+void URLSessionTransfer::configure() {
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url_.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 16L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every decoding libcurl has, decoded on arrival
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(idleTimeout_);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(idle.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(milliseconds(configuration.timeoutIntervalForResource).count()));
+    // What is left of the whole transfer's time, a redirect chain included; 0 would mean no limit.
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(resourceDeadline_ - Clock::now());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count())));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     // Peer and host verification keep libcurl's defaults (on); nothing here turns them off.
-    configureMethodAndBody(request);
-    configureHeaders(request);
+    configureMethodAndBody();
+    configureHeaders();
 }
 
 URLSessionTransfer::~URLSessionTransfer() {
@@ -137,10 +172,18 @@ void URLSessionTransfer::release() {
     if (bodyStream_) bodyStream_->close();
 }
 
-void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
+void URLSessionTransfer::configureMethodAndBody() {
+    const URLRequest& request = request_;
     std::string method = request.httpMethod().value_or("GET");
     if (!isToken(method)) throw URLError(URLError::Code::badURL, url_, "the method is no token");
     CURL* easy = easy_.get();
+    body_.reset();
+    if (bodyStream_ && bodyStream_ != request.httpBodyStream()) {
+        // A redirect dropped the body.
+        bodyStream_->close();
+        bodyStream_.reset();
+        streamed_.clear();
+    }
     bool hasBody = request.httpBody() || request.httpBodyStream();
     if (method == "HEAD" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -153,14 +196,17 @@ void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (request.httpBodyStream()) {
-        bodyStream_ = request.httpBodyStream();
-        bodyStream_->open();
-        if (auto error = bodyStream_->streamError()) error->rethrow();
+        if (!bodyStream_) {
+            bodyStream_ = request.httpBodyStream();
+            bodyStream_->open();
+            if (auto error = bodyStream_->streamError()) error->rethrow();
+        }
+        streamSent_ = 0;  // a later hop sends the kept bytes again, then reads on
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, &sendBody);
         curl_easy_setopt(easy, CURLOPT_READDATA, this);
         auto length = declaredLength(request);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, length.value_or(-1));
-        if (length && *length > 0 && *length < bodyWithHeaderLinesLimit) bodyAhead_.resize(*length);
+        if (length && *length > 0 && *length < bodyWithHeaderLinesLimit) readAhead_ = static_cast<std::size_t>(*length);
         return;
     }
     body_ = request.httpBody().value_or(Data());
@@ -170,22 +216,24 @@ void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
 }
 
 void URLSessionTransfer::readBodyAhead() {
-    if (bodyAhead_.empty()) return;
+    if (readAhead_ == 0) return;
+    streamed_.resize(readAhead_);
     std::size_t filled = 0;
-    while (filled < bodyAhead_.size()) {
-        auto read = bodyStream_->read(bodyAhead_.data() + filled, bodyAhead_.size() - filled);
+    while (filled < streamed_.size()) {
+        auto read = bodyStream_->read(streamed_.data() + filled, streamed_.size() - filled);
         if (read <= 0) break;
         filled += static_cast<std::size_t>(read);
     }
-    if (filled < bodyAhead_.size()) {
+    if (filled < streamed_.size()) {
         // Short or failed: the callback hands over what was read, then the stream tells its end or error again.
-        bodyAhead_.resize(filled);
+        streamed_.resize(filled);
         return;
     }
-    curl_easy_setopt(easy_.get(), CURLOPT_POSTFIELDS, bodyAhead_.data());
+    curl_easy_setopt(easy_.get(), CURLOPT_POSTFIELDS, streamed_.data());
 }
 
-void URLSessionTransfer::configureHeaders(const URLRequest& request) {
+void URLSessionTransfer::configureHeaders() {
+    const URLRequest& request = request_;
     for (const auto& field : request.allHTTPHeaderFields()) {
         if (!field.isWellFormed()) throw URLError(URLError::Code::badURL, url_, "a header field is malformed");
         if (field.hasName("Content-Length")) continue;  // libcurl writes the body's own
@@ -244,15 +292,55 @@ std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::
 std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
     self->lastActivity_ = Clock::now();
-    if (self->bodyAheadSent_ < self->bodyAhead_.size()) {
-        auto part = std::min(size * count, self->bodyAhead_.size() - self->bodyAheadSent_);
-        std::memcpy(buffer, self->bodyAhead_.data() + self->bodyAheadSent_, part);
-        self->bodyAheadSent_ += part;
+    auto& kept = self->streamed_;
+    if (self->streamSent_ < kept.size()) {
+        auto part = std::min(size * count, kept.size() - self->streamSent_);
+        std::memcpy(buffer, kept.data() + self->streamSent_, part);
+        self->streamSent_ += part;
         return part;
     }
     auto read = self->bodyStream_->read(reinterpret_cast<std::uint8_t*>(buffer), size * count);
     if (read < 0) return CURL_READFUNC_ABORT;
+    kept.insert(kept.end(), buffer, buffer + read);
+    self->streamSent_ = kept.size();
     return static_cast<std::size_t>(read);
+}
+
+bool URLSessionTransfer::isRedirect(int resultCode) const {
+    if (static_cast<CURLcode>(resultCode) != CURLE_OK) return false;
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
+    return isRedirectStatus(status) && location;
+}
+
+bool URLSessionTransfer::follow() {
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
+    auto next = location ? URL::create(location) : std::nullopt;
+    if (++redirects_ > maximumRedirects) {
+        fail(URLError(URLError::Code::httpTooManyRedirects, url_));
+        return false;
+    }
+    if (!next) {
+        fail(URLError(URLError::Code::badServerResponse, url_, "the redirect's location is no URL"));
+        return false;
+    }
+    try {
+        request_ = redirected(std::move(request_), status, std::move(*next));
+        url_ = checkedURL(request_);
+        curl_easy_reset(easy_.get());
+        curl_slist_free_all(static_cast<curl_slist*>(headerLines_));
+        headerLines_ = nullptr;
+        configure();
+    } catch (...) {
+        fail(Base::AnyError::current());
+        return false;
+    }
+    return true;
 }
 
 void URLSessionTransfer::complete(int resultCode) {

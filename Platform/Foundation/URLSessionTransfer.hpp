@@ -42,6 +42,10 @@ public:
     // On the network thread, before the transfer starts: a short streamed body of declared length is read
     // into memory, so that it goes out with the header lines rather than in a write of its own.
     void readBodyAhead();
+    // Whether libcurl's outcome is a redirect to follow: then, with the handle out of the multi handle,
+    // follow() sets it up for the next request. It fails the transfer and returns false when it cannot.
+    bool isRedirect(int resultCode) const;
+    bool follow();
     // Each hands an outcome to the finish function: that of libcurl's result code, a cancellation, an idle timeout.
     void complete(int resultCode);
     void cancel();
@@ -53,22 +57,28 @@ private:
     static std::size_t sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer);
 
     void fail(const Base::AnyError& error);
-    void configure(const URLRequest& request, const URLSessionConfiguration& configuration);
+    void configure();
     void release();
-    void configureMethodAndBody(const URLRequest& request);
-    void configureHeaders(const URLRequest& request);
+    void configureMethodAndBody();
+    void configureHeaders();
     void addHeaderLine(const std::string& line);
     void takeHeaderLine(std::string_view line);
 
-    Handle easy_;  // first, so that it is freed when the rest of the set-up throws
+    Handle easy_;         // first, so that it is freed when the rest of the set-up throws
+    URLRequest request_;  // as sent on the current hop of a redirect chain
     URL url_;
+    int redirects_ = 0;
     void* headerLines_ = nullptr;  // curl_slist
     std::optional<Data> body_;
     std::shared_ptr<InputStream> bodyStream_;
-    std::vector<std::uint8_t> bodyAhead_;  // read from the stream before the transfer started
-    std::size_t bodyAheadSent_ = 0;        // of bodyAhead_, when the callback hands it over
+    // Every byte read from the stream, kept so that a redirect can send the body again; up to streamSent_
+    // handed over on this hop.
+    std::vector<std::uint8_t> streamed_;
+    std::size_t streamSent_ = 0;
+    std::size_t readAhead_ = 0;  // how much readBodyAhead() reads
     Clock::duration idleTimeout_;
     Clock::time_point lastActivity_;
+    Clock::time_point resourceDeadline_;
 
     std::string httpVersion_;
     HTTPHeaderFields receivedHeaders_;

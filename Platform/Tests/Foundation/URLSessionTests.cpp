@@ -193,6 +193,89 @@ TEST_F(URLSessionTest, decodesCompressedAnswersFollowsRedirectsAndTakesErrorStat
     EXPECT_EQ(broken.data, Data::fromString("oops"));
 }
 
+TEST_F(URLSessionTest, aRedirectRewritesTheMethodByItsStatusAndKeepsTheBodyWithTheMethod) {
+    std::vector<std::uint8_t> bytes(70'000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + i / 251);
+    const Data body(bytes);
+    struct Case {
+        const char* method;
+        int status;
+        bool streamed;
+        const char* methodThere;
+        bool bodyThere;
+    };
+    const Case cases[] = {
+        {"DELETE", 303, false, "GET", false},  {"PUT", 303, true, "GET", false},
+        {"PATCH", 303, false, "GET", false},   {"POST", 303, true, "GET", false},
+        {"HEAD", 303, false, "HEAD", false},   {"GET", 303, false, "GET", false},
+        {"POST", 301, true, "GET", false},     {"POST", 302, false, "GET", false},
+        {"PUT", 301, true, "PUT", true},       {"DELETE", 302, false, "DELETE", true},
+        {"PATCH", 302, true, "PATCH", true},   {"POST", 307, true, "POST", true},
+        {"PUT", 307, false, "PUT", true},      {"POST", 308, false, "POST", true},
+        {"DELETE", 308, true, "DELETE", true},
+    };
+    server.setFallback([](const auto&) { return HTTPTestAnswer{.body = "arrived"}; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.status) + (c.streamed ? " streamed" : " data"));
+        server.answer(c.method, "/from", HTTPTestAnswer{.status = c.status, .headers = {{"Location", "/to?x=1"}}});
+        URLRequest request(server.url("/from"));
+        request.setHTTPMethod(c.method);
+        bool sendsBody = std::string_view(c.method) != "HEAD" && std::string_view(c.method) != "GET";
+        if (sendsBody) {
+            request.setValue("application/octet-stream", "Content-Type");
+            request.setValue(std::to_string(body.count()), "Content-Length");
+            if (c.streamed) {
+                request.setHTTPBodyStream(InputStream::withData(body));
+            } else {
+                request.setHTTPBody(body);
+            }
+        }
+        auto before = server.requests().size();
+
+        Outcome outcome = run(request);
+
+        ASSERT_FALSE(outcome.error) << outcome.error->description();
+        EXPECT_EQ(outcome.response->statusCode(), 200);
+        EXPECT_EQ(outcome.response->url(), server.url("/to?x=1"));
+        auto received = server.requests();
+        ASSERT_EQ(received.size(), before + 2);
+        EXPECT_EQ(Data::fromString(received[before].body), sendsBody ? body : Data());
+        const auto& there = received[before + 1];
+        EXPECT_EQ(there.path, "/to");
+        EXPECT_EQ(there.method, c.methodThere);
+        EXPECT_EQ(Data::fromString(there.body), c.bodyThere ? body : Data());
+        EXPECT_EQ(there.header("Content-Type").has_value(), c.bodyThere);
+    }
+}
+
+TEST_F(URLSessionTest, aRedirectToAnotherOriginSendsNoCredentialsAndAChainEndsAfterSixteen) {
+    HTTPTestServer other;
+    other.setFallback([](const auto&) { return HTTPTestAnswer{.body = "elsewhere"}; });
+    server.answer("GET", "/away",
+                  HTTPTestAnswer{.status = 302, .headers = {{"Location", other.url("/p").absoluteString()}}});
+    server.answer("GET", "/near", HTTPTestAnswer{.status = 307, .headers = {{"Location", "/here"}}});
+    server.answer("GET", "/here", HTTPTestAnswer{.body = "here"});
+    server.answer("GET", "/loop", HTTPTestAnswer{.status = 302, .headers = {{"Location", "/loop"}}});
+    server.answer("GET", "/ftp", HTTPTestAnswer{.status = 302, .headers = {{"Location", "ftp://127.0.0.1/f"}}});
+    auto signed_ = [](URLRequest request) {
+        request.setValue("Bearer t-1", "Authorization");
+        request.setValue("sid=1", "Cookie");
+        return request;
+    };
+
+    EXPECT_EQ(run(signed_(URLRequest(server.url("/away")))).data, Data::fromString("elsewhere"));
+    EXPECT_FALSE(other.requests().at(0).header("Authorization"));
+    EXPECT_FALSE(other.requests().at(0).header("Cookie"));
+    EXPECT_EQ(run(signed_(URLRequest(server.url("/near")))).data, Data::fromString("here"));
+    EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer t-1");
+    EXPECT_EQ(server.requests().back().header("Cookie"), "sid=1");
+
+    auto before = server.requests().size();
+    EXPECT_EQ(run(URLRequest(server.url("/loop"))).errorCode(), URLError::Code::httpTooManyRedirects);
+    EXPECT_EQ(server.requests().size(), before + 17);
+    EXPECT_EQ(run(URLRequest(server.url("/ftp"))).errorCode(), URLError::Code::unsupportedURL);
+}
+
 TEST_F(URLSessionTest, aCancelledTaskCompletesWithTheCancelledCode) {
     server.answer("GET", "/slow", HTTPTestAnswer{.body = "late", .delay = 30s});
     auto [running, runningOutcome] = start(URLRequest(server.url("/slow")));
