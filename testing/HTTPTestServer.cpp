@@ -341,6 +341,10 @@ bool HTTPTestServer::respond(int socket, const HTTPTestRequest& request) {
         std::unique_lock lock(mutex_);
         if (changed_.wait_for(lock, answer.delay, [&] { return stopping_; })) return false;
     }
+    if (answer.wire) {
+        sendAll(socket, *answer.wire);
+        return false;
+    }
     return sendAll(socket, wireForm(answer, request));
 }
 

@@ -29,6 +29,9 @@ struct HTTPTestAnswer {
     std::string body = {};
     // Waited before the answer goes out; the server's stop cuts it short.
     std::chrono::milliseconds delay{0};
+    // Sent as it stands instead of the answer above, after which the connection closes; an empty one closes
+    // it without an answer.
+    std::optional<std::string> wire = std::nullopt;
 };
 
 // A request as the server read it off the wire.

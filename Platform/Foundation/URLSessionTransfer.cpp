@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "Platform/Base/ASCII.hpp"
@@ -204,6 +205,8 @@ void URLSessionTransfer::configureMethodAndBody() {
         streamSent_ = 0;  // a later hop sends the kept bytes again, then reads on
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, &sendBody);
         curl_easy_setopt(easy, CURLOPT_READDATA, this);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &seekBody);
+        curl_easy_setopt(easy, CURLOPT_SEEKDATA, this);
         auto length = declaredLength(request);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, length.value_or(-1));
         if (length && *length > 0 && *length < bodyWithHeaderLinesLimit) readAhead_ = static_cast<std::size_t>(*length);
@@ -304,6 +307,16 @@ std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::si
     kept.insert(kept.end(), buffer, buffer + read);
     self->streamSent_ = kept.size();
     return static_cast<std::size_t>(read);
+}
+
+// libcurl goes back to the start of the body to send it again; every byte handed over so far is kept.
+int URLSessionTransfer::seekBody(void* transfer, std::int64_t offset, int origin) {
+    auto self = static_cast<URLSessionTransfer*>(transfer);
+    if (origin != SEEK_SET || offset < 0 || static_cast<std::uint64_t>(offset) > self->streamed_.size()) {
+        return CURL_SEEKFUNC_CANTSEEK;
+    }
+    self->streamSent_ = static_cast<std::size_t>(offset);
+    return CURL_SEEKFUNC_OK;
 }
 
 bool URLSessionTransfer::isRedirect(int resultCode) const {

@@ -55,6 +55,7 @@ private:
     static std::size_t receiveHeader(char* bytes, std::size_t size, std::size_t count, void* transfer);
     static std::size_t receiveBody(char* bytes, std::size_t size, std::size_t count, void* transfer);
     static std::size_t sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer);
+    static int seekBody(void* transfer, std::int64_t offset, int origin);
 
     void fail(const Base::AnyError& error);
     void configure();
@@ -71,8 +72,8 @@ private:
     void* headerLines_ = nullptr;  // curl_slist
     std::optional<Data> body_;
     std::shared_ptr<InputStream> bodyStream_;
-    // Every byte read from the stream, kept so that a redirect can send the body again; up to streamSent_
-    // handed over on this hop.
+    // Every byte read from the stream, kept so that libcurl can send the body again (a redirect, a retry
+    // on a fresh connection); up to streamSent_ handed over on this attempt.
     std::vector<std::uint8_t> streamed_;
     std::size_t streamSent_ = 0;
     std::size_t readAhead_ = 0;  // how much readBodyAhead() reads

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 
@@ -274,6 +275,50 @@ TEST_F(URLSessionTest, aRedirectToAnotherOriginSendsNoCredentialsAndAChainEndsAf
     EXPECT_EQ(run(URLRequest(server.url("/loop"))).errorCode(), URLError::Code::httpTooManyRedirects);
     EXPECT_EQ(server.requests().size(), before + 17);
     EXPECT_EQ(run(URLRequest(server.url("/ftp"))).errorCode(), URLError::Code::unsupportedURL);
+}
+
+// The server closes a kept-alive connection without an answer once the request is in: libcurl sends the
+// request again on a fresh connection, the body from its start.
+TEST_F(URLSessionTest, aBodyOfAnyLengthIsSentAgainWhenAKeptConnectionDiedUnderIt) {
+    std::vector<std::uint8_t> bytes(200'000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 509);
+    struct Case {
+        std::size_t length;
+        bool streamed;
+        bool declaresLength;
+    };
+    const Case cases[] = {{1'000, true, true},   {60'000, true, true},   {70'000, true, true},   {200'000, true, true},
+                          {70'000, true, false}, {70'000, false, false}, {200'000, false, false}};
+    server.answer("GET", "/warm", HTTPTestAnswer{.body = "warm"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.streamed ? " streamed" : " data") +
+                     (c.declaresLength ? " sized" : ""));
+        const Data body(
+            std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.length)));
+        auto attempts = std::make_shared<std::atomic<int>>(0);
+        server.answer("POST", "/flaky", [attempts](const auto&) {
+            return ++*attempts == 1 ? HTTPTestAnswer{.wire = ""} : HTTPTestAnswer{.status = 201, .body = "stored"};
+        });
+        ASSERT_EQ(run(URLRequest(server.url("/warm"))).data, Data::fromString("warm"));
+        URLRequest request(server.url("/flaky"));
+        request.setHTTPMethod("POST");
+        if (c.declaresLength) request.setValue(std::to_string(body.count()), "Content-Length");
+        if (c.streamed) {
+            request.setHTTPBodyStream(InputStream::withData(body));
+        } else {
+            request.setHTTPBody(body);
+        }
+        auto before = server.requests().size();
+
+        Outcome outcome = run(request);
+
+        ASSERT_FALSE(outcome.error) << outcome.error->description();
+        EXPECT_EQ(outcome.response->statusCode(), 201);
+        auto received = server.requests();
+        ASSERT_EQ(received.size(), before + 2);
+        EXPECT_EQ(Data::fromString(received[before].body), body);
+        EXPECT_EQ(Data::fromString(received[before + 1].body), body);
+    }
 }
 
 TEST_F(URLSessionTest, aCancelledTaskCompletesWithTheCancelledCode) {
