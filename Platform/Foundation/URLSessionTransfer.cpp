@@ -24,8 +24,6 @@ URLError::Code codeFor(CURLcode result) {
             return URLError::Code::cannotFindHost;
         case CURLE_COULDNT_CONNECT:
             return URLError::Code::cannotConnectToHost;
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return URLError::Code::unsupportedURL;
         case CURLE_URL_MALFORMAT:
             return URLError::Code::badURL;
         case CURLE_GOT_NOTHING:
@@ -33,6 +31,10 @@ URLError::Code codeFor(CURLcode result) {
         case CURLE_RECV_ERROR:
         case CURLE_PARTIAL_FILE:
             return URLError::Code::networkConnectionLost;
+        // The schemes are checked before a request goes out, so libcurl refuses a protocol only for an answer
+        // that has no status line. Out of memory is what it reports for a header line over its limit.
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_OUT_OF_MEMORY:
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_HTTP2:

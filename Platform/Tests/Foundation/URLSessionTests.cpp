@@ -321,6 +321,28 @@ TEST_F(URLSessionTest, aBodyOfAnyLengthIsSentAgainWhenAKeptConnectionDiedUnderIt
     }
 }
 
+TEST_F(URLSessionTest, anAnswerWithoutAStatusLineOrWithAnOversizedHeaderLineIsABadServerResponse) {
+    struct Case {
+        const char* name;
+        std::string wire;
+    };
+    const Case cases[] = {
+        {"malformed status", "HTTP/1.1 20 OK\r\nContent-Length: 0\r\n\r\n"},
+        {"no status line", "Content-Length: 0\r\n\r\n"},
+        {"no HTTP", "hello there\r\n\r\n"},
+        {"huge header line",
+         "HTTP/1.1 200 OK\r\nX-Big: " + std::string(300 * 1024, 'x') + "\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        server.answer("GET", "/odd", HTTPTestAnswer{.wire = c.wire});
+        Outcome outcome = run(URLRequest(server.url("/odd")));
+        EXPECT_EQ(outcome.errorCode(), URLError::Code::badServerResponse) << c.name;
+        if (outcome.error) {
+            EXPECT_EQ(outcome.error->as<URLError>()->errorCode(), -1011) << c.name;
+        }
+    }
+}
+
 TEST_F(URLSessionTest, aCancelledTaskCompletesWithTheCancelledCode) {
     server.answer("GET", "/slow", HTTPTestAnswer{.body = "late", .delay = 30s});
     auto [running, runningOutcome] = start(URLRequest(server.url("/slow")));
