@@ -58,7 +58,7 @@ int run(const ExampleOptions& options) {
     if (!url || !url->scheme()) throw std::invalid_argument("not a URL: " + baseURL);
 
     SignInRoad::Defaults defaults;
-    if (demo) defaults = {demo->password, Testing::IdentityService::code()};
+    if (demo) defaults = {demo->password, demo->service->code()};
     SignInRoad road(*url, logger, store, answer, defaults);
     std::string username = options.username
                                ? *options.username

@@ -185,7 +185,8 @@ std::string wireForm(const HTTPTestAnswer& answer, const HTTPTestRequest& reques
     }
     if (!framed && !bodiless) out.append("Content-Length: ").append(std::to_string(answer.body.size())).append("\r\n");
     out += "\r\n";
-    if (!bodiless && request.method != "HEAD") out += answer.body;
+    if (!bodiless && request.method != "HEAD")
+        out += answer.body.substr(0, answer.bodyBytesSent.value_or(std::string::npos));
     return out;
 }
 
@@ -341,7 +342,7 @@ bool HTTPTestServer::respond(int socket, const HTTPTestRequest& request) {
         std::unique_lock lock(mutex_);
         if (changed_.wait_for(lock, answer.delay, [&] { return stopping_; })) return false;
     }
-    return sendAll(socket, wireForm(answer, request));
+    return sendAll(socket, wireForm(answer, request)) && !answer.bodyBytesSent;
 }
 
 }  // namespace Testing

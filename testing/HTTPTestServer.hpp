@@ -29,6 +29,9 @@ struct HTTPTestAnswer {
     std::string body = {};
     // Waited before the answer goes out; the server's stop cuts it short.
     std::chrono::milliseconds delay{0};
+    // When set, only that many bytes of the body go out, whatever length the headers declare, and the
+    // connection is then closed: an answer cut short.
+    std::optional<std::size_t> bodyBytesSent = std::nullopt;
 };
 
 // A request as the server read it off the wire.
