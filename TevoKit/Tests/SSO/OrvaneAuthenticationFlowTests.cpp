@@ -329,3 +329,45 @@ TEST_F(HeartbeatTests, AfterASignOutTheAnswerChangesNothingButTheCallerHearsOfIt
 }
 
 }  // namespace
+
+namespace {
+
+class SecretsTests : public SecondFactorTests {
+protected:
+    // No captured message's shown text and no system-log entry holds any of the secrets.
+    void expectNoneShown(const std::vector<std::string>& secrets) const {
+        auto texts = log.shownTexts();
+        auto system = log.systemLogTexts();
+        texts.insert(texts.end(), system.begin(), system.end());
+        ASSERT_FALSE(texts.empty());
+        for (const auto& text : texts) {
+            for (const auto& secret : secrets) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+        }
+    }
+};
+
+TEST_F(SecretsTests, NoPasswordCodeOrTokenReachesTheShownLog) {
+    const std::string code = "90817263";
+    service.setCode(code);
+    auto session = signInTo(withFactors({sms()}));
+    session->state().secondFactorStep()->submit(code);
+    ASSERT_TRUE(waitForStates(2));
+    auto first = session->state().token()->data.raw();
+    std::optional<Base::Result<TevoKit::SSOToken>> renewed;
+    session->sendHeartbeat([&](Base::Result<TevoKit::SSOToken> result) { renewed = result; });
+    ASSERT_TRUE(waitFor([&] { return renewed.has_value(); }));
+    auto second = session->state().token()->data.raw();
+    auto partial = requestsTo("/v1/api/my/factors").at(0).header("Authorization")->substr(8);
+
+    // A refused factor list whose header and body echo the code: the logged error shows neither.
+    auto upgrading = makeSession();
+    service.script("GET", "/v1/api/my/factors",
+                   HTTPTestAnswer{.status = 401, .headers = {{"X-Echo", code}}, .body = code});
+    upgrading->upgradeToSecondFactor();
+    ASSERT_TRUE(waitFor([&] { return upgrading->state().kind() == Kind::signedOut; }));
+    ASSERT_EQ(shown("[NETWORK] Error encountered while retrieving factors").size(), 1u);
+
+    expectNoneShown({"correct horse", code, first, second, partial});
+}
+
+}  // namespace
