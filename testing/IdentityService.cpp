@@ -118,6 +118,11 @@ std::string IdentityService::issueToken(const std::string& username) {
     return issueTokenLocked(accounts_.at(username));
 }
 
+void IdentityService::acceptToken(const std::string& jwt, const std::string& username) {
+    std::lock_guard lock(mutex_);
+    issued_[jwt] = username;
+}
+
 Foundation::Value IdentityService::tokenRecord(const std::string& username) {
     std::lock_guard lock(mutex_);
     return tokenRecordLocked(accounts_.at(username));

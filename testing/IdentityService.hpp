@@ -93,6 +93,8 @@ public:
     // The compact JWT of a signed-in token the service issues for the account now, and the whole token
     // record; the service then accepts that token as issued.
     std::string issueToken(const std::string& username);
+    // Accepts a compact JWT issued earlier (by an earlier service) as a signed-in token of the account.
+    void acceptToken(const std::string& jwt, const std::string& username);
     Foundation::Value tokenRecord(const std::string& username);
     // The factors whose code was sent again, and the contacts a verification code was sent to, in order.
     std::vector<std::string> resentFactors() const;
