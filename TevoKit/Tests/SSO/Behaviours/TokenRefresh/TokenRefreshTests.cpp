@@ -354,3 +354,29 @@ TEST_F(TokenRefreshBehaviourTests, AFailedRenewalKeepsTheOldTokenAndReleasesTheC
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TokenRefreshBehaviourTests, ASignOutDuringARenewalIsNotUndoneByItsAnswer) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    auto renewal = IdentityService::json(service.tokenRecord("ada"));
+    renewal.delay = std::chrono::milliseconds(300);
+    service.script("POST", "/v1/api/token/heartbeat", renewal);
+    auto client = hostClient(session);
+    Testing::DeliveredResults<void> delivered;
+    client->perform(ResourceOperation(resourceURL()), TevoKit::APIBehavioursStrategy::all(),
+                    Core::ExecutionContext::main(), delivered.completion());
+    ASSERT_TRUE(waitFor([&] { return !requestsTo("/v1/api/token/heartbeat").empty(); }));
+
+    session->signOut();
+    ASSERT_TRUE(delivered.waitFor(1));
+
+    EXPECT_EQ(session->state().kind(), Kind::signedOut);
+    EXPECT_FALSE(session->state().error());
+    EXPECT_FALSE(storedToken());
+    EXPECT_EQ(shown("[TOKEN] Flushing"), std::vector<std::string>{"[TOKEN] Flushing 1 items, not signed in"});
+}
+
+}  // namespace
