@@ -24,8 +24,15 @@ struct SSOOrvaneAPIError {
     CODABLE(SSOOrvaneAPIError, data, message, code)
 };
 
+// Whether the body can be the error body at all: its key "reason" is there as it is, or written with escapes.
+// Most answers are not, and a decoding that fails costs far more than this look.
+bool mayBeServiceError(const Foundation::Data& body) {
+    std::string_view text(reinterpret_cast<const char*>(body.bytes()), body.count());
+    return text.find("reason") != std::string_view::npos || text.find("\\u") != std::string_view::npos;
+}
+
 std::optional<SSOOrvaneAPIError> serviceError(const HTTPResponse& response) {
-    if (!response.data) return std::nullopt;
+    if (!response.data || !mayBeServiceError(*response.data)) return std::nullopt;
     try {
         return APIClient::defaultJSONDecoder()->decode<SSOOrvaneAPIError>(*response.data);
     } catch (...) {

@@ -70,3 +70,14 @@ TEST_F(ErrorMappingBehaviourTests, FailuresAndRetriesPassUntouched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ErrorMappingBehaviourTests, AnErrorBodyWithEscapedKeysStillMaps) {
+    auto result = call(HTTPTestAnswer{401, {}, R"({"code":-1,"message":"M","data":{"id":"I","re\u0061son":"R"}})"});
+
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(*result.error()->as<OrvaneAPIError>(), OrvaneAPIError("I", 401, -1, "R"));
+}
+
+}  // namespace

@@ -10,7 +10,6 @@
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/JWTSigningBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/SignedOperation.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshBehaviour.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshCoordinator.hpp"
 #include "TevoKit/Tests/SSO/SessionTest.hpp"
@@ -18,34 +17,17 @@
 #include "testing/EnvironmentVariable.hpp"
 #include "testing/LoopbackAPIClient.hpp"
 #include "testing/RequestOperation.hpp"
+#include "testing/ResourceOperation.hpp"
 
 namespace {
 
 using namespace SessionTest;
 using Testing::HTTPTestAnswer;
 using Testing::IdentityService;
+using Testing::ResourceOperation;
 using TevoKit::APIBehaviour;
 using TevoKit::HTTPResponse;
 using TevoKit::TokenRefreshStrategy;
-
-// A host's own call, signed with the session's token.
-class ResourceOperation final : public TevoKit::APIOperationBase, public TevoKit::JWTSignedOperation {
-public:
-    using Response = void;
-    explicit ResourceOperation(Foundation::URL url) : url_(std::move(url)) {}
-    TevoKit::HTTPRequest createRequest() const {
-        return TevoKit::HTTPRequest(TevoKit::HTTPMethod::get(), url_, {}, {}, TevoKit::HTTPBody::none());
-    }
-
-private:
-    Foundation::URL url_;
-};
-
-}  // namespace
-
-BASE_TYPE_NAME(ResourceOperation, "ResourceOperation");
-
-namespace {
 
 class TokenRefreshTests : public SessionTest::SessionTest {
 protected:
