@@ -3,6 +3,7 @@
 
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
+#include "TevoKit/Sources/SSO/Operations/TokenRefreshOperation.hpp"
 #include "TevoKit/Tests/SSO/SessionTest.hpp"
 
 namespace {
@@ -366,6 +367,24 @@ TEST_F(SecretsTests, NoPasswordCodeOrTokenReachesTheShownLog) {
     upgrading->upgradeToSecondFactor();
     ASSERT_TRUE(waitFor([&] { return upgrading->state().kind() == Kind::signedOut; }));
     ASSERT_EQ(shown("[NETWORK] Error encountered while retrieving factors").size(), 1u);
+
+    // The same for the contact methods, and for a renewal that the coordinator reports.
+    auto echo = HTTPTestAnswer{.status = 401, .headers = {{"X-Echo", code}}, .body = code};
+    auto verifying = askingForVerification();
+    verifying.username = "grace";
+    service.addAccount(verifying);
+    service.script("GET", "/v1/api/idp/my/contact", echo);
+    upgrading->signIn(SignInStrategy::username("grace", "correct horse"));
+    ASSERT_TRUE(waitFor([&] { return shown("[NETWORK] Error encountered while retrieving shopper").size() == 1; }));
+    keepSignedIn(ada());
+    auto renewing = makeSession();
+    service.script("POST", "/v1/api/token/heartbeat", echo);
+    bool answered = false;
+    renewing->refreshTokenIfRequired(TevoKit::AnyAPIOperation(TevoKit::TokenRefreshOperation("x")),
+                                     TevoKit::APIBehaviour::ResponseResult::success(TevoKit::HTTPResponse(403, {})),
+                                     [&](bool) { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
+    ASSERT_EQ(shown("[TOKEN] Heartbeat failed ").size(), 1u);
 
     expectNoneShown({"correct horse", code, first, second, partial});
 }
