@@ -16,6 +16,7 @@
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/JWTSigningBehaviour.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshBehaviour.hpp"
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
@@ -46,7 +47,7 @@ struct World {
     std::shared_ptr<TevoKit::DataStore> store = TevoKit::MemoryDataStore::create();
     std::shared_ptr<OrvaneAuthentication> session;
 
-    World() {
+    explicit World(TevoKit::APIBehavioursStrategy behaviours = TevoKit::APIBehavioursStrategy::all()) {
         service.setNow(start);
         service.addAccount(
             {.username = "ada",
@@ -64,7 +65,7 @@ struct World {
             .dateFactory = [this] { return Foundation::Date::fromTimeIntervalSince1970(static_cast<double>(now)); },
             .refreshStrategy =
                 TevoKit::TokenRefreshStrategy::interval(nullptr, 3600, TevoKit::TokenRefreshStrategy::Timestamp::iat),
-            .globalBehaviours = TevoKit::APIBehavioursStrategy::all(),
+            .globalBehaviours = std::move(behaviours),
             .shield = std::make_shared<PassThroughShield>(),
             .userAgent = userAgent,
             .excluded2faMethods = {},
@@ -75,8 +76,7 @@ struct World {
     }
 };
 
-void SessionSignInWithSecondFactor(benchmark::State& state) {
-    World world;
+void signInWithSecondFactor(benchmark::State& state, World& world) {
     for (auto _ : state) {
         world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
         world.waitFor(Kind::secondFactor);
@@ -85,7 +85,18 @@ void SessionSignInWithSecondFactor(benchmark::State& state) {
         world.session->signOut();
     }
 }
+void SessionSignInWithSecondFactor(benchmark::State& state) {
+    World world;
+    signInWithSecondFactor(state, world);
+}
 BENCHMARK(SessionSignInWithSecondFactor)->Unit(benchmark::kMicrosecond);
+
+// Where the difference lies: the same without the HTTP logging behaviour of the session's chain.
+void SessionSignInWithoutHTTPLogging(benchmark::State& state) {
+    World world(TevoKit::APIBehavioursStrategy::exclude<TevoKit::HTTPLoggingBehaviour>());
+    signInWithSecondFactor(state, world);
+}
+BENCHMARK(SessionSignInWithoutHTTPLogging)->Unit(benchmark::kMicrosecond);
 
 // The answer of one bare request, delivered on the main queue.
 std::string bareCall(TevoKit::URLSessionHTTP& http, const TevoKit::HTTPRequest& request) {
