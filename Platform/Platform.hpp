@@ -52,6 +52,7 @@
 #include "Platform/Foundation/OutputStream.hpp"
 #include "Platform/Foundation/Stream.hpp"
 #include "Platform/Foundation/StringEncoding.hpp"
+#include "Platform/Foundation/SystemClockWatcher.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/URLAllowedCharacters.hpp"

@@ -16,6 +16,8 @@ ExampleOptions ExampleOptions::parse(const std::vector<std::string>& arguments) 
             options.username = value();
         } else if (argument == "--sign-out") {
             options.signOut = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else {
@@ -26,7 +28,8 @@ ExampleOptions ExampleOptions::parse(const std::vector<std::string>& arguments) 
 }
 
 const char* ExampleOptions::usage() {
-    return "usage: example-host [--base-url URL] [--username NAME] [--sign-out]\n"
+    return "usage: example-host [--base-url URL] [--username NAME] [--sign-out] [--verbose]\n"
            "  Signs in to the identity service at URL, or to a loopback demo service when no URL is given,\n"
-           "  and keeps the token record in the user's data folder. --sign-out removes the kept record.\n";
+           "  and keeps the sign-in in the user's data folder; a kept sign-in is renewed at start.\n"
+           "  --sign-out signs out and removes what was kept. --verbose writes the log to standard error.\n";
 }

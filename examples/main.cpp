@@ -1,72 +1,88 @@
-// The example host: signs a user in to the identity service from the command line and keeps the token record.
+// The example host: signs a user in to the identity service through the sign-in session, from the command
+// line, and keeps the sign-in across runs.
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
 #include "Core/Core.hpp"
+#include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/URLSession.hpp"
 #include "SiltraKit/SiltraKit.hpp"
 #include "TevoKit/TevoKit.hpp"
 #include "examples/DemoIdentityService.hpp"
+#include "examples/ExampleHost.hpp"
 #include "examples/ExampleOptions.hpp"
-#include "examples/SignInRoad.hpp"
-#include "examples/Terminal.hpp"
+#include "examples/HostLog.hpp"
 
 using namespace TevoKit;
 
 namespace {
 
-// The person's answer, the fallback for an empty line, or a failure when neither is there.
-std::string answer(const std::string& question, bool hidden, const std::optional<std::string>& fallback) {
-    std::string prompt = question;
-    if (fallback && hidden) prompt += "(Enter for the demo account's) ";
-    if (fallback && !hidden && prompt.find('[') == std::string::npos) prompt += "[" + *fallback + "] ";
-    auto line = Terminal::ask(prompt, hidden);
-    if (line && !line->empty()) return *line;
-    if (fallback) return *fallback;
-    throw std::runtime_error("no answer given");
-}
+constexpr const char* storeName = "Session";
 
-std::shared_ptr<Logger> makeLogger() {
-    return Logger::create(Logger::Configuration({Logger::Destination::console()}, Logger::Level::info(), {}));
+// The host protects nothing itself: every request goes out as it is.
+class PassThroughShield final : public VazeveRezuve {
+public:
+    void protect(Foundation::URLRequest request, Completion completion) override {
+        completion(ProtectionResult::notProtecting(std::move(request)));
+    }
+    void didReceive(const Foundation::HTTPURLResponse&) override {}
+};
+
+// A store that keeps no sign-in leaves no file behind.
+void removeEmptyRecord(DataStore& store, const std::filesystem::path& folder) {
+    if (store.item<TokenBox>()) return;
+    std::error_code ignored;
+    std::filesystem::remove(folder / (std::string(Base::typeName<TokenBox>()) + ".plist"), ignored);
+    std::filesystem::remove(folder, ignored);  // only when empty
 }
 
 int run(const ExampleOptions& options) {
-    auto logger = makeLogger();
-    auto store = binaryStore(MemoryDataStore::create(), "Session", Foundation::FileManager::default_(),
-                             StorageDirectory::support(), logger);
-    if (auto kept = store->item<TokenBox>()) {
-        std::cout << "Kept from an earlier run: the token record of " << kept->token.infotoken.value().username
-                  << std::endl;
-    }
-    if (options.signOut) {
-        store->removeAll<TokenBox>();
-        std::cout << "State: signed out; the kept token record is removed" << std::endl;
-        return 0;
-    }
+    auto fileManager = Foundation::FileManager::default_();
+    auto directory = StorageDirectory::support();
+    auto dataFolder = directory.folder(*fileManager, storeName).parent_path();
+    auto logger = makeHostLogger(options.verbose, dataFolder);
+    auto store = binaryStore(MemoryDataStore::create(), storeName, fileManager, directory, logger);
 
     std::optional<DemoIdentityService> demo;
+    std::optional<ExampleHost::Demo> demoAnswers;
     std::string baseURL;
     if (options.baseURL) {
         baseURL = *options.baseURL;
     } else {
         demo = DemoIdentityService::start();
         baseURL = demo->service->baseURL().absoluteString();
-        std::cout << "Identity service: the loopback demo service at " << baseURL << " (account \"" << demo->username
-                  << "\")" << std::endl;
+        demoAnswers = ExampleHost::Demo{demo->username, demo->password, demo->service->code()};
+        if (auto kept = store->item<TokenBox>())
+            demo->accept(kept->token.data.raw(), kept->token.infotoken.value().username);
+        std::cout << "Identity service: the loopback demo service at " << baseURL << " (accounts \"ada\", \"grace\")"
+                  << std::endl;
     }
     auto url = Foundation::URL::create(baseURL);
     if (!url || !url->scheme()) throw std::invalid_argument("not a URL: " + baseURL);
 
-    SignInRoad::Defaults defaults;
-    if (demo) defaults = {demo->password, Testing::IdentityService::code()};
-    SignInRoad road(*url, logger, store, answer, defaults);
-    std::string username = options.username
-                               ? *options.username
-                               : answer("Username: ", false, demo ? std::optional(demo->username) : std::nullopt);
-    SSOToken token = road.signIn(username);
-    std::cout << "Signed in as " << token.infotoken.value().username << " (shopper " << token.data.payload().shopperId
-              << ")" << std::endl;
-    return 0;
+    auto session = OrvaneAuthentication::create({
+        .http = URLSessionHTTP::create(Foundation::URLSession::create()),
+        .url = *url,
+        .dataStore = store,
+        .logger = logger,
+        .loggingConfig = HTTPLoggingConfig({}, {}, LogModifier::private_()),
+        .dateFactory = [] { return Foundation::Date::now(); },
+        .refreshStrategy = TokenRefreshStrategy::interval(logger, 15 * 60, TokenRefreshStrategy::Timestamp::iat),
+        .globalBehaviours = APIBehavioursStrategy::all(),
+        .shield = std::make_shared<PassThroughShield>(),
+        .userAgent = "example-host/" + TevoKit::libraryVersion(),
+        .excluded2faMethods = {},
+    });
+    auto host = std::make_shared<ExampleHost>(demoAnswers, options.username);
+    session->setDelegate(host);
+    // The session, its steps and the host run on the main queue, which this thread runs until the host is done.
+    Core::ExecutionContext::main().execute([&] { host->start(session, options.signOut); });
+    Dispatch::MainQueue::run();
+    logger->flush();
+    removeEmptyRecord(*store, directory.folder(*fileManager, storeName));
+    return host->exitCode();
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ std::string wireForm(const HTTPTestAnswer& answer, const HTTPTestRequest& reques
     }
     if (!framed && !bodiless) out.append("Content-Length: ").append(std::to_string(answer.body.size())).append("\r\n");
     out += "\r\n";
-    if (!bodiless && request.method != "HEAD") out += answer.body;
+    if (!bodiless && request.method != "HEAD")
+        out += answer.body.substr(0, answer.bodyBytesSent.value_or(std::string::npos));
     return out;
 }
 
@@ -345,7 +346,7 @@ bool HTTPTestServer::respond(int socket, const HTTPTestRequest& request) {
         sendAll(socket, *answer.wire);
         return false;
     }
-    return sendAll(socket, wireForm(answer, request));
+    return sendAll(socket, wireForm(answer, request)) && !answer.bodyBytesSent;
 }
 
 }  // namespace Testing

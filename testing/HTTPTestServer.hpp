@@ -32,6 +32,9 @@ struct HTTPTestAnswer {
     // Sent as it stands instead of the answer above, after which the connection closes; an empty one closes
     // it without an answer.
     std::optional<std::string> wire = std::nullopt;
+    // When set, only that many bytes of the body go out, whatever length the headers declare, and the
+    // connection is then closed: an answer cut short.
+    std::optional<std::size_t> bodyBytesSent = std::nullopt;
 };
 
 // A request as the server read it off the wire.

@@ -118,9 +118,29 @@ std::string IdentityService::issueToken(const std::string& username) {
     return issueTokenLocked(accounts_.at(username));
 }
 
+void IdentityService::acceptToken(const std::string& jwt, const std::string& username) {
+    std::lock_guard lock(mutex_);
+    issued_[jwt] = username;
+}
+
 Foundation::Value IdentityService::tokenRecord(const std::string& username) {
     std::lock_guard lock(mutex_);
     return tokenRecordLocked(accounts_.at(username));
+}
+
+std::string IdentityService::code() const {
+    std::lock_guard lock(mutex_);
+    return code_;
+}
+
+void IdentityService::setCode(std::string code) {
+    std::lock_guard lock(mutex_);
+    code_ = std::move(code);
+}
+
+std::vector<std::optional<std::string>> IdentityService::resourceTokens() const {
+    std::lock_guard lock(mutex_);
+    return resourceTokens_;
 }
 
 std::vector<std::string> IdentityService::resentFactors() const {
@@ -152,6 +172,7 @@ HTTPTestAnswer IdentityService::errorBody(std::int64_t code, const std::string& 
 
 HTTPTestAnswer IdentityService::route(const HTTPTestRequest& request) {
     std::lock_guard lock(mutex_);
+    if (request.path == "/v1/api/my/resource") resourceTokens_.push_back(bearer(request));
     HTTPTestAnswer result;
     auto scripted = scripted_.find({request.method, request.path});
     if (scripted != scripted_.end() && !scripted->second.empty()) {
@@ -172,6 +193,7 @@ HTTPTestAnswer IdentityService::answer(const HTTPTestRequest& request) {
     if (request.method == "GET") {
         if (matches(segments, {"v1", "api", "my", "factors"})) return factors(request);
         if (matches(segments, {"v1", "api", "idp", "my", "contact"})) return contacts(request);
+        if (matches(segments, {"v1", "api", "my", "resource"})) return resource(request);
         return HTTPTestAnswer{404};
     }
     if (request.method != "POST") return HTTPTestAnswer{405};
@@ -211,30 +233,39 @@ HTTPTestAnswer IdentityService::submitCode(const Body& body) {
     auto token = text(body, "token"), factor = text(body, "factor"), value = text(body, "value");
     if (!token || !factor || !value || !isTrue(body, "infotoken")) return malformed();
     auto pending = pending_.find(*token);
-    if (pending == pending_.end()) return errorBody(-1, "Invalid token");
+    if (pending == pending_.end()) {
+        // An upgrade of a signed-in account names its token.
+        auto issued = issued_.find(*token);
+        if (issued == issued_.end()) return errorBody(-1, "Invalid token");
+        auto& upgrading = accounts_.at(issued->second);
+        bool known = std::any_of(upgrading.factors.begin(), upgrading.factors.end(),
+                                 [&](const IdentityFactor& f) { return f.type == *factor; });
+        if (!known || *value != code_) return errorBody(-1, "Invalid code");
+        return json(tokenRecordLocked(upgrading));
+    }
     auto& account = accounts_.at(pending->second.username);
     bool knownKind = pending->second.verifying
                          ? *factor == "k_tac" && pending->second.challengedContact.has_value()
                          : std::any_of(account.factors.begin(), account.factors.end(),
                                        [&](const IdentityFactor& f) { return f.type == *factor; });
-    if (!knownKind || *value != code()) return errorBody(-1, "Invalid code");
+    if (!knownKind || *value != code_) return errorBody(-1, "Invalid code");
     if (pending->second.verifying) account.verificationRequired = false;
     pending_.erase(pending);
     return json(tokenRecordLocked(account));
 }
 
 HTTPTestAnswer IdentityService::factors(const HTTPTestRequest& request) {
-    auto pending = pendingFor(request);
-    if (!pending || pending->verifying) return unauthorized();
+    auto account = secondFactorAccount(request);
+    if (!account) return unauthorized();
     Foundation::Value::Array list;
-    for (const auto& factor : accounts_.at(pending->username).factors) list.push_back(factorJSON(factor));
+    for (const auto& factor : account->factors) list.push_back(factorJSON(factor));
     return json(Body{{"data", std::move(list)}});
 }
 
 HTTPTestAnswer IdentityService::resend(const HTTPTestRequest& request, const std::string& factor) {
-    auto pending = pendingFor(request);
-    if (!pending || pending->verifying) return unauthorized();
-    const auto& factors = accounts_.at(pending->username).factors;
+    auto account = secondFactorAccount(request);
+    if (!account) return unauthorized();
+    const auto& factors = account->factors;
     if (std::none_of(factors.begin(), factors.end(), [&](const IdentityFactor& f) { return f.id == factor; })) {
         return errorBody(-1, "Unknown factor");
     }
@@ -336,6 +367,11 @@ HTTPTestAnswer IdentityService::transfer(const HTTPTestRequest& request) {
     return json(Body{{"data", Body{{"key", "transfer-" + std::to_string(++serial_)}}}});
 }
 
+HTTPTestAnswer IdentityService::resource(const HTTPTestRequest& request) {
+    if (!signedInAccount(request)) return unauthorized();
+    return json(Body{{"code", 1}, {"message", "Success"}});
+}
+
 Body IdentityService::statusFor(const IdentityAccount& account) {
     if (account.verificationRequired && !account.contacts.empty()) {
         return Body{{"code", 4}, {"data", newPartialToken(account.username, true)}};
@@ -371,6 +407,11 @@ const IdentityService::Pending* IdentityService::pendingFor(const HTTPTestReques
     if (!token) return nullptr;
     auto pending = pending_.find(*token);
     return pending == pending_.end() ? nullptr : &pending->second;
+}
+
+const IdentityAccount* IdentityService::secondFactorAccount(const HTTPTestRequest& request) const {
+    if (auto pending = pendingFor(request)) return pending->verifying ? nullptr : &accounts_.at(pending->username);
+    return signedInAccount(request);
 }
 
 const IdentityAccount* IdentityService::signedInAccount(const HTTPTestRequest& request) const {

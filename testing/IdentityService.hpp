@@ -62,7 +62,9 @@ struct IdentityAccount {
 //   service.script("POST", "/v1/api/token", IdentityService::garbage());
 //   service.requests();  // what came in, in order
 //
-// Codes sent by the service (second factor or verification) are always `code()`.
+// Codes sent by the service (second factor or verification) are always `code()`. "GET /v1/api/my/resource"
+// stands for a host's own call: it answers 200 to a signed-in token ("Authorization: sso-jwt <token>"), 401
+// otherwise, and records the token it was given.
 class IdentityService {
 public:
     IdentityService();
@@ -83,11 +85,16 @@ public:
     // The service's clock in seconds since 1970, for issue times and the Date header; the real time until set.
     void setNow(std::int64_t secondsSince1970);
 
-    // The code every factor and contact verification accepts.
-    static std::string code() { return "123456"; }
+    // The code every factor and contact verification accepts; "123456" until set.
+    std::string code() const;
+    void setCode(std::string code);
+    // The tokens the resource path was called with, in order (none for a call without one).
+    std::vector<std::optional<std::string>> resourceTokens() const;
     // The compact JWT of a signed-in token the service issues for the account now, and the whole token
     // record; the service then accepts that token as issued.
     std::string issueToken(const std::string& username);
+    // Accepts a compact JWT issued earlier (by an earlier service) as a signed-in token of the account.
+    void acceptToken(const std::string& jwt, const std::string& username);
     Foundation::Value tokenRecord(const std::string& username);
     // The factors whose code was sent again, and the contacts a verification code was sent to, in order.
     std::vector<std::string> resentFactors() const;
@@ -124,6 +131,7 @@ private:
     HTTPTestAnswer socialSignIn(const std::string& provider, const Body& body);
     HTTPTestAnswer socialCreate(const std::string& provider, const Body& body);
     HTTPTestAnswer transfer(const HTTPTestRequest& request);
+    HTTPTestAnswer resource(const HTTPTestRequest& request);
 
     // The status answer for a password or social sign-in of the account: a partial token, or the whole record.
     Foundation::Value::Object statusFor(const IdentityAccount& account);
@@ -132,6 +140,8 @@ private:
     IdentityAccount newAccount(const std::string& username, const std::string& email);
     const Pending* pendingFor(const HTTPTestRequest& request) const;
     const IdentityAccount* signedInAccount(const HTTPTestRequest& request) const;
+    // The account whose factors a partial token of a second factor, or a signed-in token (an upgrade), opens.
+    const IdentityAccount* secondFactorAccount(const HTTPTestRequest& request) const;
     std::string issueTokenLocked(const IdentityAccount& account);
     Foundation::Value::Object tokenRecordLocked(const IdentityAccount& account);
     std::int64_t now() const;
@@ -146,6 +156,8 @@ private:
     std::map<std::pair<std::string, std::string>, std::deque<HTTPTestAnswer>> scripted_;
     std::vector<std::string> resentFactors_;
     std::vector<std::string> challengedContacts_;
+    std::vector<std::optional<std::string>> resourceTokens_;
+    std::string code_ = "123456";
     std::optional<std::int64_t> now_;
     int serial_ = 0;
 };

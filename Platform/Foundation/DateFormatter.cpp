@@ -25,10 +25,36 @@ icu::Locale icuLocale(const Locale& locale, const Calendar& calendar) {
     return made;
 }
 
+// The pattern with every run of one or two "E" outside quotes written "EEE": the same abbreviated day name,
+// which ICU reads back only in that width while it tries no other patterns.
+std::string widenedDayNames(const std::string& pattern) {
+    std::string out;
+    bool quoted = false;
+    for (std::size_t index = 0; index < pattern.size();) {
+        char letter = pattern[index];
+        if (letter == '\'') {
+            quoted = !quoted;
+            out += letter;
+            ++index;
+            continue;
+        }
+        if (quoted || letter != 'E') {
+            out += letter;
+            ++index;
+            continue;
+        }
+        std::size_t run = pattern.find_first_not_of('E', index);
+        if (run == std::string::npos) run = pattern.size();
+        out.append(run - index < 3 ? 3 : run - index, 'E');
+        index = run;
+    }
+    return out;
+}
+
 std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, const TimeZone& zone,
                                                   const Calendar& calendar, const Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern),
+    auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(widenedDayNames(pattern)),
                                                           icuLocale(locale, calendar), status);
     if (U_FAILURE(status)) {
         // A pattern ICU refuses formats to nothing and parses nothing, as an unusable pattern does on the platform.

@@ -74,3 +74,19 @@ TEST(DateFormatter, withoutAPatternWritesNothingAndReadsNothing) {
 }
 
 }  // namespace
+
+TEST(DateFormatter, readsAOneOrTwoLetterDayNameAsTheAbbreviatedOne) {
+    const Date monday = Date::fromTimeIntervalSince1970(1136214245);  // 2006-01-02 15:04:05 UTC
+    for (std::string pattern :
+         {"E, d MMM yyyy HH:mm:ss Z", "EE, d MMM yyyy HH:mm:ss Z", "EEE, d MMM yyyy HH:mm:ss Z"}) {
+        auto formatter = fixedFormatter(pattern);
+        EXPECT_EQ(formatter->date("Mon, 02 Jan 2006 15:04:05 GMT"), monday) << pattern;
+        EXPECT_EQ(formatter->date("Mon, 2 Jan 2006 15:04:05 +0000"), monday) << pattern;
+        EXPECT_EQ(formatter->date(formatter->string(monday)), monday) << pattern;
+        EXPECT_EQ(formatter->date("Mon, 02 Jan 2006 15:04:05"), std::nullopt) << pattern;
+    }
+    // A quoted "E" stays a literal.
+    auto quoted = fixedFormatter("'E'd");
+    EXPECT_EQ(quoted->string(monday), "E2");
+    EXPECT_EQ(quoted->date("E2").has_value(), true);
+}

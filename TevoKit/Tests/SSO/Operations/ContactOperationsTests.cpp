@@ -33,13 +33,12 @@ TEST_F(ContactOperationsTests, AVerificationRunsFromTheContactsThroughTheChallen
     }
     EXPECT_EQ(service.challengedContacts(), (std::vector<std::string>{"42", "42"}));
 
-    auto token = perform(TevoKit::Token2FactorOperation(partial, "k_tac", IdentityService::code())).get();
+    auto token = perform(TevoKit::Token2FactorOperation(partial, "k_tac", service.code())).get();
     expectLastRequest(
         {"POST",
          "/v1/api/token",
          {},
-         Value::Object{
-             {"token", partial}, {"factor", "k_tac"}, {"value", IdentityService::code()}, {"infotoken", true}}});
+         Value::Object{{"token", partial}, {"factor", "k_tac"}, {"value", service.code()}, {"infotoken", true}}});
     EXPECT_EQ(token.infotoken.value().username, "ada");
 }
 

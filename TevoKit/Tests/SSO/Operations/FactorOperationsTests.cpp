@@ -91,14 +91,13 @@ TEST_F(FactorOperationsTests, AResendPostsToTheFactorsOwnPathAndIgnoresTheAnswer
 TEST_F(FactorOperationsTests, TheCodeTravelsWithThePartialTokenInTheBodyAndGivesTheToken) {
     auto partial = partialTokenOf(withFactors());
 
-    auto token = perform(Token2FactorOperation(partial, "p_sms", IdentityService::code())).get();
+    auto token = perform(Token2FactorOperation(partial, "p_sms", service.code())).get();
 
     expectLastRequest(
         {"POST",
          "/v1/api/token",
          {},
-         Value::Object{
-             {"token", partial}, {"factor", "p_sms"}, {"value", IdentityService::code()}, {"infotoken", true}}});
+         Value::Object{{"token", partial}, {"factor", "p_sms"}, {"value", service.code()}, {"infotoken", true}}});
     EXPECT_EQ(token.data.payload().shopperId, "1001");
     EXPECT_EQ(token.infotoken.value().username, "ada");
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "Platform/Base/Export.hpp"
+#include "TevoKit/Sources/Networking/APIBehaviour.hpp"
+
+namespace TevoKit {
+
+class OrvaneAuthentication;
+
+// Keeps the session's token fresh around the requests of the host's other clients: a request waits while a
+// renewal is due or runs, and a call whose answer waited for a renewal is made again after 1 ms, at most
+// maxRetryCount times in a row per URL (query included); at the bound refreshFailure is called and the answer
+// passed on. Place it before the behaviours that sign requests with the session's token, and never in the
+// session's own chain (its heartbeat would wait for itself).
+//
+//   APIClient::create(http, {TokenRefreshBehaviour::create(session, 2, onFailure), JWTSigningBehaviour::create(...)});
+class TEVOKIT_API TokenRefreshBehaviour final : public APIBehaviour,
+                                                public std::enable_shared_from_this<TokenRefreshBehaviour> {
+public:
+    // Keeps the session alive.
+    static std::shared_ptr<TokenRefreshBehaviour> create(std::shared_ptr<OrvaneAuthentication> authentication,
+                                                         std::int64_t maxRetryCount,
+                                                         std::function<void()> refreshFailure);
+
+    void operationWillBegin(const std::shared_ptr<APIClient>& client, const AnyAPIOperation& operation,
+                            RequestResult request, RequestNext next) override;
+    void operationReceived(const std::shared_ptr<APIClient>& client, const AnyAPIOperation& operation,
+                           const HTTPRequest& request, ResponseResult response, ResponseNext next) override;
+
+private:
+    TokenRefreshBehaviour(std::shared_ptr<OrvaneAuthentication> authentication, std::int64_t maxRetryCount,
+                          std::function<void()> refreshFailure)
+        : authentication_(std::move(authentication)),
+          refreshFailure_(std::move(refreshFailure)),
+          maxRetryCount_(maxRetryCount) {}
+
+    // Whether the call is made again; counts the retry.
+    bool retries(const std::string& url, bool refreshed);
+
+    const std::shared_ptr<OrvaneAuthentication> authentication_;
+    const std::function<void()> refreshFailure_;
+    const std::int64_t maxRetryCount_;
+    // Guards retryCountMap_: answers of one URL may come on several threads.
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::int64_t> retryCountMap_;
+};
+
+}  // namespace TevoKit

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/SystemClockWatcher.hpp"
+#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URLSessionConfiguration.hpp"
+#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/JWTSigningBehaviour.hpp"
+#include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshBehaviour.hpp"
+#include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshCoordinator.hpp"
+#include "TevoKit/Tests/SSO/SessionTest.hpp"
+#include "testing/DeliveredResults.hpp"
+#include "testing/EnvironmentVariable.hpp"
+#include "testing/LoopbackAPIClient.hpp"
+#include "testing/RequestOperation.hpp"
+#include "testing/ResourceOperation.hpp"
+
+namespace {
+
+using namespace SessionTest;
+using Testing::HTTPTestAnswer;
+using Testing::IdentityService;
+using Testing::ResourceOperation;
+using TevoKit::APIBehaviour;
+using TevoKit::HTTPResponse;
+using TevoKit::TokenRefreshStrategy;
+
+class TokenRefreshTests : public SessionTest::SessionTest {
+protected:
+    TevoKit::AnyAPIOperation operation = TevoKit::AnyAPIOperation(ResourceOperation(resourceURL()));
+    std::vector<double> asked;  // the dates a strategy was asked with
+
+    Foundation::URL resourceURL() { return service.server().url("/v1/api/my/resource"); }
+    APIBehaviour::RequestResult request() { return Testing::RequestOperation<void>::get(resourceURL()); }
+    static APIBehaviour::ResponseResult answer(int status, std::vector<TevoKit::HTTPHeader> headers = {}) {
+        return APIBehaviour::ResponseResult::success(
+            HTTPResponse(status, std::move(headers), Foundation::Data::fromString("{}")));
+    }
+    // Makes the kept token due: the device clock and the service's move on by more than the interval.
+    void makeDue() {
+        advanceClock(3601);
+        service.setNow(serviceNow + 3601);
+    }
+    // The host's client: token refresh before signing, then the status codes.
+    std::shared_ptr<TevoKit::APIClient> hostClient(const std::shared_ptr<OrvaneAuthentication>& session,
+                                                   std::int64_t maxRetryCount = 2,
+                                                   std::function<void()> refreshFailure = nullptr) {
+        std::weak_ptr<OrvaneAuthentication> weak = session;
+        auto signing = TevoKit::JWTSigningBehaviour::create(
+            [weak]() -> std::optional<std::string> {
+                auto alive = weak.lock();
+                if (!alive) return std::nullopt;
+                auto state = alive->state();
+                if (!state.token()) return std::nullopt;
+                return state.token()->data.raw();
+            },
+            [] { return std::optional<std::string>("1.0"); });
+        return Testing::makeLoopbackClient(
+            {TevoKit::TokenRefreshBehaviour::create(session, maxRetryCount, std::move(refreshFailure)), signing,
+             TevoKit::HTTPStatusCodeBehaviour::create(
+                 TevoKit::HTTPLoggingConfig({}, {}, TevoKit::LogModifier::private_()))});
+    }
+};
+
+TEST_F(TokenRefreshTests, ANotDueRequestIsReleasedOnTheMainQueueUnchanged) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    std::optional<APIBehaviour::RequestResult> released;
+    bool onMain = false;
+
+    session->refreshTokenIfRequired(operation, request(), [&](APIBehaviour::RequestResult result) {
+        released = result;
+        onMain = Dispatch::isMainThread();
+    });
+    EXPECT_FALSE(released);
+    ASSERT_TRUE(waitFor([&] { return released.has_value(); }));
+
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(released->value()->url, resourceURL());
+    auto lines = shown("[TOKEN] ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              "[TOKEN] Checking token: IAT:1700000000, VAT:1700000000, ClientTime:2023-11-14T22:13:20Z, "
+              "AdjustedClientTime:2023-11-14T22:13:20Z, Delta:0.0");
+    EXPECT_EQ(lines[1], "[TOKEN] (Pre-request, ResourceOperation) No refresh required, performing request");
+    EXPECT_TRUE(requestsTo("/v1/api/token/heartbeat").empty());
+}
+
+TEST_F(TokenRefreshTests, ADueTokenHoldsEverythingBehindOneHeartbeatAndReleasesItInOrder) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    std::vector<std::string> released;
+    for (int index = 0; index < 4; ++index) {
+        session->refreshTokenIfRequired(operation, request(), [&, index](APIBehaviour::RequestResult) {
+            released.push_back("request " + std::to_string(index));
+        });
+    }
+    session->refreshTokenIfRequired(
+        operation, answer(401), [&](bool refreshed) { released.push_back(refreshed ? "401 renewed" : "401 passed"); });
+    session->refreshTokenIfRequired(
+        operation, answer(200), [&](bool refreshed) { released.push_back(refreshed ? "200 renewed" : "200 passed"); });
+    EXPECT_EQ(released, std::vector<std::string>{"200 passed"});
+
+    ASSERT_TRUE(waitFor([&] { return released.size() == 6; }));
+    EXPECT_EQ(released, (std::vector<std::string>{"200 passed", "request 0", "request 1", "request 2", "request 3",
+                                                  "401 renewed"}));
+    EXPECT_EQ(requestsTo("/v1/api/token/heartbeat").size(), 1u);
+    EXPECT_EQ(shown("[TOKEN] Flushing"), std::vector<std::string>{"[TOKEN] Flushing 5 items"});
+
+    // Idle again, with a fresh token.
+    bool next = false;
+    session->refreshTokenIfRequired(operation, request(), [&](APIBehaviour::RequestResult) { next = true; });
+    ASSERT_TRUE(waitFor([&] { return next; }));
+    EXPECT_EQ(requestsTo("/v1/api/token/heartbeat").size(), 1u);
+}
+
+TEST_F(TokenRefreshTests, RefusedAnswersRenewOnlyWhileSignedIn) {
+    auto signedOut = makeSession();
+    std::optional<bool> refreshed;
+    signedOut->refreshTokenIfRequired(operation, answer(401), [&](bool value) { refreshed = value; });
+    ASSERT_TRUE(waitFor([&] { return refreshed.has_value(); }));
+    EXPECT_FALSE(*refreshed);
+
+    keepSignedIn(ada());
+    auto session = makeSession();
+    refreshed.reset();
+    session->refreshTokenIfRequired(operation, answer(403), [&](bool value) { refreshed = value; });
+    ASSERT_TRUE(waitFor([&] { return refreshed.has_value(); }));
+    EXPECT_TRUE(*refreshed);
+    EXPECT_EQ(requestsTo("/v1/api/token/heartbeat").size(), 1u);
+}
+
+TEST_F(TokenRefreshTests, FailuresAndRetriesPassAtOnceWithoutTouchingTheClockDifference) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    for (auto response :
+         {APIBehaviour::ResponseResult::failure(Foundation::URLError(Foundation::URLError::Code::timedOut)),
+          APIBehaviour::ResponseResult::retry(Dispatch::DispatchTimeInterval::seconds(1))}) {
+        std::optional<bool> refreshed;
+        session->refreshTokenIfRequired(operation, response, [&](bool value) { refreshed = value; });
+        ASSERT_TRUE(refreshed.has_value());
+        EXPECT_FALSE(*refreshed);
+    }
+    EXPECT_TRUE(shown("[TOKEN] ").empty());
+}
+
+TEST_F(TokenRefreshTests, TheFirstDateHeaderSetsTheClockDifferenceForTheSameDecision) {
+    Testing::EnvironmentVariable locale("LC_ALL", "de_DE.UTF-8");
+    keepSignedIn(ada());
+    refreshStrategy = TokenRefreshStrategy([this](const TevoKit::SSOToken&, const Foundation::Date& date) {
+        asked.push_back(date.timeIntervalSince1970());
+        return false;
+    });
+    auto session = makeSession();
+    auto decide = [&](std::vector<TevoKit::HTTPHeader> headers) {
+        std::optional<bool> refreshed;
+        session->refreshTokenIfRequired(operation, answer(200, std::move(headers)),
+                                        [&](bool value) { refreshed = value; });
+        EXPECT_TRUE(waitFor([&] { return refreshed.has_value(); }));
+    };
+
+    decide({TevoKit::HTTPHeader(TevoKit::HTTPHeaderKey("dAtE"), "Tue, 14 Nov 2023 22:12:20 GMT")});
+    EXPECT_EQ(asked, std::vector<double>{serviceNow - 60.0});
+    EXPECT_EQ(shown("[TOKEN] Updating"),
+              std::vector<std::string>{"[TOKEN] Updating Local delta to 60.0, ClientTime: 2023-11-14T22:13:20Z, "
+                                       "ServerTime: 2023-11-14T22:12:20Z"});
+
+    decide({TevoKit::HTTPHeader(TevoKit::HTTPHeaderKey("Date"), "yesterday"),
+            TevoKit::HTTPHeader(TevoKit::HTTPHeaderKey("Date"), "Tue, 14 Nov 2023 22:13:20 +0000")});
+    EXPECT_EQ(session->state().kind(), Kind::signedIn);
+    EXPECT_EQ(asked.back(), serviceNow - 60.0);
+
+    Foundation::NotificationCenter::default_()->post(Foundation::NSSystemClockDidChangeNotification());
+    EXPECT_EQ(shown("[TOKEN] Resetting"),
+              std::vector<std::string>{"[TOKEN] Resetting time delta due to NSSystemClockDidChangeNotification"});
+    decide({});
+    EXPECT_EQ(asked.back(), static_cast<double>(serviceNow));
+}
+
+TEST_F(TokenRefreshTests, AHeartbeatThatSignsOutStillReleasesWhatWaited) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    service.script("POST", "/v1/api/token/heartbeat", HTTPTestAnswer{401});
+    bool released = false;
+    session->refreshTokenIfRequired(operation, request(), [&](APIBehaviour::RequestResult) { released = true; });
+    ASSERT_TRUE(waitFor([&] { return released; }));
+
+    EXPECT_EQ(session->state().kind(), Kind::signedOut);
+    EXPECT_EQ(shown("[TOKEN] Flushing"), std::vector<std::string>{"[TOKEN] Flushing 1 items, not signed in"});
+    auto entries = log.entries();
+    auto failed = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.message.value.external().starts_with("[TOKEN] Heartbeat failed ");
+    });
+    ASSERT_NE(failed, entries.end());
+    EXPECT_EQ(failed->message.level, TevoKit::Logger::Level::error());
+    EXPECT_EQ(failed->metadata.function, "sendHeartbeat()");
+}
+
+TEST_F(TokenRefreshTests, AGoneSessionCountsAsSignedOutAndLetsWaitingCallsGo) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    auto coordinator = TevoKit::TokenRefreshCoordinator::create(
+        log.logger(), [this] { return now(); }, refreshStrategy);
+    coordinator->attach(session);
+    bool released = false;
+    coordinator->refreshTokenIfRequired(operation, request(), [&](APIBehaviour::RequestResult) { released = true; });
+    session.reset();
+    ASSERT_TRUE(waitFor([&] { return released; }));
+
+    EXPECT_EQ(shown("[TOKEN] Heartbeat failed "),
+              std::vector<std::string>{"[TOKEN] Heartbeat failed " +
+                                       TevoKit::OrvaneAuthentication::Error::unauthenticated().description()});
+    EXPECT_EQ(shown("[TOKEN] Flushing"), std::vector<std::string>{"[TOKEN] Flushing 1 items, not signed in"});
+}
+
+TEST(TokenRefreshStrategy, IntervalIsDueOnlyPastTheDurationFromItsTimestamp) {
+    auto token = [](std::string payload) {
+        auto record = Testing::IdentityTokens::tokenRecord(
+            1, Testing::IdentityTokens::jwtFromText(R"({"alg":"HS256","kid":"k"})", payload),
+            Testing::IdentityTokens::infotoken(Testing::IdentityTokens::info("a", {}, {})));
+        return Testing::decodeJSON<TevoKit::SSOToken>(Testing::IdentityTokens::json(record));
+    };
+    auto both = token(R"({"auth":"a","shopperId":"1","cid":"c","iat":1000,"vat":5000})");
+    auto iatOnly = token(R"({"auth":"a","shopperId":"1","cid":"c","iat":1000})");
+    auto at = [](double seconds) { return Foundation::Date::fromTimeIntervalSince1970(seconds); };
+    auto byIat = TokenRefreshStrategy::interval(nullptr, 3600, TokenRefreshStrategy::Timestamp::iat);
+    auto byVat = TokenRefreshStrategy::interval(nullptr, 3600, TokenRefreshStrategy::Timestamp::vat);
+
+    EXPECT_FALSE(byIat.isRefreshRequired(both, at(4600)));
+    EXPECT_TRUE(byIat.isRefreshRequired(both, at(4601)));
+    EXPECT_FALSE(byIat.isRefreshRequired(both, at(0)));
+    EXPECT_FALSE(byVat.isRefreshRequired(both, at(4601)));
+    EXPECT_TRUE(byVat.isRefreshRequired(both, at(8601)));
+    EXPECT_TRUE(byVat.isRefreshRequired(iatOnly, at(4601)));
+}
+
+class TokenRefreshBehaviourTests : public TokenRefreshTests {};
+
+TEST_F(TokenRefreshBehaviourTests, RetriesAfterEachRenewalUpToTheBoundThenPassesTheAnswer) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    for (int index = 0; index < 3; ++index) service.script("GET", "/v1/api/my/resource", HTTPTestAnswer{401});
+    std::atomic<int> failures = 0;
+    auto client = hostClient(session, 2, [&] { ++failures; });
+
+    auto result = Testing::performOnMain(*client, ResourceOperation(resourceURL()));
+
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_TRUE(result.error()->as<TevoKit::HTTPClientError>());
+    EXPECT_EQ(service.resourceTokens().size(), 3u);
+    EXPECT_EQ(requestsTo("/v1/api/token/heartbeat").size(), 3u);
+    EXPECT_EQ(failures, 1);
+    // The entry is gone: the next refused answer starts from nothing again.
+    service.script("GET", "/v1/api/my/resource", HTTPTestAnswer{401});
+    EXPECT_TRUE(Testing::performOnMain(*client, ResourceOperation(resourceURL())).isSuccess());
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(TokenRefreshBehaviourTests, AHundredCallsBehindADueTokenShareOneHeartbeatAndCarryTheNewToken) {
+    auto kept = keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    auto client = hostClient(session);
+    Testing::DeliveredResults<void> delivered;
+    std::vector<std::thread> callers;
+    for (int index = 0; index < 100; ++index) {
+        callers.emplace_back([&] {
+            client->perform(ResourceOperation(resourceURL()), TevoKit::APIBehavioursStrategy::all(),
+                            Core::ExecutionContext::main(), delivered.completion());
+        });
+    }
+    for (auto& caller : callers) caller.join();
+    ASSERT_TRUE(delivered.waitFor(100));
+
+    EXPECT_EQ(requestsTo("/v1/api/token/heartbeat").size(), 1u);
+    auto renewed = session->state().token()->data.raw();
+    EXPECT_NE(renewed, kept.data.raw());
+    auto tokens = service.resourceTokens();
+    ASSERT_EQ(tokens.size(), 100u);
+    for (const auto& token : tokens) EXPECT_EQ(token, renewed);
+    for (const auto& delivery : delivered.deliveries()) EXPECT_TRUE(delivery.result.isSuccess());
+}
+
+TEST_F(TokenRefreshBehaviourTests, AFailedRenewalKeepsTheOldTokenAndReleasesTheCalls) {
+    struct Case {
+        std::string name;
+        HTTPTestAnswer answer;
+    };
+    service.addAccount(ada());
+    auto record = Testing::IdentityTokens::json(service.tokenRecord("ada"));
+    std::vector<Case> cases{
+        {"cut short", HTTPTestAnswer{.status = 200, .body = record, .bodyBytesSent = record.size() / 2}},
+        {"garbage", IdentityService::garbage()},
+        {"server error", HTTPTestAnswer{502}},
+        {"stalled", HTTPTestAnswer{.status = 200, .body = record, .delay = std::chrono::milliseconds(3000)}},
+    };
+    urlConfiguration.timeoutIntervalForResource = 0.5;
+    // Due once: the calls released after the failed renewal do not start another.
+    auto due = std::make_shared<std::atomic<bool>>();
+    refreshStrategy =
+        TokenRefreshStrategy([due](const TevoKit::SSOToken&, const Foundation::Date&) { return due->exchange(false); });
+    for (const auto& c : cases) {
+        *due = true;
+        auto failedBefore = shown("[TOKEN] Heartbeat failed ").size();
+        auto callsBefore = service.resourceTokens().size();
+        store->removeAll<TevoKit::TokenBox>();
+        clockOffset = 0;
+        service.setNow(serviceNow);
+        auto kept = keepSignedIn(ada());
+        auto session = makeSession();
+        service.script("POST", "/v1/api/token/heartbeat", c.answer);
+        auto client = hostClient(session);
+        Testing::DeliveredResults<void> delivered;
+        for (int index = 0; index < 3; ++index) {
+            client->perform(ResourceOperation(resourceURL()), TevoKit::APIBehavioursStrategy::all(),
+                            Core::ExecutionContext::main(), delivered.completion());
+        }
+        ASSERT_TRUE(delivered.waitFor(3)) << c.name;
+        EXPECT_EQ(session->state().kind(), Kind::signedIn) << c.name;
+        EXPECT_EQ(session->state().token()->data.raw(), kept.data.raw()) << c.name;
+        EXPECT_EQ(storedToken(), kept) << c.name;
+        EXPECT_EQ(shown("[TOKEN] Heartbeat failed ").size(), failedBefore + 1) << c.name;
+        auto tokens = service.resourceTokens();
+        ASSERT_EQ(tokens.size(), callsBefore + 3) << c.name;
+        for (auto token = tokens.begin() + callsBefore; token != tokens.end(); ++token) {
+            EXPECT_EQ(*token, kept.data.raw()) << c.name;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TokenRefreshBehaviourTests, ASignOutDuringARenewalIsNotUndoneByItsAnswer) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    auto renewal = IdentityService::json(service.tokenRecord("ada"));
+    renewal.delay = std::chrono::milliseconds(300);
+    service.script("POST", "/v1/api/token/heartbeat", renewal);
+    auto client = hostClient(session);
+    Testing::DeliveredResults<void> delivered;
+    client->perform(ResourceOperation(resourceURL()), TevoKit::APIBehavioursStrategy::all(),
+                    Core::ExecutionContext::main(), delivered.completion());
+    ASSERT_TRUE(waitFor([&] { return !requestsTo("/v1/api/token/heartbeat").empty(); }));
+
+    session->signOut();
+    ASSERT_TRUE(delivered.waitFor(1));
+
+    EXPECT_EQ(session->state().kind(), Kind::signedOut);
+    EXPECT_FALSE(session->state().error());
+    EXPECT_FALSE(storedToken());
+    EXPECT_EQ(shown("[TOKEN] Flushing"), std::vector<std::string>{"[TOKEN] Flushing 1 items, not signed in"});
+}
+
+}  // namespace
