@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <mutex>
@@ -35,7 +36,9 @@ std::optional<std::vector<CTFontRegistry::Face>> readFaces(const fs::path& file)
         if (FT_New_Face(library, file.c_str(), index, &face) != 0) break;
         count = face->num_faces;
         const char* postScript = FT_Get_Postscript_Name(face);
-        if (postScript && face->family_name) faces.push_back({postScript, face->family_name, file});
+        auto os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        if (postScript && face->family_name)
+            faces.push_back({postScript, face->family_name, file, os2 ? os2->usWeightClass : 0});
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);

@@ -31,6 +31,7 @@ TEST_F(CTFontManagerTest, registersTheFacesOfAFileUnderTheNamesFreeTypeReads) {
     auto face = CTFontRegistry::face("DejaVuSans-Bold");
     ASSERT_TRUE(face);
     EXPECT_EQ(face->familyName, "DejaVu Sans");
+    EXPECT_EQ(face->weightClass, 700);
     EXPECT_EQ(face->file, fs::canonical(folder.path() / "Face.ttf"));
 
     auto font = UIKit::UIFont::named("DejaVuSans-Bold", 13);
