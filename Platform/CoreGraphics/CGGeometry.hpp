@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 namespace CoreGraphics {
 
 using CGFloat = double;
@@ -20,6 +23,22 @@ struct CGSize {
     bool operator==(const CGSize&) const = default;
 };
 
+// The edge a rectangle is divided from.
+enum class CGRectEdge { minXEdge, minYEdge, maxXEdge, maxYEdge };
+
+// Distances inward from each edge of a rectangle.
+struct UIEdgeInsets {
+    CGFloat top = 0;
+    CGFloat left = 0;
+    CGFloat bottom = 0;
+    CGFloat right = 0;
+
+    static UIEdgeInsets zero() { return {}; }
+    bool operator==(const UIEdgeInsets&) const = default;
+};
+
+// A rectangle as given: the size may be negative, and the min/max functions read it as the
+// rectangle it spans.
 struct CGRect {
     CGPoint origin;
     CGSize size;
@@ -30,6 +49,51 @@ struct CGRect {
 
     static CGRect zero() { return {}; }
     bool operator==(const CGRect&) const = default;
+
+    CGFloat width() const { return size.width < 0 ? -size.width : size.width; }
+    CGFloat height() const { return size.height < 0 ? -size.height : size.height; }
+    CGFloat minX() const { return std::min(origin.x, origin.x + size.width); }
+    CGFloat maxX() const { return std::max(origin.x, origin.x + size.width); }
+    CGFloat midX() const { return minX() + width() / 2; }
+    CGFloat minY() const { return std::min(origin.y, origin.y + size.height); }
+    CGFloat maxY() const { return std::max(origin.y, origin.y + size.height); }
+    CGFloat midY() const { return minY() + height() / 2; }
+
+    // The same rectangle with a non-negative size.
+    CGRect standardized() const { return {minX(), minY(), width(), height()}; }
+    CGRect offsetBy(CGFloat dx, CGFloat dy) const { return {origin.x + dx, origin.y + dy, size.width, size.height}; }
+    // Shrunk by dx on the left and right and dy on top and bottom (grown for negative values).
+    CGRect insetBy(CGFloat dx, CGFloat dy) const {
+        auto r = standardized();
+        return {r.origin.x + dx, r.origin.y + dy, r.size.width - 2 * dx, r.size.height - 2 * dy};
+    }
+    CGRect inset(const UIEdgeInsets& by) const {
+        auto r = standardized();
+        return {r.origin.x + by.left, r.origin.y + by.top, r.size.width - by.left - by.right,
+                r.size.height - by.top - by.bottom};
+    }
+    // A slice of `atDistance` from the given edge and the remainder; the distance is clamped to the
+    // rectangle's extent along that axis.
+    std::pair<CGRect, CGRect> divided(CGFloat atDistance, CGRectEdge from) const {
+        auto r = standardized();
+        bool horizontal = from == CGRectEdge::minXEdge || from == CGRectEdge::maxXEdge;
+        CGFloat extent = horizontal ? r.size.width : r.size.height;
+        CGFloat d = std::clamp(atDistance, CGFloat(0), extent);
+        switch (from) {
+            case CGRectEdge::minXEdge:
+                return {{r.origin.x, r.origin.y, d, r.size.height},
+                        {r.origin.x + d, r.origin.y, extent - d, r.size.height}};
+            case CGRectEdge::maxXEdge:
+                return {{r.maxX() - d, r.origin.y, d, r.size.height},
+                        {r.origin.x, r.origin.y, extent - d, r.size.height}};
+            case CGRectEdge::minYEdge:
+                return {{r.origin.x, r.origin.y, r.size.width, d},
+                        {r.origin.x, r.origin.y + d, r.size.width, extent - d}};
+            case CGRectEdge::maxYEdge:
+                break;
+        }
+        return {{r.origin.x, r.maxY() - d, r.size.width, d}, {r.origin.x, r.origin.y, r.size.width, extent - d}};
+    }
 };
 
 }  // namespace CoreGraphics

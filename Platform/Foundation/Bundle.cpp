@@ -4,6 +4,11 @@
 #include <link.h>
 #include <plist/plist.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "Platform/Foundation/FileError.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
@@ -114,8 +119,14 @@ std::shared_ptr<Bundle> Bundle::forAddress(const void* address) {
 }
 
 std::shared_ptr<Bundle> Bundle::forLibrary(const fs::path& libraryFile) {
+    // One object per library, as every lookup from its code asks for the same bundle.
+    static std::mutex mutex;
+    static std::map<fs::path, std::shared_ptr<Bundle>> bundles;  // guarded by mutex
     auto file = fs::absolute(libraryFile).lexically_normal();
-    return std::shared_ptr<Bundle>(new Bundle(resourceFolder(file), file));
+    std::lock_guard lock(mutex);
+    auto& bundle = bundles[file];
+    if (!bundle) bundle = std::shared_ptr<Bundle>(new Bundle(resourceFolder(file), file));
+    return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::atPath(const fs::path& folder) {
@@ -137,6 +148,79 @@ std::optional<std::string> Bundle::infoString(const std::string& key) const {
     auto found = info_.find(key);
     if (found == info_.end()) return std::nullopt;
     return found->second;
+}
+
+std::string Bundle::developmentLocalization() const {
+    return infoString("CFBundleDevelopmentRegion").value_or("en");
+}
+
+std::vector<std::string> Bundle::localizations() const {
+    std::vector<std::string> languages;
+    std::error_code error;
+    for (fs::directory_iterator entry(bundlePath_, error), end; !error && entry != end; entry.increment(error)) {
+        auto name = entry->path().filename().string();
+        if (name.ends_with(".lproj") && name.size() > 6 && isDirectory(entry->path()))
+            languages.push_back(name.substr(0, name.size() - 6));
+    }
+    std::ranges::sort(languages);
+    return languages;
+}
+
+std::vector<std::string> Bundle::preferredLanguages() {
+    auto set = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value || !*value) return std::nullopt;
+        return std::string(value);
+    };
+    auto bare = [](const std::string& entry) { return entry.substr(0, entry.find_first_of(".@")); };
+    std::vector<std::string> languages;
+    if (auto list = set("LANGUAGE")) {
+        std::size_t start = 0;
+        while (start <= list->size()) {
+            auto end = std::min(list->find(':', start), list->size());
+            if (auto entry = bare(list->substr(start, end - start)); !entry.empty()) languages.push_back(entry);
+            start = end + 1;
+        }
+        if (!languages.empty()) return languages;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        auto value = set(name);
+        if (!value) continue;
+        auto entry = bare(*value);
+        if (entry.empty() || entry == "C" || entry == "POSIX") continue;
+        return {entry};
+    }
+    return languages;
+}
+
+std::vector<std::string> Bundle::preferredLocalizations() const {
+    auto available = localizations();
+    auto has = [&](const std::string& language) { return std::ranges::count(available, language) > 0; };
+    for (const auto& entry : preferredLanguages()) {
+        if (has(entry)) return {entry};
+        auto language = entry.substr(0, entry.find('_'));
+        if (has(language)) return {language};
+    }
+    return {developmentLocalization()};
+}
+
+std::string Bundle::localizedString(const std::string& forKey, const std::optional<std::string>& value,
+                                    const std::string& table) const {
+    auto fallback = value && !value->empty() ? *value : forKey;
+    auto name = table.empty() ? std::string("Localizable") : table;
+    auto language = preferredLocalizations().front();
+    if (!isPlainName(name) || !isPlainName(language) || language == "." || language == "..") return fallback;
+    try {
+        auto strings = PropertyListSerialization::propertyList(
+            FileManager::default_()->contents(bundlePath_ / (language + ".lproj") / (name + ".strings")));
+        auto entries = strings.objectValue();
+        if (!entries) return fallback;
+        auto text = entries->find(forKey);
+        if (!text || !text->stringValue()) return fallback;
+        return *text->stringValue();
+    } catch (const std::exception&) {
+        return fallback;
+    }
 }
 
 }  // namespace Foundation

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/NSObject.hpp"
@@ -32,7 +33,7 @@ public:
     static std::shared_ptr<Bundle> forClass() {
         return forAddress(&typeid(Token));
     }
-    // The bundle of the library file at that path (which need not be loaded).
+    // The bundle of the library file at that path (which need not be loaded); one object per path.
     static std::shared_ptr<Bundle> forLibrary(const std::filesystem::path& libraryFile);
     // The bundle whose resources are in that folder; none when there is no such folder.
     static std::shared_ptr<Bundle> atPath(const std::filesystem::path& folder);
@@ -53,6 +54,21 @@ public:
     std::optional<std::string> infoString(const std::string& key) const;
     // The Info.plist's top-level entries that hold text.
     const std::map<std::string, std::string>& infoDictionary() const { return info_; }
+
+    // CFBundleDevelopmentRegion, else "en".
+    std::string developmentLocalization() const;
+    // The languages of the bundle's <language>.lproj folders, sorted.
+    std::vector<std::string> localizations() const;
+    // The localisations to use, best first: the first of the user's languages (below) that the bundle
+    // has, as ll_CC, then ll; else the development localisation.
+    std::vector<std::string> preferredLocalizations() const;
+    // The user's languages: LANGUAGE (colon-separated), else the first of LC_ALL, LC_MESSAGES and LANG
+    // that is set and is not "C" or "POSIX", with encoding and modifier dropped.
+    static std::vector<std::string> preferredLanguages();
+    // The text of the key in <table>.strings (a property-list dictionary, "Localizable" when the table
+    // is empty) of the preferred localisation; else `value` when it is given and not empty; else the key.
+    std::string localizedString(const std::string& forKey, const std::optional<std::string>& value,
+                                const std::string& table) const;
 
 protected:
     Bundle(std::filesystem::path bundlePath, std::optional<std::filesystem::path> executablePath);

@@ -1,9 +1,11 @@
 #include "Platform/UIKit/UIView.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
@@ -13,7 +15,18 @@ std::shared_ptr<UIView> UIView::create(CGRect frame) {
     return std::shared_ptr<UIView>(new UIView(frame));
 }
 
-UIView::UIView(CGRect frame) : frame_(frame) {}
+std::shared_ptr<UIView> UIView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new UIView(coder), coder);
+}
+
+UIView::UIView(CGRect frame)
+    : bounds_{CGPoint{}, frame.size},
+      center_{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2} {}
+
+UIView::UIView(const Foundation::NSCoder& coder) : UIView(CGRect::zero()) {
+    if (auto frame = coder.decode<CGRect>("frame")) setFrame(*frame);
+}
 
 UIView::~UIView() = default;
 
@@ -22,15 +35,27 @@ std::shared_ptr<UIResponder> UIView::next() const {
     return superview();
 }
 
+CGRect UIView::frame() const {
+    CGRect centred{-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width, bounds_.size.height};
+    return transform_.apply(centred).offsetBy(center_.x, center_.y);
+}
+
 void UIView::setFrame(CGRect frame) {
-    if (frame.size != frame_.size) setNeedsLayout();
-    frame_ = frame;
+    center_ = {frame.midX(), frame.midY()};
+    auto size = frame.standardized().size;
+    // Under a scale the bounds keep the untransformed size; other transforms keep the bounds.
+    if (transform_.b == 0 && transform_.c == 0 && transform_.a != 0 && transform_.d != 0) {
+        size = {size.width / std::abs(transform_.a), size.height / std::abs(transform_.d)};
+    } else {
+        size = bounds_.size;
+    }
+    if (size != bounds_.size) setNeedsLayout();
+    bounds_.size = size;
 }
 
 void UIView::setBounds(CGRect bounds) {
-    if (bounds.size != frame_.size) setNeedsLayout();
-    boundsOrigin_ = bounds.origin;
-    frame_.size = bounds.size;
+    if (bounds.size != bounds_.size) setNeedsLayout();
+    bounds_ = bounds;
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
@@ -45,18 +70,34 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
     // A view inside its own subtree would own itself.
     if (isDescendant(*view)) Base::fatalError("Can't add a view as a subview of itself or of its own subviews");
     view->removeFromSuperview();
+    bool tintChanges = !view->tintColor_ && !(tintColor() == view->tintColor());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), view);
     view->superview_ = sharedAs<UIView>();
     setNeedsLayout();
+    if (tintChanges) view->notifyTintChange();
 }
 
 void UIView::removeFromSuperview() {
     auto parent = superview();
     if (!parent) return;
     auto self = sharedAs<UIView>();  // the superview may hold the last reference
+    parent->removeConstraintsReaching(*this);
+    auto oldTint = tintColor();
     std::erase(parent->subviews_, self);
     superview_.reset();
     parent->setNeedsLayout();
+    if (!tintColor_ && !(oldTint == tintColor())) notifyTintChange();
+}
+
+void UIView::removeConstraintsReaching(const UIView& subtree) {
+    auto reaches = [&](const std::shared_ptr<Foundation::NSObject>& item) {
+        auto view = std::dynamic_pointer_cast<UIView>(item);
+        return view && view->isDescendant(subtree);
+    };
+    for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview()) {
+        for (const auto& constraint : std::vector(holder->constraints_))
+            if (reaches(constraint->firstItem()) || reaches(constraint->secondItem())) constraint->setActive(false);
+    }
 }
 
 bool UIView::isDescendant(const UIView& view) const {
@@ -90,5 +131,80 @@ void UIView::layoutIfNeeded() {
 }
 
 void UIView::layoutSubviews() {}
+
+void UIView::setBackgroundColor(std::optional<UIColor> color) {
+    backgroundColor_ = std::move(color);
+}
+
+UIColor UIView::tintColor() const {
+    if (tintColor_) return *tintColor_;
+    if (auto parent = superview()) return parent->tintColor();
+    return UIColor::systemBlue();
+}
+
+void UIView::setTintColor(std::optional<UIColor> color) {
+    tintColor_ = std::move(color);
+    notifyTintChange();
+}
+
+void UIView::notifyTintChange() {
+    tintColorDidChange();
+    for (const auto& view : std::vector(subviews_))
+        if (!view->tintColor_) view->notifyTintChange();
+}
+
+std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> UIView::accessibilityElements() const {
+    return accessibilityElements_;
+}
+
+void UIView::setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements) {
+    accessibilityElements_ = std::move(elements);
+}
+
+UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const {
+    return hugging_[static_cast<int>(forAxis)];
+}
+
+void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
+    hugging_[static_cast<int>(forAxis)] = priority;
+}
+
+UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const {
+    return compressionResistance_[static_cast<int>(forAxis)];
+}
+
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
+    compressionResistance_[static_cast<int>(forAxis)] = priority;
+}
+
+void UIView::setValue(const std::any& value, const std::string& forKey) {
+    if (forKey == "tag") {
+        setTag(attributeValue<std::int64_t>(value, forKey));
+    } else if (forKey == "alpha") {
+        setAlpha(attributeValue<CGFloat>(value, forKey));
+    } else if (forKey == "hidden") {
+        setHidden(attributeValue<bool>(value, forKey));
+    } else if (forKey == "clipsToBounds") {
+        setClipsToBounds(attributeValue<bool>(value, forKey));
+    } else if (forKey == "userInteractionEnabled") {
+        setUserInteractionEnabled(attributeValue<bool>(value, forKey));
+    } else if (forKey == "accessibilityIdentifier") {
+        setAccessibilityIdentifier(attributeValue<std::string>(value, forKey));
+    } else if (forKey == "backgroundColor") {
+        setBackgroundColor(attributeValue<UIColor>(value, forKey));
+    } else if (forKey == "tintColor") {
+        setTintColor(attributeValue<UIColor>(value, forKey));
+    } else {
+        Base::fatalError("This class is not key value coding-compliant for the key " + forKey + ".");
+    }
+}
+
+void UIView::wrongAttributeType(const std::string& key) {
+    Base::fatalError("The value for the key " + key + " is not of the property's type.");
+}
+
+void UIView::applyRuntimeAttributes(const Foundation::NSCoder& coder) {
+    for (const auto& [key, value] : coder.runtimeAttributes()) setValue(value, key);
+}
 
 }  // namespace UIKit

@@ -8,17 +8,49 @@
 #include <string>
 #include <vector>
 
+#include <any>
+
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/OptionSet.hpp"
+#include "Platform/CoreGraphics/CGAffineTransform.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/QuartzCore/CALayer.hpp"
+#include "Platform/UIKit/NSLayoutAnchor.hpp"
+#include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/UIResponder.hpp"
 #include "Platform/UIKit/UIViewAnimationOptions.hpp"
 
+namespace Foundation {
+class NSCoder;
+}
+
 namespace UIKit {
 
+using CoreGraphics::CGAffineTransform;
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 using CoreGraphics::CGSize;
+using CoreGraphics::UIEdgeInsets;
+
+enum class UIRectEdge : unsigned { top = 1, left = 2, bottom = 4, right = 8, all = 15 };
+BASE_OPTION_SET(UIRectEdge)
+
+enum class UIViewContentMode {
+    scaleToFill,
+    scaleAspectFit,
+    scaleAspectFill,
+    redraw,
+    center,
+    top,
+    bottom,
+    left,
+    right,
+    topLeft,
+    topRight,
+    bottomLeft,
+    bottomRight,
+};
 
 class UIViewController;
 class UIWindow;
@@ -39,14 +71,21 @@ public:
     };
 
     static std::shared_ptr<UIView> create(CGRect frame = CGRect::zero());
+    // Decoded from an interface file; none when the coder fails.
+    static std::shared_ptr<UIView> create(const Foundation::NSCoder& coder);
     ~UIView() override;
 
     std::shared_ptr<UIResponder> next() const override;
 
-    CGRect frame() const { return frame_; }
+    // The frame is the box that holds the bounds under the transform, around the centre.
+    CGRect frame() const;
     void setFrame(CGRect frame);
-    CGRect bounds() const { return {boundsOrigin_, frame_.size}; }
+    CGRect bounds() const { return bounds_; }
     void setBounds(CGRect bounds);
+    CGPoint center() const { return center_; }
+    void setCenter(CGPoint center) { center_ = center; }
+    const CGAffineTransform& transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& transform) { transform_ = transform; }
 
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
@@ -65,6 +104,56 @@ public:
     void setAccessibilityIdentifier(std::optional<std::string> identifier);
     std::int64_t tag() const { return tag_; }
     void setTag(std::int64_t tag) { tag_ = tag; }
+
+    const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(std::optional<UIColor> color);
+    // The view's own tint, else its superview's, else the system blue.
+    UIColor tintColor() const;
+    virtual void setTintColor(std::optional<UIColor> color);
+    // Called when the tint this view reads changes, here and for each subview below.
+    virtual void tintColorDidChange() {}
+    const std::shared_ptr<QuartzCore::CALayer>& layer() const { return layer_; }
+    UIViewContentMode contentMode() const { return contentMode_; }
+    void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+    bool clipsToBounds() const { return layer_->masksToBounds; }
+    void setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+    // Accessibility: elements are what an assistive technology visits inside this view (none means
+    // "the subviews"); overridable, as containers answer for themselves.
+    virtual std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> accessibilityElements() const;
+    virtual void setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements);
+    virtual bool isAccessibilityElement() const { return isAccessibilityElement_; }
+    virtual void setIsAccessibilityElement(bool is) { isAccessibilityElement_ = is; }
+    const std::optional<std::string>& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(std::optional<std::string> label) { accessibilityLabel_ = std::move(label); }
+
+    // Design-time preparation of a view made from an interface file.
+    virtual void prepareForInterfaceBuilder() {}
+    // Sets a property exposed by key, as an interface file's runtime attributes do. Each class answers
+    // for its own keys and passes the rest on; a key no class knows stops the process.
+    virtual void setValue(const std::any& value, const std::string& forKey);
+
+    // Constraints
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizingMask_ = translates; }
+    // The active constraints this view holds: those whose items' nearest common ancestor it is.
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
+    NSLayoutXAxisAnchor leftAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::left); }
+    NSLayoutXAxisAnchor rightAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::right); }
+    NSLayoutXAxisAnchor leadingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::leading); }
+    NSLayoutXAxisAnchor trailingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::trailing); }
+    NSLayoutXAxisAnchor centerXAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::centerX); }
+    NSLayoutYAxisAnchor topAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::top); }
+    NSLayoutYAxisAnchor bottomAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::bottom); }
+    NSLayoutYAxisAnchor centerYAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::centerY); }
+    NSLayoutDimension widthAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::width); }
+    NSLayoutDimension heightAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::height); }
+    UILayoutPriority contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const;
+    void setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
+    UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const;
+    void setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
 
     void setNeedsLayout() { needsLayout_ = true; }
     // Runs layoutSubviews() where a layout is pending, in this view and below.
@@ -86,16 +175,55 @@ public:
 
 protected:
     explicit UIView(CGRect frame);
+    explicit UIView(const Foundation::NSCoder& coder);
+
+    // Set-up that needs the object to be shared (subviews, weak links to itself), run once by create
+    // right after construction. An override calls its base's first, as an initialiser calls super.
+    virtual void didCreate() {}
+
+    // What create does for every class: construction, didCreate(), and for a decoded view the coder's
+    // runtime attributes, each through setValue(_:forKey:).
+    template <class T>
+    static std::shared_ptr<T> finishCreating(T* view) {
+        std::shared_ptr<T> shared(view);
+        static_cast<UIView*>(view)->didCreate();
+        return shared;
+    }
+    // A runtime attribute's value as the property's type; another type stops the process.
+    template <class T>
+    static const T& attributeValue(const std::any& value, const std::string& key) {
+        auto typed = std::any_cast<T>(&value);
+        if (!typed) wrongAttributeType(key);
+        return *typed;
+    }
+    template <class T>
+    static std::shared_ptr<T> finishCreating(T* view, const Foundation::NSCoder& coder) {
+        auto shared = finishCreating(view);
+        static_cast<UIView*>(view)->applyRuntimeAttributes(coder);
+        return shared;
+    }
 
 private:
     friend class UIViewController;
+    friend class NSLayoutConstraint;
+
+    template <class Anchor>
+    Anchor anchor(NSLayoutAttribute attribute) {
+        return Anchor(sharedAs<UIView>(), attribute);
+    }
+    void applyRuntimeAttributes(const Foundation::NSCoder& coder);
+    [[noreturn]] static void wrongAttributeType(const std::string& key);
+    void notifyTintChange();
+    // Drops the constraints of this view and its ancestors that reach into `subtree`.
+    void removeConstraintsReaching(const UIView& subtree);
 
     void attach(const std::shared_ptr<UIView>& view, std::size_t at);
     static void run(AnimationRecord record, const std::function<void()>& animations,
                     std::function<void(bool finished)> completion);
 
-    CGRect frame_;
-    CGPoint boundsOrigin_;
+    CGRect bounds_;
+    CGPoint center_;
+    CGAffineTransform transform_;
     std::weak_ptr<UIView> superview_;
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIViewController> viewController_;  // the controller whose root view this is
@@ -104,6 +232,18 @@ private:
     std::optional<std::string> accessibilityIdentifier_;
     std::int64_t tag_ = 0;
     bool needsLayout_ = true;
+    std::optional<UIColor> backgroundColor_;
+    std::optional<UIColor> tintColor_;
+    std::shared_ptr<QuartzCore::CALayer> layer_ = QuartzCore::CALayer::create();
+    UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
+    bool userInteractionEnabled_ = true;
+    std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> accessibilityElements_;
+    bool isAccessibilityElement_ = false;
+    std::optional<std::string> accessibilityLabel_;
+    bool translatesAutoresizingMask_ = true;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
+    UILayoutPriority hugging_[2] = {250, 250};
+    UILayoutPriority compressionResistance_[2] = {750, 750};
 };
 
 }  // namespace UIKit

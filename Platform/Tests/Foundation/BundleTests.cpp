@@ -118,6 +118,7 @@ TEST(Bundle, isFoundFromAnAddressInsideALibrary) {
     ASSERT_TRUE(bundle->executablePath());
     EXPECT_TRUE(bundle->executablePath()->filename().string().starts_with("libPlatform.so"));
     EXPECT_EQ(bundle->bundlePath(), bundle->executablePath()->parent_path() / "Platform.resources");
+    EXPECT_EQ(Bundle::forAddress(reinterpret_cast<const void*>(&Bundle::main)), bundle);  // one object per library
 }
 
 struct TestToken {};

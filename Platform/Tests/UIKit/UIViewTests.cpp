@@ -83,12 +83,13 @@ TEST(UIViewDeathTest, aViewCannotGoInsideItsOwnSubtree) {
     EXPECT_DEATH(parent->addSubview(parent), "Can't add a view as a subview of itself or of its own subviews");
 }
 
-TEST(UIView, boundsFollowTheFrameSizeAndKeepTheirOwnOrigin) {
+TEST(UIView, boundsFollowTheFrameSizeAroundTheCentreAndKeepTheirOwnOrigin) {
     auto view = UIView::create(CGRect(10, 20, 100, 50));
     EXPECT_EQ(view->bounds(), CGRect(0, 0, 100, 50));
+    EXPECT_EQ(view->center(), (UIKit::CGPoint{60, 45}));
 
     view->setBounds(CGRect(5, 5, 30, 40));
-    EXPECT_EQ(view->frame(), CGRect(10, 20, 30, 40));
+    EXPECT_EQ(view->frame(), CGRect(45, 25, 30, 40));
     EXPECT_EQ(view->bounds(), CGRect(5, 5, 30, 40));
 }
 

@@ -1,0 +1,129 @@
+#include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/CoreText/CTFontManager.hpp"
+#include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
+#include "Platform/Foundation/FileError.hpp"
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/UIKit/UIFontMetrics.hpp"
+#include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
+
+namespace SiltraKit {
+namespace {
+
+using Foundation::Value;
+
+[[noreturn]] void failDecoding(const std::string& themeFile, const std::string& why) {
+    Base::fatalError("Unable to decode the font theme " + themeFile + ": " + why);
+}
+
+const std::string& text(const Value::Object& entry, const std::string& key, const std::string& themeFile,
+                        const std::string& style) {
+    auto value = entry.find(key);
+    if (!value) failDecoding(themeFile, "the entry \"" + style + "\" has no \"" + key + "\"");
+    if (!value->stringValue()) failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a string");
+    return *value->stringValue();
+}
+
+UIKit::CGFloat number(const Value::Object& entry, const std::string& key, const std::string& themeFile,
+                      const std::string& style) {
+    auto value = entry.find(key);
+    if (!value) failDecoding(themeFile, "the entry \"" + style + "\" has no \"" + key + "\"");
+    if (auto real = value->doubleValue()) return *real;
+    if (auto integer = value->intValue()) return static_cast<UIKit::CGFloat>(*integer);
+    failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a number");
+}
+
+std::map<std::string, ScalableFontTheme::FontSpec> decode(const Value& root, const std::string& themeFile) {
+    auto table = root.objectValue();
+    if (!table) failDecoding(themeFile, "the root is not a dictionary");
+    std::map<std::string, ScalableFontTheme::FontSpec> styles;
+    for (const auto& [style, value] : *table) {
+        auto entry = value.objectValue();
+        if (!entry) failDecoding(themeFile, "the entry \"" + style + "\" is not a dictionary");
+        styles.emplace(style, ScalableFontTheme::FontSpec{text(*entry, "family", themeFile, style),
+                                                          text(*entry, "name", themeFile, style),
+                                                          number(*entry, "size", themeFile, style)});
+    }
+    return styles;
+}
+
+}  // namespace
+
+std::shared_ptr<ScalableFontTheme> ScalableFontTheme::create(const std::string& themeFile,
+                                                             const std::shared_ptr<Foundation::Bundle>& bundle) {
+    auto file = bundle->path(themeFile, "plist");
+    if (!file) Base::fatalError("The font theme " + themeFile + ".plist is missing from its bundle");
+    Foundation::Data data;
+    try {
+        data = Foundation::FileManager::default_()->contents(*file);
+    } catch (const Foundation::FileError& error) {
+        Base::fatalError("Unable to read the font theme " + themeFile + ": " + error.description());
+    }
+    Value root;
+    try {
+        root = Foundation::PropertyListSerialization::propertyList(data);
+    } catch (const std::exception&) {
+        failDecoding(themeFile, "the file is not a property list");
+    }
+    return std::shared_ptr<ScalableFontTheme>(new ScalableFontTheme(decode(root, themeFile)));
+}
+
+std::optional<UIKit::UIFont> ScalableFontTheme::fontForRawTextStyle(const std::string& name) {
+    auto found = styleInfo_.find(name);
+    if (found == styleInfo_.end()) return std::nullopt;
+    registerFontIfNeeded(found->second);
+    auto font = UIKit::UIFont::named(found->second.name, found->second.size);
+    if (!font) return std::nullopt;
+    return UIKit::UIFontMetrics::default_().scaledFont(*font);
+}
+
+UIKit::UIFont ScalableFontTheme::font(const SiltraTextStyle& forSiltraTextStyle) {
+    auto font = fontForRawTextStyle(forSiltraTextStyle.rawValue);
+    if (!font) Base::fatalError("The font theme has no font for the text style " + forSiltraTextStyle.rawValue);
+    return *font;
+}
+
+UIKit::UIFont ScalableFontTheme::font(const UIKit::UIFont::TextStyle& forTextStyle) {
+    if (auto font = fontForRawTextStyle(forTextStyle.rawValue)) return *font;
+    return UIKit::UIFont::preferredFont(forTextStyle);
+}
+
+void ScalableFontTheme::registerFontIfNeeded(const FontSpec& spec) {
+    auto key = spec.family + ":" + spec.name;
+    std::lock_guard lock(mutex_);
+    if (registrations_.contains(key)) return;
+    // Always the library's own files, whatever bundle the theme came from.
+    auto file = siltraBundle()->path(spec.name, "otf");
+    if (!file) return;  // not recorded: the next request looks again
+    CoreText::CTFontManagerRegisterFontsForURL(*file, CoreText::CTFontManagerScope::process);
+    registrations_.insert(key);  // also when refused, as a file both themes use is
+}
+
+ScalableFontTheme& ScalableFontTheme::default_() {
+    static const auto theme = create("DefaultFontTheme", siltraBundle());
+    return *theme;
+}
+
+ScalableFontTheme& ScalableFontTheme::bold() {
+    static const auto theme = create("BoldFontTheme", siltraBundle());
+    return *theme;
+}
+
+UIKit::UIFont themedFont(const SiltraTextStyle& forSiltraTextStyle) {
+    return ScalableFontTheme::default_().font(forSiltraTextStyle);
+}
+
+UIKit::UIFont boldThemedFont(const SiltraTextStyle& forSiltraTextStyle) {
+    return ScalableFontTheme::bold().font(forSiltraTextStyle);
+}
+
+std::optional<UIKit::UIFont> themedFontForRawValue(const std::string& rawValue) {
+    return ScalableFontTheme::default_().fontForRawTextStyle(rawValue);
+}
+
+UIKit::UIFont themedFont(const UIKit::UIFont::TextStyle& forTextStyle) {
+    return ScalableFontTheme::default_().font(forTextStyle);
+}
+
+}  // namespace SiltraKit
