@@ -280,9 +280,10 @@ private:
                 if (info > 7) fail("a UID of unknown size");
                 return Value(unsignedAt(checked(offset, info + 1u), info + 1u));
             case arrayMarker:
-                return array(offset, length(offset, info), depth);
-            case dictionaryMarker:
-                return dictionary(offset, length(offset, info), depth);
+            case dictionaryMarker: {
+                auto count = length(offset, info);  // moves `offset`, so it comes before the offset is passed
+                return (marker & 0xF0) == arrayMarker ? array(offset, count, depth) : dictionary(offset, count, depth);
+            }
             default:
                 fail("an unknown object");
         }

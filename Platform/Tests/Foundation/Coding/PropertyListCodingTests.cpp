@@ -67,6 +67,25 @@ TEST(PropertyListCoding, nullIsWrittenAsTheOriginalPlaceholder) {
     EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<int>>>(data), values);
 }
 
+class PropertyListContainerSizes : public testing::TestWithParam<int> {};
+
+// From 15 entries on, a container's count follows its marker as an integer object.
+TEST_P(PropertyListContainerSizes, containersRoundTripAtEverySize) {
+    std::vector<std::vector<int>> arrays{{}};
+    std::map<std::string, std::vector<int>> dictionaries;
+    for (int i = 0; i < GetParam(); ++i) {
+        arrays.front().push_back(i);
+        dictionaries["k" + std::to_string(i)] = {i, i + 1};
+    }
+    arrays.push_back(arrays.front());
+
+    EXPECT_EQ(PropertyListDecoder().decode<decltype(arrays)>(PropertyListEncoder().encode(arrays)), arrays);
+    EXPECT_EQ(PropertyListDecoder().decode<decltype(dictionaries)>(PropertyListEncoder().encode(dictionaries)),
+              dictionaries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PropertyListContainerSizes, testing::Values(14, 15, 20, 300));
+
 TEST(PropertyListCoding, xmlPropertyListDecodes) {
     struct Metadata {
         std::string id;
