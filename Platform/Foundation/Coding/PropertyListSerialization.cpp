@@ -49,9 +49,12 @@ Value treeOf(plist_t node, std::size_t depth) {
             return Value(value);
         }
         case PLIST_STRING: {
-            char* text = nullptr;
-            plist_get_string_val(node, &text);
-            return Value(adopt(text));
+            // libplist keeps a NUL of the text, and its copying accessor aborts on one.
+            std::uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            if (!text) return Value(std::string());
+            if (std::char_traits<char>::length(text) != length) fail("a string holding a NUL");
+            return Value(std::string(text, length));
         }
         case PLIST_DATA: {
             char* bytes = nullptr;

@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)},
                     CorruptCase{"xmlNestedTooDeeply", xmlPlist(nestedXMLArrays(300000))},
                     CorruptCase{"xmlJustPastTheDepthLimit", xmlPlist(nestedXMLArrays(514))},
+                    CorruptCase{"xmlStringHoldingANul", Data::fromString(std::string("<string>\0</string>", 18))},
                     CorruptCase{"xmlDictionaryMemberTooDeep",
                                 Data::fromString("<dict><key>k</key>" + nestedXMLArrays(513) + "</dict>")}),
     [](const auto& info) { return info.param.name; });
