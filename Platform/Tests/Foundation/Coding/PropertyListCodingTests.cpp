@@ -176,9 +176,9 @@ Data sharedPayload(std::uint8_t marker, std::size_t count) {
 }
 
 // XML arrays nested `depth` deep, with `inside` in the innermost one.
-std::string nestedXMLArrays(std::size_t depth, const std::string& inside = "") {
+std::string nestedXMLArrays(std::size_t depth, const std::string& inside = "", const std::string& open = "<array>") {
     std::string text;
-    for (std::size_t i = 0; i < depth; ++i) text += "<array>";
+    for (std::size_t i = 0; i < depth; ++i) text += open;
     text += inside;
     for (std::size_t i = 0; i < depth; ++i) text += "</array>";
     return text;
@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"xmlNestedTooDeeply", xmlPlist(nestedXMLArrays(300000))},
                     CorruptCase{"xmlJustPastTheDepthLimit", xmlPlist(nestedXMLArrays(514))},
                     CorruptCase{"xmlStringHoldingANul", Data::fromString(std::string("<string>\0</string>", 18))},
+                    CorruptCase{"xmlNestedTooDeeplyBehindQuotedSlashes",
+                                xmlPlist(nestedXMLArrays(300000, "", "<array a=\"/>\">"))},
                     CorruptCase{"xmlDictionaryMemberTooDeep",
                                 Data::fromString("<dict><key>k</key>" + nestedXMLArrays(513) + "</dict>")}),
     [](const auto& info) { return info.param.name; });
