@@ -51,6 +51,7 @@ TEST(PropertyListCoding, writesTheStandardLayout) {
     auto data = PropertyListEncoder().encode(std::map<std::string, int>{{"a", 1}});
     Bytes expected{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xD1, 0x01, 0x02, 0x51, 'a', 0x10, 0x01, 0x08, 0x0B, 0x0D};
     Bytes trailer(32, 0);
+    trailer[0] = 1;  // an unused byte: nulls are null objects
     trailer[6] = 1;
     trailer[7] = 1;
     trailer[15] = 3;
@@ -59,12 +60,20 @@ TEST(PropertyListCoding, writesTheStandardLayout) {
     EXPECT_EQ(data.vector(), expected);
 }
 
-TEST(PropertyListCoding, nullIsWrittenAsTheOriginalPlaceholder) {
-    std::vector<std::optional<int>> values{1, std::nullopt};
+TEST(PropertyListCoding, nullAndTheTextOfTheOldNullPlaceholderBothRoundTrip) {
+    std::vector<std::optional<std::string>> values{"ordinary", "$null", std::nullopt};
     auto data = PropertyListEncoder().encode(values);
 
-    EXPECT_NE(data.toString().find("$null"), std::string::npos);
-    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<int>>>(data), values);
+    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<std::string>>>(data), values);
+    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::string>>(
+                  PropertyListEncoder().encode(std::vector<std::string>{"$null"})),
+              std::vector<std::string>{"$null"});
+}
+
+TEST(PropertyListCoding, filesWrittenWithTheOldNullPlaceholderStillReadItAsNull) {
+    auto old = binaryPlist({{0xA2, 0x01, 0x02}, {0x55, '$', 'n', 'u', 'l', 'l'}, {0x10, 0x07}});
+    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<int>>>(old),
+              (std::vector<std::optional<int>>{std::nullopt, 7}));
 }
 
 class PropertyListContainerSizes : public testing::TestWithParam<int> {};

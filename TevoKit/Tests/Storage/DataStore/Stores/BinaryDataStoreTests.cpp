@@ -95,6 +95,14 @@ TEST_F(BinaryDataStoreTest, aCorruptFileIsLoggedOnceAndReplacedByTheNextChange) 
     store->upsert(Note{"1", "one"});
     EXPECT_EQ(makeStore()->all<Note>(), std::vector<Note>{(Note{"1", "one"})});
 }
+TEST_F(BinaryDataStoreTest, anyTextReadsBackAfterARelaunch) {
+    std::vector<Note> notes{{"1", "ordinary"}, {"2", "$null"}, {"3", ""}};
+    makeStore()->upsert(notes);
+
+    EXPECT_EQ(makeStore()->all<Note>(), notes);
+    EXPECT_TRUE(logged().empty());
+}
+
 
 TEST_F(BinaryDataStoreTest, removingEverythingDeletesTheFilesOfTheLoadedTypesOnly) {
     auto writer = makeStore();
