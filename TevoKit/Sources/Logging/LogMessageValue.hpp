@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+#include <utility>
 
 #include "Platform/Base/Export.hpp"
 #include "TevoKit/Sources/Logging/LogFormat.hpp"
@@ -66,32 +67,33 @@ public:
 
     bool operator==(const LogMessageValue& other) const { return segments == other.segments; }
 
-    // Interpolated values for the constructor above.
+    // Interpolated values for the constructor above. Each keeps a copy of what it is given (moved when
+    // it may be), so one kept past its statement still holds its value.
     template <class T>
-    static auto public_(const T& value) {
-        return interpolation(value, Modifier::public_());
+    static auto public_(T&& value) {
+        return interpolation(std::forward<T>(value), Modifier::public_());
     }
     template <class T>
-    static auto private_(const T& value) {
-        return interpolation(value, Modifier::private_());
+    static auto private_(T&& value) {
+        return interpolation(std::forward<T>(value), Modifier::private_());
     }
     template <class T>
-    static auto verbatim(const T& value, const Modifier& modifier) {
-        return LogInterpolation{[value = &value, modifier = &modifier](StringInterpolation& interpolation) {
-            interpolation.appendInterpolationVerbatim(*value, *modifier);
+    static auto verbatim(T&& value, Modifier modifier) {
+        return LogInterpolation{[value = std::forward<T>(value), modifier](StringInterpolation& interpolation) {
+            interpolation.appendInterpolationVerbatim(value, modifier);
         }};
     }
     template <class T>
-    static auto type(const Modifier& modifier) {
-        return LogInterpolation{[modifier = &modifier](StringInterpolation& interpolation) {
-            interpolation.appendInterpolation(std::type_identity<T>{}, *modifier);
+    static auto type(Modifier modifier) {
+        return LogInterpolation{[modifier](StringInterpolation& interpolation) {
+            interpolation.appendInterpolation(std::type_identity<T>{}, modifier);
         }};
     }
     // Any form of StringInterpolation::appendInterpolation, with its arguments.
     template <class... A>
-    static auto interpolation(const A&... arguments) {
-        return LogInterpolation{[... arguments = &arguments](StringInterpolation& interpolation) {
-            interpolation.appendInterpolation(*arguments...);
+    static auto interpolation(A&&... arguments) {
+        return LogInterpolation{[... arguments = std::forward<A>(arguments)](StringInterpolation& interpolation) {
+            interpolation.appendInterpolation(arguments...);
         }};
     }
 

@@ -96,8 +96,8 @@ private:
     void appendSegments(const LogMessageValue& value);
 };
 
-// One interpolated value and its form, made by the helpers of LogMessageValue and used at once by its
-// interpolating constructor: it refers to the values it was made from.
+// One interpolated value and its form, made by the helpers of LogMessageValue for its interpolating
+// constructor: it holds copies of the values it was made from.
 template <class Append>
 struct LogInterpolation {
     Append append;

@@ -52,6 +52,19 @@ TEST(LogMessageValue, keepsTheLiteralPiecesAroundEachInterpolationAsSegments) {
     for (const auto& c : cases) EXPECT_EQ(c.value.segments, c.segments) << c.value.internal();
 }
 
+TEST(LogMessageValue, anInterpolatedValueKeptPastItsStatementHoldsACopy) {
+    auto name = [] { return std::string(40, 'n'); };  // past the short-text buffer, so it lives on the heap
+    auto kept = Value::private_(name());
+    auto shown = Value::public_(name());
+    auto printed = Value::verbatim(Base::StandardError(name()), Modifier::public_());
+    auto formed = Value::interpolation(std::optional<std::string>(name()), Modifier::private_());
+
+    Value value("{}{}{}{}", kept, shown, printed, formed);
+
+    EXPECT_EQ(value.internal(), name() + name() + name() + name());
+    EXPECT_EQ(value.external(), "<private>" + name() + name() + "<private>");
+}
+
 TEST(LogMessageValue, joinsSegmentsIntoTheFullAndTheShownText) {
     Value value("user {} has {} tokens", Value::private_("ann"), Value::public_(3));
     EXPECT_EQ(value.internal(), "user ann has 3 tokens");
