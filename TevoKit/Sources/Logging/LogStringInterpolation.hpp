@@ -15,6 +15,7 @@
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
 #include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/URL.hpp"
 #include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
 #include "TevoKit/Sources/Logging/LogModifier.hpp"
 #include "TevoKit/Sources/Logging/LogSegment.hpp"
@@ -44,6 +45,8 @@ public:
     void appendInterpolation(const std::optional<T>& value, const LogModifier& modifier) {
         appendText(textDescription(value), modifier);
     }
+    // A URL, by its absolute text; an absent one reads "nil".
+    void appendInterpolation(const std::optional<Foundation::URL>& value, const LogModifier& modifier);
     // Any describable value, by its printed form.
     template <TextDescribable T>
     void appendInterpolationVerbatim(const T& value, const LogModifier& modifier) {

@@ -27,6 +27,8 @@ static_assert(!std::is_convertible_v<std::string, Value>);
 
 TEST(LogMessageValue, keepsTheLiteralPiecesAroundEachInterpolationAsSegments) {
     std::optional<int> absent;
+    auto url = Foundation::URL::create("b/c?q=1", Foundation::URL::create("http://h.example/a/"));
+    std::optional<Foundation::URL> noURL;
     struct Case {
         Value value;
         std::vector<Segment> segments;
@@ -48,6 +50,10 @@ TEST(LogMessageValue, keepsTheLiteralPiecesAroundEachInterpolationAsSegments) {
         {Value("{} and {}", Value::interpolation(std::optional<std::string>("x"), Modifier::public_()),
                Value::interpolation(7, Modifier::private_())),
          {{"", ""}, {"x", "x"}, {" and ", " and "}, {"7", "<private>"}, {"", ""}}},
+        {Value("to {}", Value::public_(*url)),
+         {{"to ", "to "}, {"http://h.example/a/b/c?q=1", "http://h.example/a/b/c?q=1"}, {"", ""}}},
+        {Value("to {}", Value::private_(url)), {{"to ", "to "}, {"http://h.example/a/b/c?q=1", "<private>"}, {"", ""}}},
+        {Value("to {}", Value::public_(noURL)), {{"to ", "to "}, {"nil", "nil"}, {"", ""}}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.segments, c.segments) << c.value.internal();
 }
