@@ -1,11 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "Platform/Base/Export.hpp"
 #include "TevoKit/Sources/Logging/LogFormat.hpp"
@@ -43,6 +44,14 @@ public:
     template <std::size_t N>
     LogMessageValue(const char (&literal)[N])  // NOLINT: implicit, as a literal
         : segments{Segment{std::string(literal, N - 1), std::string(literal, N - 1)}} {}
+    // A single-character literal ('a'), or a single code point (U'é'): one segment holding it. Only these
+    // exact types, so no number turns into a character.
+    template <std::same_as<char> C>
+    LogMessageValue(C character)  // NOLINT: implicit, as a literal
+        : segments{Segment{std::string(1, character), std::string(1, character)}} {}
+    template <std::same_as<char32_t> C>
+    LogMessageValue(C codePoint)  // NOLINT: implicit, as a literal
+        : segments{Segment{utf8(codePoint), utf8(codePoint)}} {}
     // A buffer filled at run time is no literal: it would show unmodified (and past its end).
     template <std::size_t N>
     LogMessageValue(char (&buffer)[N]) = delete;
@@ -98,6 +107,8 @@ public:
     }
 
 private:
+    static std::string utf8(char32_t codePoint);
+
     template <class Arg>
     static void append(StringInterpolation& interpolation, const Arg& argument) {
         if constexpr (isLogInterpolation<Arg>) {

@@ -54,6 +54,9 @@ TEST(LogMessageValue, keepsTheLiteralPiecesAroundEachInterpolationAsSegments) {
          {{"to ", "to "}, {"http://h.example/a/b/c?q=1", "http://h.example/a/b/c?q=1"}, {"", ""}}},
         {Value("to {}", Value::private_(url)), {{"to ", "to "}, {"http://h.example/a/b/c?q=1", "<private>"}, {"", ""}}},
         {Value("to {}", Value::public_(noURL)), {{"to ", "to "}, {"nil", "nil"}, {"", ""}}},
+        {'x', {{"x", "x"}}},
+        {U'\u00e9', {{"\u00e9", "\u00e9"}}},
+        {U'\U0001F600', {{"\U0001F600", "\U0001F600"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.segments, c.segments) << c.value.internal();
 }
@@ -70,6 +73,10 @@ TEST(LogMessageValue, anInterpolatedValueKeptPastItsStatementHoldsACopy) {
     EXPECT_EQ(value.internal(), name() + name() + name() + name());
     EXPECT_EQ(value.external(), "<private>" + name() + name() + "<private>");
 }
+
+// A number is no character literal.
+static_assert(!std::is_convertible_v<int, Value>);
+static_assert(!std::is_convertible_v<std::uint8_t, Value>);
 
 TEST(LogMessageValue, joinsSegmentsIntoTheFullAndTheShownText) {
     Value value("user {} has {} tokens", Value::private_("ann"), Value::public_(3));
