@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "Core/Sources/Core/Containers/DateValue/DateValue.hpp"
@@ -82,6 +84,27 @@ TEST(DateValue, textThatIsNotTheLayoutFailsWithDataCorruptedAtTheEmptyPath) {
         }
     }
     EXPECT_THROW(WithoutZone(std::string("2020-01-02T03:04:05.678Z")), Foundation::DecodingError);
+}
+
+TEST(DateValue, theFirstAndLastMillisecondOfFourDigitYearsAreWritten) {
+    EXPECT_EQ(WithZone(Date::fromTimeIntervalSince1970(-62135769600)).value(), "0001-01-01T00:00:00.000Z");
+    EXPECT_EQ(WithoutZone(Date::fromTimeIntervalSince1970(253402300799.999)).value(), "9999-12-31T23:59:59.999");
+}
+
+TEST(DateValue, aDateTheLayoutCannotHoldFailsToEncodeWithInvalidValue) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (double seconds :
+         {std::nan(""), infinity, -infinity, 1e18, -1e18, -62135769600.001, 253402300800.0, 253402300799.9996}) {
+        for (auto encode : {+[](Date date) { WithZone{date}; }, +[](Date date) { WithoutZone{date}; }}) {
+            try {
+                encode(Date::fromTimeIntervalSince1970(seconds));
+                ADD_FAILURE() << seconds;
+            } catch (const Foundation::EncodingError& error) {
+                EXPECT_EQ(error.type(), "Date");
+                EXPECT_TRUE(error.context().codingPath.empty());
+            }
+        }
+    }
 }
 
 TEST(DateValue, timestampsAreSecondsSince1970) {

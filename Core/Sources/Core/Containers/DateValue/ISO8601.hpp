@@ -26,12 +26,15 @@ struct CORE_API FractionalSecondsNoTimeZone {
     static std::shared_ptr<Foundation::DateFormatter> formatter();
 };
 
+// The text of a date from year 1 to 9999; else throws EncodingError.invalidValue.
+CORE_API std::string iso8601Text(const Foundation::DateFormatter& formatter, const Foundation::Date& date);
+
 // Dates coded as text in one ISO 8601 layout.
 template <ISO8601Format Format>
 struct ISO8601 {
     using RawValue = std::string;
 
-    static std::string encode(const Foundation::Date& date) { return Format::formatter()->string(date); }
+    static std::string encode(const Foundation::Date& date) { return iso8601Text(*Format::formatter(), date); }
 
     static Foundation::Date decode(const std::string& text) {
         if (auto date = Format::formatter()->date(text)) return *date;
