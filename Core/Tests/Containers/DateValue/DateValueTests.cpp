@@ -72,7 +72,10 @@ TEST(DateValue, theLayoutWithoutZoneReadsAsUTC) {
 }
 
 TEST(DateValue, textThatIsNotTheLayoutFailsWithDataCorruptedAtTheEmptyPath) {
-    for (std::string text : {"2020-01-02T03:04:05Z", "2020-01-02 03:04:05.678Z", "yesterday", ""}) {
+    for (std::string text : {"2020-01-02T03:04:05Z", "2020-01-02 03:04:05.678Z", "yesterday", "",
+                             "2020-01-02T03:04:05.67Z", "2020-01-02T03:04:05.6789Z", "2020-01-02T04:04:05.678+0100",
+                             "2020-01-02T04:04:05.678+01", "20-01-02T03:04:05.678Z", "02020-01-02T03:04:05.678Z",
+                             "2020-01-02T03:04:05.678z", "2020-01-02T03:04:05.678 Z", "2020-01-02T03:04:05.678"}) {
         try {
             decodeJSON<Record>(R"({"when":")" + text + R"("})");
             FAIL() << text;
@@ -83,7 +86,9 @@ TEST(DateValue, textThatIsNotTheLayoutFailsWithDataCorruptedAtTheEmptyPath) {
             EXPECT_EQ(error.context().debugDescription, "Unable to convert '" + text + "' to ISO8601 date");
         }
     }
-    EXPECT_THROW(WithoutZone(std::string("2020-01-02T03:04:05.678Z")), Foundation::DecodingError);
+    for (std::string text : {"2020-01-02T03:04:05.678Z", "2020-01-02T03:04:05.678+00:00", "2020-01-02T03:04:05.67",
+                             "2020-01-02T03:04:05.6789", "20-01-02T03:04:05.678", "2020-01-02T03:04:05"})
+        EXPECT_THROW(WithoutZone{text}, Foundation::DecodingError) << text;
 }
 
 TEST(DateValue, theFirstAndLastMillisecondOfFourDigitYearsAreWritten) {
