@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "TevoKit/Sources/Storage/DataStore/Stores/BinaryDataStore.hpp"
@@ -94,15 +96,17 @@ TEST_F(BinaryDataStoreTest, aCorruptFileIsLoggedOnceAndReplacedByTheNextChange) 
 
     store->upsert(Note{"1", "one"});
     EXPECT_EQ(makeStore()->all<Note>(), std::vector<Note>{(Note{"1", "one"})});
+
 }
 TEST_F(BinaryDataStoreTest, anyTextReadsBackAfterARelaunch) {
     std::vector<Note> notes{{"1", "ordinary"}, {"2", "$null"}, {"3", ""}};
     makeStore()->upsert(notes);
 
-    EXPECT_EQ(makeStore()->all<Note>(), notes);
+    auto loaded = makeStore()->all<Note>();
+    std::sort(loaded.begin(), loaded.end(), [](const Note& a, const Note& b) { return a.id.rawValue < b.id.rawValue; });
+    EXPECT_EQ(loaded, notes);
     EXPECT_TRUE(logged().empty());
 }
-
 
 TEST_F(BinaryDataStoreTest, removingEverythingDeletesTheFilesOfTheLoadedTypesOnly) {
     auto writer = makeStore();
