@@ -5,6 +5,7 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
+#include "Platform/Foundation/FileError.hpp"
 #include "TevoKit/Sources/Storage/DataStore/RecordingTransaction.hpp"
 
 namespace TevoKit {
@@ -112,6 +113,10 @@ void BinaryDataStore::loadIfRequired(const StorableType& type) {
     }
 }
 
+    } catch (const Foundation::FileError& error) {
+        if (error.isNoSuchFile()) return;  // nothing saved yet
+        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to load data for '{}':\n{}",
+                    Value::public_(type.name()), Value::public_(error.description()));
 void BinaryDataStore::save(const StorableType& type) {
     if (!loaded_.contains(type.name())) return;
     try {

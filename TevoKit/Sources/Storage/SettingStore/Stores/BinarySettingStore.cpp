@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
+#include "Platform/Foundation/FileError.hpp"
 
 namespace TevoKit {
 namespace {
@@ -130,6 +131,9 @@ void BinarySettingStore::loadIfRequired(const AnySetting& setting) {
 }
 
 std::filesystem::path BinarySettingStore::dataDirectory() const {
+    } catch (const Foundation::FileError& error) {
+        if (error.isNoSuchFile()) return;  // never written
+        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "{}", Value::public_(error.description()));
     auto folder = storageDirectory_.folder(*fileManager_, name_);
     fileManager_->createDirectory(folder, true);
     return folder;

@@ -39,13 +39,12 @@ protected:
     }
 };
 
-TEST_F(BinaryDataStoreTest, aFreshInstallWarnsOnceThenSavesAndReadsBackAfterARelaunch) {
+// A fresh install has no files yet: nothing to warn about.
+TEST_F(BinaryDataStoreTest, aFreshInstallLoadsQuietlyThenSavesAndReadsBackAfterARelaunch) {
     auto store = makeStore();
     EXPECT_EQ(store->item<Profile>(), std::nullopt);
     EXPECT_EQ(store->item<Profile>(), std::nullopt);
-    ASSERT_EQ(logged().size(), 1u);
-    EXPECT_EQ(loadWarning("Profile").function, "loadIfRequired(_:)");
-    EXPECT_EQ(logged().at(0).level, Logger::Level::warning().name);
+    EXPECT_TRUE(logged().empty());
     EXPECT_EQ(permissions(folder()), fs::perms::owner_all);
 
     store->upsert(Profile("Ada"));
@@ -55,7 +54,7 @@ TEST_F(BinaryDataStoreTest, aFreshInstallWarnsOnceThenSavesAndReadsBackAfterARel
     EXPECT_EQ(fileContent("Profile.plist"), Value(Value::Array{Value::Object{{"name", "Ada"}}}));
     EXPECT_EQ(permissions(file), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(makeStore()->item<Profile>(), Profile("Ada"));
-    EXPECT_EQ(logged().size(), 1u);
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(BinaryDataStoreTest, theFirstReadOfATypeAnnouncesTheLoadedItems) {
@@ -96,8 +95,8 @@ TEST_F(BinaryDataStoreTest, aCorruptFileIsLoggedOnceAndReplacedByTheNextChange) 
 
     store->upsert(Note{"1", "one"});
     EXPECT_EQ(makeStore()->all<Note>(), std::vector<Note>{(Note{"1", "one"})});
-
 }
+
 TEST_F(BinaryDataStoreTest, anyTextReadsBackAfterARelaunch) {
     std::vector<Note> notes{{"1", "ordinary"}, {"2", "$null"}, {"3", ""}};
     makeStore()->upsert(notes);
