@@ -127,6 +127,23 @@ TEST_F(BinaryDataStoreTest, removingEverythingDeletesTheFilesOfTheLoadedTypesOnl
     EXPECT_EQ(removal.text.rfind("[PERSISTENCE] Unable to remove data for 'Color':\n", 0), 0u) << removal.text;
 }
 
+// A copy of a record left by a write that died must not outlive the record.
+TEST_F(BinaryDataStoreTest, writesLeftByADeadProcessAreRemovedAtOpenAndAtRemovingEverything) {
+    using namespace std::chrono_literals;
+    auto stale = leftover(".TokenBox.plist.a1B2c3", 120s);
+    auto recent = leftover(".TokenBox.plist.d4E5f6", 0s);  // perhaps another process's write under way
+    auto foreign = leftover(".notes.txt.a1B2c3", 120s);
+
+    auto store = makeStore();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+
+    fs::last_write_time(recent, fs::file_time_type::clock::now() - 120s);
+    store->removeAll();
+    EXPECT_FALSE(fs::exists(recent));
+    EXPECT_TRUE(fs::exists(foreign));
+}
+
 // Nothing a committed transaction made may be lost at the next launch, even after a removal of everything.
 TEST_F(BinaryDataStoreTest, changesMadeAfterRemovingEverythingInOneTransactionAreSaved) {
     auto store = makeStore();

@@ -114,6 +114,19 @@ TEST_F(BinarySettingStoreTest, removeAllDeletesTheFolderAndASecondOneLogsItsAbse
     EXPECT_EQ(store->value(volume), 1);
 }
 
+TEST_F(BinarySettingStoreTest, writesLeftByADeadProcessAreRemovedAtOpen) {
+    using namespace std::chrono_literals;
+    auto stale = leftover(".Setting.volume.plist.a1B2c3", 120s);
+    auto recent = leftover(".Setting.volume.plist.d4E5f6", 0s);  // perhaps another process's write under way
+    auto foreign = leftover(".Note.plist.a1B2c3", 120s);
+
+    makeStore();
+
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_TRUE(fs::exists(foreign));
+}
+
 TEST_F(BinarySettingStoreTest, aFileHoldingAnotherTypeReadsAsTheDefault) {
     makeStore()->update(Setting<std::string>("volume", "quiet"), "loud");
 
