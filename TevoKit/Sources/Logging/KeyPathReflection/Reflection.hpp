@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <typeindex>
@@ -17,6 +19,9 @@
 #include "TevoKit/Sources/Logging/KeyPathReflection/StoredProperty.hpp"
 
 namespace TevoKit {
+
+template <class T>
+concept SharedPointer = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
 // A type's stored properties as named key paths. A record or class lists its own properties with
 // TEVOKIT_REFLECTABLE or TEVOKIT_REFLECTABLE_CLASS beside them; every other type (enumerations,
@@ -84,11 +89,14 @@ public:
     // Every property below keyPath, depth-first in declaration order: each property directly followed by
     // those below it, its names being context followed by its path from L. A name beginning with "_" is
     // left out with everything below it.
+    // A property held by shared pointer is listed as the object it points to (the pointer must not be null
+    // where such a key path is used); a type already being listed further up is not entered again that way.
     template <class R, class L>
     static std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>> allNestedNamedKeyPaths(
         const Core::KeyPath<R, L>& keyPath, const std::vector<std::string>& context) {
         std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>> nested;
-        appendNested(keyPath, context, nested);
+        std::vector<std::type_index> listing;
+        appendNested(keyPath, context, nested, listing);
         return nested;
     }
 
@@ -116,19 +124,34 @@ private:
         return {property.name, property.template keyPath<T::tevokitReflectedAsClass>()};
     }
 
+    // `listing` holds the types whose properties are being listed, outermost first.
     template <class R, class L>
     static void appendNested(const Core::KeyPath<R, L>& keyPath, const std::vector<std::string>& context,
-                             std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested) {
+                             std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested,
+                             std::vector<std::type_index>& listing) {
         if constexpr (listsProperties<L>()) {
-            std::apply([&](const auto&... property) { (appendProperty(keyPath, context, property, nested), ...); },
-                       L::tevokitStoredProperties());
+            listing.emplace_back(typeid(L));
+            std::apply(
+                [&](const auto&... property) { (appendProperty(keyPath, context, property, nested, listing), ...); },
+                L::tevokitStoredProperties());
+            listing.pop_back();
+        } else if constexpr (SharedPointer<L>) {
+            using Pointee = typename L::element_type;
+            if constexpr (listsProperties<std::remove_const_t<Pointee>>()) {
+                if (std::find(listing.begin(), listing.end(), typeid(Pointee)) != listing.end()) return;
+                auto step = Core::AnyKeyPath::pointee<Pointee>();
+                Core::KeyPath<R, std::remove_const_t<Pointee>> object(
+                    Core::AnyKeyPath::join(*keyPath.storage(), *step));
+                appendNested(object, context, nested, listing);
+            }
         }
     }
 
     template <class R, class L, class Property>
     static void appendProperty(const Core::KeyPath<R, L>& keyPath, const std::vector<std::string>& context,
                                const Property& property,
-                               std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested) {
+                               std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested,
+                               std::vector<std::type_index>& listing) {
         if (property.name[0] == '_') return;
         auto names = context;
         names.emplace_back(property.name);
@@ -136,7 +159,7 @@ private:
         auto step = property.template keyPath<L::tevokitReflectedAsClass>();
         Core::KeyPath<R, Value> path(Core::AnyKeyPath::join(*keyPath.storage(), *step.storage()));
         nested.push_back({names, path});
-        appendNested(path, names, nested);
+        appendNested(path, names, nested, listing);
     }
 
     template <class K>

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -53,6 +54,20 @@ public:
 class Unlisted : public Vehicle {};
 
 enum class Kind { one, two };
+
+class Engine {
+public:
+    int power = 1;
+    std::shared_ptr<Engine> spare;  // a type already being listed is not entered again
+    TEVOKIT_REFLECTABLE_CLASS(Engine, power, spare)
+};
+
+struct Garage {
+    std::shared_ptr<Car> car;
+    std::shared_ptr<const Point> mark;
+    std::shared_ptr<Engine> engine;
+    TEVOKIT_REFLECTABLE(Garage, car, mark, engine)
+};
 
 template <class T>
 std::vector<std::string> names(const std::vector<TevoKit::NamedKeyPath<T>>& named) {
@@ -113,6 +128,25 @@ TEST(Reflection, nestedListingGoesDepthFirstAndSkipsUnderscoreNamesWithTheirSubt
     auto x = nested[3].keyPath.as<Core::KeyPath<Hidden, int>>();
     ASSERT_TRUE(x);
     EXPECT_EQ(x->get(hidden), 9);
+}
+
+TEST(Reflection, nestedListingDescendsIntoObjectsHeldByPointer) {
+    auto nested = Reflection::allNestedNamedKeyPaths(Core::identityKeyPath<Garage>(), {});
+    std::vector<std::vector<std::string>> expected{{"car"},    {"car", "own"},      {"car", "fixed"},
+                                                   {"mark"},   {"mark", "x"},       {"mark", "y"},
+                                                   {"engine"}, {"engine", "power"}, {"engine", "spare"}};
+    ASSERT_EQ(nested.size(), expected.size());
+    for (std::size_t i = 0; i < nested.size(); ++i) EXPECT_EQ(nested[i].names, expected[i]);
+
+    Garage garage{std::make_shared<Car>(), std::make_shared<const Point>(Point{4, 5}), nullptr};
+    auto own = nested[1].keyPath.as<Core::ReferenceWritableKeyPath<Garage, int>>();
+    ASSERT_TRUE(own);
+    own->set(garage, 7);
+    EXPECT_EQ(garage.car->own, 7);
+    auto y = nested[5].keyPath.as<Core::KeyPath<Garage, int>>();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->get(garage), 5);
+    EXPECT_FALSE((nested[5].keyPath.as<Core::WritableKeyPath<Garage, int>>()));  // the point is constant
 }
 
 TEST(Reflection, valuesOfPlatformTypesListWhatTheyHold) {
