@@ -20,6 +20,10 @@
 
 namespace TevoKit {
 
+// Naming a specialization of it makes its flag exist (TEVOKIT_REFLECTABLE).
+template <const bool*>
+struct ReflectionRegistration {};
+
 template <class T>
 concept SharedPointer = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
@@ -186,14 +190,16 @@ private:
 
 #define TEVOKIT_STORED_PROPERTY(field) std::make_tuple(::TevoKit::storedProperty(#field, &Self::field)),
 
-#define TEVOKIT_STORED_PROPERTIES(Type, isClass, ...)                                                \
-    using TevoKitReflectedType = Type;                                                               \
-    static constexpr bool tevokitReflectedAsClass = isClass;                                         \
-    static auto tevokitStoredProperties() {                                                          \
-        using Self = Type;                                                                           \
-        return std::tuple_cat(CODING_FOR_EACH(TEVOKIT_STORED_PROPERTY, __VA_ARGS__) std::tuple<>{}); \
-    }                                                                                                \
-    static inline const bool tevokitRegisteredForReflection = ::TevoKit::Reflection::registerType<Type>();
+#define TEVOKIT_STORED_PROPERTIES(Type, isClass, ...)                                                      \
+    using TevoKitReflectedType = Type;                                                                     \
+    static constexpr bool tevokitReflectedAsClass = isClass;                                               \
+    static auto tevokitStoredProperties() {                                                                \
+        using Self = Type;                                                                                 \
+        return std::tuple_cat(CODING_FOR_EACH(TEVOKIT_STORED_PROPERTY, __VA_ARGS__) std::tuple<>{});       \
+    }                                                                                                      \
+    static inline const bool tevokitRegisteredForReflection = ::TevoKit::Reflection::registerType<Type>(); \
+    /* Names the flag, so that each instance of a class template registers too. */                         \
+    using TevoKitRegistration = ::TevoKit::ReflectionRegistration<&tevokitRegisteredForReflection>;
 
 // Lists a record's stored properties for reflection, every one in declaration order, "_" names included.
 // Put it in a public section of the record; it may name private members.

@@ -55,6 +55,13 @@ class Unlisted : public Vehicle {};
 
 enum class Kind { one, two };
 
+template <class T>
+struct Pair {
+    T first;
+    T second;
+    TEVOKIT_REFLECTABLE(Pair, first, second)
+};
+
 class Engine {
 public:
     int power = 1;
@@ -205,6 +212,10 @@ TEST(Reflection, findsTheFormsOfAValueOrTypeKnownOnlyAtRunTime) {
               (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(Reflection::allKeyPathsForUnderlyingTypeOf(typeid(Point)),
               (std::vector<AnyKeyPath>{keyPath(&Point::x), keyPath(&Point::y)}));
+    EXPECT_EQ(names(Reflection::allNamedKeyPaths(std::any(Pair<int>{1, 2}))),
+              (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Reflection::allKeyPathsForUnderlyingTypeOf(typeid(Pair<std::string>)),
+              (std::vector<AnyKeyPath>{keyPath(&Pair<std::string>::first), keyPath(&Pair<std::string>::second)}));
     EXPECT_TRUE(Reflection::allNamedKeyPaths(std::any(Kind::one)).empty());
     EXPECT_TRUE(Reflection::allKeyPaths(std::any()).empty());
 }
