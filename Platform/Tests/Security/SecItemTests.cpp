@@ -284,6 +284,27 @@ TEST_F(SecItem, concurrentAddsOfOneItemLetExactlyOneThrough) {
     EXPECT_EQ(SecItemCopyMatching(everyPassword(service())).items.size(), 1u);
 }
 
+// An operation of many calls to the service may take longer than one call may.
+TEST_F(SecItem, theTimeoutBoundsEachCallToTheServiceNotTheWholeOperation) {
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    ASSERT_EQ(SecItemAdd(password("probe", "x")), errSecSuccess);
+    auto oneAdd = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    for (int i = 0; i < 80; ++i) ASSERT_EQ(SecItemAdd(password("account" + std::to_string(i), "x")), errSecSuccess);
+    // An add makes three calls, so this is many times a call's usual time, and a fraction of the removal's.
+    auto timeout = std::max(std::chrono::milliseconds(50), oneAdd * 10);
+    SecItemSetCallTimeout(timeout);
+
+    started = Clock::now();
+    auto status = SecItemDelete({.attributes = {.itemClass = ItemClass::genericPassword, .service = service()}});
+    auto took = Clock::now() - started;
+    SecItemSetCallTimeout(std::chrono::seconds(5));
+
+    EXPECT_EQ(status, errSecSuccess);
+    EXPECT_EQ(SecItemCopyMatching(everyPassword(service())).items.size(), 0u);
+    EXPECT_GT(took, timeout) << "the removal was too quick to show anything";
+}
+
 // Run in a fresh process, where no bus connection has been made yet.
 bool everyCallFailsPromptlyWithoutABus() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvane-bus", 1);
