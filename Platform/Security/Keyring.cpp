@@ -203,6 +203,10 @@ Keyring Keyring::defaultCollection(std::chrono::milliseconds timeout) {
     return Keyring(std::move(connection));
 }
 
+void Keyring::disconnect() {
+    secret_service_disconnect();
+}
+
 template <class Call>
 auto Keyring::call(Call&& call) const {
     return connection_->roundTrip(

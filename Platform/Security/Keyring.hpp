@@ -51,6 +51,9 @@ public:
     // Each call to the service, opening included, gives up once it has taken the timeout, so that a service that
     // stopped answering fails the caller instead of holding it for D-Bus's own long timeouts.
     static Keyring defaultCollection(std::chrono::milliseconds timeout);
+    // Drops the process's connection to the service, so that the next keyring connects afresh: after the
+    // service restarted, the old one only fails.
+    static void disconnect();
 
     // Items whose attributes hold every one given.
     std::vector<Item> search(const Attributes& attributes, bool loadSecrets) const;

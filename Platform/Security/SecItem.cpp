@@ -98,6 +98,7 @@ OSStatus guarded(Body&& body) {
     try {
         return body(Keyring::defaultCollection(callTimeout.load()));
     } catch (const KeyringFailure& failure) {
+        Keyring::disconnect();  // the service may have restarted: the next call connects afresh
         return failure.status;
     }
 }

@@ -11,6 +11,7 @@
 // (errSecParam otherwise), talks to the service on the caller's thread, and reports with a status, never by
 // throwing. A keychain that cannot be reached, or takes five seconds to answer one call to the service, gives
 // errSecNotAvailable; a locked one gives errSecInteractionNotAllowed, since unlocking it would need a prompt.
+// After a failure the next call connects to the service afresh, so a restarted service is found again.
 namespace Security {
 
 struct SecItemCopyResult {

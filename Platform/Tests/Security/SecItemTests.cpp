@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Platform/Security/SecItem.hpp"
+#include "testing/PrivateSecretService.hpp"
 
 namespace {
 
@@ -303,6 +304,27 @@ TEST_F(SecItem, theTimeoutBoundsEachCallToTheServiceNotTheWholeOperation) {
     EXPECT_EQ(status, errSecSuccess);
     EXPECT_EQ(SecItemCopyMatching(everyPassword(service())).items.size(), 0u);
     EXPECT_GT(took, timeout) << "the removal was too quick to show anything";
+}
+
+// Run in a fresh process, on a bus of its own, so that stopping its daemon disturbs no other test.
+bool callsWorkAgainOnceARestartedServiceIsFound() {
+    Testing::PrivateSecretService secretService;
+    KeychainAttributes first{.itemClass = ItemClass::genericPassword, .service = "restart", .account = "first"};
+    KeychainAttributes second = first;
+    second.account = "second";
+    if (SecItemAdd(first) != errSecSuccess) return false;
+
+    secretService.restartKeyring();
+    SecItemCopyMatching({.attributes = first});  // may meet the connection to the daemon that has gone
+
+    KeychainQuery both{.attributes = {.itemClass = ItemClass::genericPassword, .service = "restart"},
+                       .matchLimit = MatchLimit::all};
+    return SecItemAdd(second) == errSecSuccess && SecItemCopyMatching(both).items.size() == 2;
+}
+
+TEST(SecItemDeathTest, callsWorkAgainAfterTheServiceRestarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(callsWorkAgainOnceARestartedServiceIsFound() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 // Run in a fresh process, where no bus connection has been made yet.
