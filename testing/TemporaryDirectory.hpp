@@ -4,7 +4,8 @@
 
 namespace Testing {
 
-// A fresh folder under the system's temporary directory, removed with everything in it on destruction.
+// A fresh folder under the system's temporary directory, removed with everything in it on destruction. One
+// made in a death test's process, which ends without destroying it, is removed when the test program ends.
 class TemporaryDirectory {
 public:
     TemporaryDirectory();

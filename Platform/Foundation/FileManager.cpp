@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -54,13 +56,28 @@ void makeFolder(const fs::path& path, fs::perms permissions) {
     if (::chmod(path.c_str(), mode) != 0) throw FileError::fromErrno(Operation::createFolder, path);
 }
 
+Date modificationDate(const struct stat& info) {
+    return Date::fromTimeIntervalSince1970(static_cast<double>(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec / 1e9);
+}
+
+constexpr std::string_view temporarySuffix = ".XXXXXX";  // mkostemp fills it with letters and digits
+
+// The name an atomic write of `name` wrote into first, or none when `temporary` is no such name.
+std::optional<std::string_view> atomicWriteTarget(std::string_view temporary) {
+    if (temporary.size() <= 1 + temporarySuffix.size() || temporary.front() != '.') return std::nullopt;
+    auto suffix = temporary.substr(temporary.size() - temporarySuffix.size());
+    if (suffix.front() != '.' || !std::all_of(suffix.begin() + 1, suffix.end(), [](char c) { return std::isalnum(c); }))
+        return std::nullopt;
+    return temporary.substr(1, temporary.size() - 1 - temporarySuffix.size());
+}
+
 void writeAtomically(const Data& data, const fs::path& path) {
     auto folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // mkostemp makes the file with mode 0600 and a name no one else holds.
     // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) about "." + std::string.
     std::string name = ".";
     name += path.filename().string();
-    name += ".XXXXXX";
+    name += temporarySuffix;
     std::string temporary = (folder / name).string();
     int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) throw FileError::fromErrno(Operation::write, path);
@@ -151,8 +168,7 @@ FileAttributes FileManager::attributesOfItem(const fs::path& atPath) const {
     attributes.size = static_cast<std::uint64_t>(info.st_size);
     attributes.type = fileType(info.st_mode);
     attributes.posixPermissions = static_cast<fs::perms>(info.st_mode & 07777);
-    attributes.modificationDate =
-        Date::fromTimeIntervalSince1970(static_cast<double>(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec / 1e9);
+    attributes.modificationDate = modificationDate(info);
     return attributes;
 }
 
@@ -175,6 +191,21 @@ void FileManager::write(const Data& data, const fs::path& toPath, WritingOptions
     }
     auto file = FileDescriptor::open(toPath, O_WRONLY | O_CREAT | O_TRUNC, privateFileMode);
     file.writeAll(data.bytes(), data.count(), toPath);
+}
+
+void FileManager::removeAtomicWriteLeftovers(const fs::path& inFolder,
+                                             const std::function<bool(std::string_view name)>& isOwnFile,
+                                             double olderThan) const {
+    auto latest = Date::now().timeIntervalSince1970() - olderThan;
+    std::error_code error;
+    for (fs::directory_iterator entry(inFolder, error), end; !error && entry != end; entry.increment(error)) {
+        auto name = entry->path().filename().string();
+        auto target = atomicWriteTarget(name);
+        struct stat info;
+        if (!target || !isOwnFile(*target) || ::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (modificationDate(info).timeIntervalSince1970() < latest) ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace Foundation

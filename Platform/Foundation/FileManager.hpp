@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
@@ -69,6 +71,12 @@ public:
     // reader sees the old content or the new, never a part; the file then has mode 0600.
     virtual void write(const Data& data, const std::filesystem::path& toPath,
                        WritingOptions options = WritingOptions::none) const;
+    // Removes the temporary files that atomic writes left in the folder when their process died
+    // (".<name>.XXXXXX"), for the names `isOwnFile` accepts, last changed more than `olderThan` seconds
+    // ago: a younger one may belong to a write still under way. Reports nothing; a missing folder holds none.
+    virtual void removeAtomicWriteLeftovers(const std::filesystem::path& inFolder,
+                                            const std::function<bool(std::string_view name)>& isOwnFile,
+                                            double olderThan) const;
 
 protected:
     FileManager() = default;

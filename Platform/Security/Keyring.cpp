@@ -1,9 +1,12 @@
 #include "Platform/Security/Keyring.hpp"
 
+// For the calls by object path, which let a search and each item it finds be a call of their own.
+#define SECRET_API_SUBJECT_TO_CHANGE 1
 #include <libsecret/secret.h>
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Security {
@@ -115,13 +118,10 @@ std::optional<Foundation::Data> secretOf(SecretItem* item) {
 
 }  // namespace
 
-// The default collection, and a watchdog that cancels every call still under way when time is up.
+// The default collection, and a watchdog that cancels a call to the service that takes longer than the timeout.
+// Each call is timed on its own, so an operation of many calls may take longer than one.
 struct Keyring::Connection {
-    explicit Connection(std::chrono::milliseconds timeout)
-        : watchdog([this, timeout] {
-              std::unique_lock lock(mutex);
-              if (!finished.wait_for(lock, timeout, [this] { return done; })) g_cancellable_cancel(cancellable);
-          }) {}
+    explicit Connection(std::chrono::milliseconds timeout) : timeout(timeout), watchdog([this] { watch(); }) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
@@ -129,16 +129,56 @@ struct Keyring::Connection {
             std::lock_guard lock(mutex);
             done = true;
         }
-        finished.notify_one();
+        changed.notify_one();
         watchdog.join();
         if (collection != nullptr) g_object_unref(collection);
         g_object_unref(cancellable);
     }
 
+    // Runs one call to the service under the watchdog; the call is given the cancellable to pass on.
+    template <class Call>
+    auto roundTrip(Call&& call) {
+        arm(std::chrono::steady_clock::now() + timeout);
+        struct Disarm {
+            Connection& connection;
+            ~Disarm() { connection.arm(std::nullopt); }
+        } disarm{*this};
+        return call(cancellable);
+    }
+
     GCancellable* cancellable = g_cancellable_new();
+    std::unique_ptr<SecretService, decltype(&g_object_unref)> service{nullptr, &g_object_unref};
     SecretCollection* collection = nullptr;
+
+private:
+    void arm(std::optional<std::chrono::steady_clock::time_point> until) {
+        {
+            std::lock_guard lock(mutex);
+            deadline = until;
+            ++round;
+        }
+        changed.notify_one();
+    }
+
+    void watch() {
+        std::unique_lock lock(mutex);
+        while (!done) {
+            auto seen = round;
+            auto stillWaiting = [&] { return done || round != seen; };
+            if (!deadline) {
+                changed.wait(lock, stillWaiting);
+            } else if (!changed.wait_until(lock, *deadline, stillWaiting)) {
+                g_cancellable_cancel(cancellable);
+                deadline.reset();
+            }
+        }
+    }
+
+    std::chrono::milliseconds timeout;
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable changed;
+    std::optional<std::chrono::steady_clock::time_point> deadline;  // of the call under way
+    std::uint64_t round = 0;                                        // counts the calls begun and ended
     bool done = false;
     std::thread watchdog;  // last, so that it starts once the rest is set up
 };
@@ -149,34 +189,46 @@ std::string KeyringFailure::description() const {
 
 Keyring Keyring::defaultCollection(std::chrono::milliseconds timeout) {
     auto connection = std::make_shared<Connection>(timeout);
-    GCancellable* cancellable = connection->cancellable;
-    std::shared_ptr<void> service(required([&](GError** error) {
-                                      return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, error);
-                                  }),
-                                  g_object_unref);
-    connection->collection = required([&](GError** error) {
-        return secret_collection_for_alias_sync(static_cast<SecretService*>(service.get()), SECRET_COLLECTION_DEFAULT,
-                                                SECRET_COLLECTION_NONE, cancellable, error);
+    connection->service.reset(connection->roundTrip([&](GCancellable* cancellable) {
+        return required(
+            [&](GError** error) { return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, error); });
+    }));
+    connection->collection = connection->roundTrip([&](GCancellable* cancellable) {
+        return required([&](GError** error) {
+            return secret_collection_for_alias_sync(connection->service.get(), SECRET_COLLECTION_DEFAULT,
+                                                    SECRET_COLLECTION_NONE, cancellable, error);
+        });
     });
     if (secret_collection_get_locked(connection->collection)) throw KeyringFailure(errSecInteractionNotAllowed);
     return Keyring(std::move(connection));
 }
 
+void Keyring::disconnect() {
+    secret_service_disconnect();
+}
+
+template <class Call>
+auto Keyring::call(Call&& call) const {
+    return connection_->roundTrip(
+        [&](GCancellable* cancellable) { return required([&](GError** error) { return call(cancellable, error); }); });
+}
+
 std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool loadSecrets) const {
     auto query = table(attributes);
-    auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | (loadSecrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
     ErrorSlot slot;
-    GList* found = secret_collection_search_sync(connection_->collection, schema(), query.get(), flags,
-                                                 connection_->cancellable, slot.out());
+    std::unique_ptr<gchar*, decltype(&g_strfreev)> paths(connection_->roundTrip([&](GCancellable* cancellable) {
+        return secret_collection_search_for_dbus_paths_sync(connection_->collection, schema(), query.get(), cancellable,
+                                                            slot.out());
+    }),
+                                                         &g_strfreev);
     slot.check();
+    auto flags = loadSecrets ? SECRET_ITEM_LOAD_SECRET : SECRET_ITEM_NONE;
     std::vector<Item> items;
-    for (GList* node = found; node != nullptr; node = node->next) {
-        auto* item = static_cast<SecretItem*>(node->data);
-        items.push_back(Item{{}, {}, {}, std::shared_ptr<void>(item, g_object_unref)});
-    }
-    g_list_free(found);
-    for (auto& item : items) {
-        SecretItem* handle = itemOf(item);
+    for (gchar** path = paths.get(); path != nullptr && *path != nullptr; ++path) {
+        SecretItem* handle = call([&](GCancellable* cancellable, GError** error) {
+            return secret_item_new_for_dbus_path_sync(connection_->service.get(), *path, flags, cancellable, error);
+        });
+        Item item{{}, {}, {}, std::shared_ptr<void>(handle, g_object_unref)};
         if (secret_item_get_locked(handle)) throw KeyringFailure(errSecInteractionNotAllowed);
         item.attributes = attributesOf(handle);
         item.label = labelOf(handle);
@@ -184,6 +236,7 @@ std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool lo
             item.secret = secretOf(handle);
             if (!item.secret) throw KeyringFailure(errSecNotAvailable);
         }
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -191,34 +244,36 @@ std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool lo
 void Keyring::create(const Attributes& attributes, const std::string& label, const Foundation::Data& secret) const {
     auto stored = table(attributes);
     auto data = value(secret);
-    g_object_unref(required([&](GError** error) {
+    g_object_unref(call([&](GCancellable* cancellable, GError** error) {
         return secret_item_create_sync(connection_->collection, schema(), stored.get(), label.c_str(), data.get(),
-                                       SECRET_ITEM_CREATE_NONE, connection_->cancellable, error);
+                                       SECRET_ITEM_CREATE_NONE, cancellable, error);
     }));
 }
 
 void Keyring::setSecret(const Item& item, const Foundation::Data& secret) const {
     auto data = value(secret);
-    required([&](GError** error) {
-        return secret_item_set_secret_sync(itemOf(item), data.get(), connection_->cancellable, error);
+    call([&](GCancellable* cancellable, GError** error) {
+        return secret_item_set_secret_sync(itemOf(item), data.get(), cancellable, error);
     });
 }
 
 void Keyring::setLabel(const Item& item, const std::string& label) const {
-    required([&](GError** error) {
-        return secret_item_set_label_sync(itemOf(item), label.c_str(), connection_->cancellable, error);
+    call([&](GCancellable* cancellable, GError** error) {
+        return secret_item_set_label_sync(itemOf(item), label.c_str(), cancellable, error);
     });
 }
 
 void Keyring::setAttributes(const Item& item, const Attributes& attributes) const {
     auto stored = table(attributes);
-    required([&](GError** error) {
-        return secret_item_set_attributes_sync(itemOf(item), schema(), stored.get(), connection_->cancellable, error);
+    call([&](GCancellable* cancellable, GError** error) {
+        return secret_item_set_attributes_sync(itemOf(item), schema(), stored.get(), cancellable, error);
     });
 }
 
 void Keyring::remove(const Item& item) const {
-    required([&](GError** error) { return secret_item_delete_sync(itemOf(item), connection_->cancellable, error); });
+    call([&](GCancellable* cancellable, GError** error) {
+        return secret_item_delete_sync(itemOf(item), cancellable, error);
+    });
 }
 
 }  // namespace Security

@@ -48,9 +48,12 @@ public:
         std::shared_ptr<void> handle;            // the service's item
     };
 
-    // Every call through the keyring gives up once the timeout has passed since it was opened, so that a service
-    // that stopped answering fails the caller instead of holding it for D-Bus's own long timeouts.
+    // Each call to the service, opening included, gives up once it has taken the timeout, so that a service that
+    // stopped answering fails the caller instead of holding it for D-Bus's own long timeouts.
     static Keyring defaultCollection(std::chrono::milliseconds timeout);
+    // Drops the process's connection to the service, so that the next keyring connects afresh: after the
+    // service restarted, the old one only fails.
+    static void disconnect();
 
     // Items whose attributes hold every one given.
     std::vector<Item> search(const Attributes& attributes, bool loadSecrets) const;
@@ -62,6 +65,9 @@ public:
 
 private:
     struct Connection;
+    // A call that reports through a GError and gives a pointer or flag, run under the watchdog.
+    template <class Call>
+    auto call(Call&& call) const;
     explicit Keyring(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
     std::shared_ptr<Connection> connection_;

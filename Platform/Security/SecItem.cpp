@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 
 #include "Platform/Security/Keyring.hpp"
@@ -87,7 +88,7 @@ std::vector<Keyring::Item> matches(const Keyring& keyring, const KeychainAttribu
 }
 
 // Far beyond what a call takes on a working service, well within what a caller can wait.
-constexpr std::chrono::seconds callTimeout{5};
+std::atomic<std::chrono::milliseconds> callTimeout{std::chrono::seconds(5)};
 
 // One call at a time in this process, so that a check and the change it decides stay together.
 template <class Body>
@@ -95,13 +96,18 @@ OSStatus guarded(Body&& body) {
     static std::mutex lock;
     std::lock_guard held(lock);
     try {
-        return body(Keyring::defaultCollection(callTimeout));
+        return body(Keyring::defaultCollection(callTimeout.load()));
     } catch (const KeyringFailure& failure) {
+        Keyring::disconnect();  // the service may have restarted: the next call connects afresh
         return failure.status;
     }
 }
 
 }  // namespace
+
+void SecItemSetCallTimeout(std::chrono::milliseconds timeout) {
+    callTimeout = timeout;
+}
 
 OSStatus SecItemAdd(const KeychainAttributes& attributes) {
     if (!isValidQuery(attributes)) return errSecParam;

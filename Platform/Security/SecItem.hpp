@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
@@ -8,8 +9,9 @@
 
 // Keychain items kept by the Secret Service in its default collection. Every call needs an item class
 // (errSecParam otherwise), talks to the service on the caller's thread, and reports with a status, never by
-// throwing. A keychain that cannot be reached, or stops answering for five seconds, gives errSecNotAvailable;
-// a locked one gives errSecInteractionNotAllowed, since unlocking it would need a prompt.
+// throwing. A keychain that cannot be reached, or takes five seconds to answer one call to the service, gives
+// errSecNotAvailable; a locked one gives errSecInteractionNotAllowed, since unlocking it would need a prompt.
+// After a failure the next call connects to the service afresh, so a restarted service is found again.
 namespace Security {
 
 struct SecItemCopyResult {
@@ -28,5 +30,8 @@ PLATFORM_API SecItemCopyResult SecItemCopyMatching(const KeychainQuery& query);
 
 // Deletes every item the query matches, whatever its match limit.
 PLATFORM_API OSStatus SecItemDelete(const KeychainQuery& query);
+
+// How long one call to the service may take before the operation fails (five seconds unless set). For tests.
+PLATFORM_API void SecItemSetCallTimeout(std::chrono::milliseconds timeout);
 
 }  // namespace Security

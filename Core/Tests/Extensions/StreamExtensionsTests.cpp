@@ -19,12 +19,13 @@ struct DiskFull final : Base::Error {
     std::string description() const override { return "disk full"; }
 };
 
-// An output stream that keeps what it is given, writes at most `capacity` bytes in all and can be made
-// to fail its writes, so the copy's handling of each answer can be seen.
+// An output stream that keeps what it is given, writes at most `capacity` bytes in all (while still
+// claiming space, if told to) and can be made to fail its writes, so the copy's handling of each answer
+// can be seen.
 class RecordingOutputStream final : public OutputStream {
 public:
-    explicit RecordingOutputStream(std::size_t capacity = SIZE_MAX, bool failing = false)
-        : capacity_(capacity), failing_(failing) {}
+    explicit RecordingOutputStream(std::size_t capacity = SIZE_MAX, bool failing = false, bool claimsSpace = false)
+        : capacity_(capacity), failing_(failing), claimsSpace_(claimsSpace) {}
 
     std::ptrdiff_t write(const std::uint8_t* buffer, std::size_t maxLength) override {
         if (failing_) {
@@ -36,7 +37,7 @@ public:
         bytes.insert(bytes.end(), buffer, buffer + count);
         return static_cast<std::ptrdiff_t>(count);
     }
-    bool hasSpaceAvailable() const override { return bytes.size() < capacity_; }
+    bool hasSpaceAvailable() const override { return claimsSpace_ || bytes.size() < capacity_; }
 
     std::vector<std::size_t> writes;
     std::vector<std::uint8_t> bytes;
@@ -44,6 +45,7 @@ public:
 private:
     std::size_t capacity_;
     bool failing_;
+    bool claimsSpace_;
 };
 
 // An input stream whose first read fails.
@@ -101,16 +103,18 @@ TEST(StreamCopy, theOutputStreamsOwnErrorIsPassedOnAndTheInputIsClosed) {
 }
 
 TEST(StreamCopy, bytesLeftWhenTheOutputIsFullAreAWriteError) {
-    RecordingOutputStream output(1500);
-    output.open();
-    try {
-        Core::write(output, bytes(2500));
-        FAIL() << "the copy reported success with bytes dropped";
-    } catch (const Core::StreamError& error) {
-        EXPECT_EQ(error.kind(), Core::StreamError::Kind::writeError);
-        EXPECT_FALSE(error.underlying().has_value());
+    for (bool claimsSpace : {false, true}) {  // full, or claiming space but taking no byte
+        RecordingOutputStream output(1500, false, claimsSpace);
+        output.open();
+        try {
+            Core::write(output, bytes(2500));
+            ADD_FAILURE() << "the copy reported success with bytes dropped";
+        } catch (const Core::StreamError& error) {
+            EXPECT_EQ(error.kind(), Core::StreamError::Kind::writeError);
+            EXPECT_FALSE(error.underlying().has_value());
+        }
+        EXPECT_EQ(output.bytes.size(), 1500u);  // what was written stays written
     }
-    EXPECT_EQ(output.bytes.size(), 1500u);  // what was written stays written
 }
 
 TEST(StreamCopy, aFailedReadIsAReadErrorCarryingTheStreamsError) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <optional>
 
 #include "Core/Sources/Core/Replay/Replay.hpp"
@@ -67,11 +68,17 @@ TEST_F(Replay, waitsEveryIntervalAfterTheStepFinished) {
     EXPECT_EQ(steps, 2);
 }
 
-TEST_F(Replay, noIntervalsTimesOutWithoutRunningTheStep) {
-    Core::replay(
-        countingStep(), 0.1, 0, [] { return true; }, Core::ExecutionContext::main(), record());
-    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-    EXPECT_EQ(result, ReplayResult::timedOut);
+TEST_F(Replay, noTimeAllowedTimesOutAtOnceWithoutRunningTheStep) {
+    struct Case {
+        double every, for_;
+    };
+    for (auto [every, for_] : {Case{0.1, 0}, Case{std::nan(""), 3}, Case{0.1, std::nan("")}, Case{-0.1, 3}}) {
+        result.reset();
+        Core::replay(
+            countingStep(), every, for_, [] { return false; }, Core::ExecutionContext::main(), record());
+        ASSERT_TRUE(waitFor([&] { return result.has_value(); })) << every << " " << for_;
+        EXPECT_EQ(result, ReplayResult::timedOut);
+    }
     EXPECT_EQ(steps, 0);
 }
 

@@ -34,12 +34,10 @@ enum Marker : std::uint8_t {
     dictionaryMarker = 0xD0,
 };
 
-// A plist has no null; the original platform writes this text in its place and reads it back as null.
-constexpr std::string_view nullText = "$null";
-
-Value textValue(std::string text) {
-    return text == nullText ? Value() : Value(std::move(text));
-}
+// Files written before nulls were null objects hold this text in their place; a flag in the trailer's unused
+// first byte tells the files whose texts are all texts.
+constexpr std::string_view legacyNullText = "$null";
+constexpr std::size_t nullObjectsFlag = 0;
 
 bool isASCII(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -75,6 +73,7 @@ public:
         auto offsetSize = bytesFor(tableOffset);
         for (auto offset : offsets) writeUnsigned(offset, offsetSize);
         std::uint8_t trailer[6] = {};
+        trailer[nullObjectsFlag] = 1;
         out_.append(trailer, sizeof trailer);
         writeUnsigned(offsetSize, 1);
         writeUnsigned(referenceSize_, 1);
@@ -116,7 +115,7 @@ private:
         const auto& value = *object.value;
         switch (value.kind()) {
             case Value::Kind::null:
-                return writeString(nullText);
+                return writeByte(nullMarker);
             case Value::Kind::boolean:
                 return writeByte(*value.boolValue() ? trueMarker : falseMarker);
             case Value::Kind::integer:
@@ -204,6 +203,7 @@ public:
     Value read() {
         if (size_ < magicSize + trailerSize || std::memcmp(bytes_, magic, magicSize) != 0) fail("no binary header");
         auto trailer = size_ - trailerSize;
+        legacyNulls_ = bytes_[trailer + nullObjectsFlag] == 0;
         offsetSize_ = bytes_[trailer + 6];
         referenceSize_ = bytes_[trailer + 7];
         count_ = unsignedAt(trailer + 8, 8);
@@ -280,9 +280,10 @@ private:
                 if (info > 7) fail("a UID of unknown size");
                 return Value(unsignedAt(checked(offset, info + 1u), info + 1u));
             case arrayMarker:
-                return array(offset, length(offset, info), depth);
-            case dictionaryMarker:
-                return dictionary(offset, length(offset, info), depth);
+            case dictionaryMarker: {
+                auto count = length(offset, info);  // moves `offset`, so it comes before the offset is passed
+                return (marker & 0xF0) == arrayMarker ? array(offset, count, depth) : dictionary(offset, count, depth);
+            }
             default:
                 fail("an unknown object");
         }
@@ -292,6 +293,10 @@ private:
     void spend(std::uint64_t bytes) {
         if (bytes > budget_) fail("shared objects that make too large a tree");
         budget_ -= bytes;
+    }
+
+    Value textValue(std::string text) const {
+        return legacyNulls_ && text == legacyNullText ? Value() : Value(std::move(text));
     }
 
     std::uint64_t checked(std::uint64_t offset, std::uint64_t count) const {
@@ -405,6 +410,7 @@ private:
     std::uint8_t referenceSize_ = 1;
     std::uint64_t count_ = 0;
     std::uint64_t tableOffset_ = 0;
+    bool legacyNulls_ = false;  // a "$null" text is a null
 };
 
 }  // namespace

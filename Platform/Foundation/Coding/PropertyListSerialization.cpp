@@ -49,9 +49,12 @@ Value treeOf(plist_t node, std::size_t depth) {
             return Value(value);
         }
         case PLIST_STRING: {
-            char* text = nullptr;
-            plist_get_string_val(node, &text);
-            return Value(adopt(text));
+            // libplist keeps a NUL of the text, and its copying accessor aborts on one.
+            std::uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            if (!text) return Value(std::string());
+            if (std::char_traits<char>::length(text) != length) fail("a string holding a NUL");
+            return Value(std::string(text, length));
         }
         case PLIST_DATA: {
             char* bytes = nullptr;
@@ -93,6 +96,17 @@ Value treeOf(plist_t node, std::size_t depth) {
     }
 }
 
+// The '>' that ends a start tag as libplist reads it: the first one outside double-quoted attribute values.
+std::size_t startTagEnd(std::string_view text, std::size_t from) {
+    for (auto i = text.find_first_of("\">", from); i != std::string_view::npos; i = text.find_first_of("\">", i)) {
+        if (text[i] == '>') return i;
+        auto closing = text.find('"', i + 1);
+        if (closing == std::string_view::npos) return closing;
+        i = closing + 1;
+    }
+    return std::string_view::npos;
+}
+
 // libplist parses nested elements by recursion, so nesting is checked before it sees the text. Elements
 // sit two levels below the nodes they hold: under <plist>, and a leaf's own element.
 void requireShallowElements(std::string_view text) {
@@ -116,8 +130,7 @@ void requireShallowElements(std::string_view text) {
             if (nesting > 0) --nesting;
             i = skipPast(i + 2, ">");
         } else {
-            // A start tag, ending at the first '>' as libplist reads it.
-            auto end = text.find('>', i);
+            auto end = startTagEnd(text, i + 1);
             if (end == std::string_view::npos) return;  // unterminated: libplist refuses it
             if (text[end - 1] != '/' && ++nesting > maximumNesting) fail("nodes nested too deeply");
             i = end + 1;

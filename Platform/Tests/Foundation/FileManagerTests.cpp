@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "Platform/Foundation/FileError.hpp"
@@ -152,6 +153,37 @@ TEST_F(FileManagerTest, atomicReplaceIntoAMissingFolderThrows) {
     });
     EXPECT_TRUE(error.isNoSuchFile());
     EXPECT_TRUE(entries(folder.path()).empty());
+}
+
+TEST_F(FileManagerTest, removesOnlyTheStaleLeftoversOfAtomicWritesOfAcceptedNames) {
+    struct Case {
+        std::string name;
+        std::chrono::seconds age;
+        bool removed;
+    };
+    using namespace std::chrono_literals;
+    const Case cases[] = {
+        {".TokenBox.plist.a1B2c3", 120s, true},  {".TokenBox.plist.Zz9yY8", 61s, true},
+        {".TokenBox.plist.d4E5f6", 30s, false},  // a write may still be under way
+        {"TokenBox.plist", 120s, false},         {".TokenBox.plist.a1B2c", 120s, false},
+        {".TokenBox.plist.a1B2c!", 120s, false}, {".notes.txt.a1B2c3", 120s, false},
+        {".plist.a1B2c3", 120s, false},
+    };
+    for (const auto& c : cases) {
+        auto path = folder.path() / c.name;
+        std::ofstream(path) << "part";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - c.age);
+    }
+    fs::create_directory(folder.path() / ".Folder.plist.a1B2c3");
+    fs::last_write_time(folder.path() / ".Folder.plist.a1B2c3", fs::file_time_type::clock::now() - 120s);
+
+    files->removeAtomicWriteLeftovers(
+        folder.path(), [](std::string_view name) { return name.ends_with(".plist"); }, 60);
+
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder.path() / ".Folder.plist.a1B2c3"));
+    files->removeAtomicWriteLeftovers(
+        folder.path() / "missing", [](std::string_view) { return true; }, 60);
 }
 
 TEST_F(FileManagerTest, temporaryDirectoryIsAFolder) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Platform/Security/SecItem.hpp"
+#include "testing/PrivateSecretService.hpp"
 
 namespace {
 
@@ -282,6 +283,48 @@ TEST_F(SecItem, concurrentAddsOfOneItemLetExactlyOneThrough) {
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), errSecSuccess), 1);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), errSecDuplicateItem), 5);
     EXPECT_EQ(SecItemCopyMatching(everyPassword(service())).items.size(), 1u);
+}
+
+// An operation of many calls to the service may take longer than one call may.
+TEST_F(SecItem, theTimeoutBoundsEachCallToTheServiceNotTheWholeOperation) {
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    ASSERT_EQ(SecItemAdd(password("probe", "x")), errSecSuccess);
+    auto oneAdd = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    for (int i = 0; i < 80; ++i) ASSERT_EQ(SecItemAdd(password("account" + std::to_string(i), "x")), errSecSuccess);
+    // An add makes three calls, so this is many times a call's usual time, and a fraction of the removal's.
+    auto timeout = std::max(std::chrono::milliseconds(50), oneAdd * 10);
+    SecItemSetCallTimeout(timeout);
+
+    started = Clock::now();
+    auto status = SecItemDelete({.attributes = {.itemClass = ItemClass::genericPassword, .service = service()}});
+    auto took = Clock::now() - started;
+    SecItemSetCallTimeout(std::chrono::seconds(5));
+
+    EXPECT_EQ(status, errSecSuccess);
+    EXPECT_EQ(SecItemCopyMatching(everyPassword(service())).items.size(), 0u);
+    EXPECT_GT(took, timeout) << "the removal was too quick to show anything";
+}
+
+// Run in a fresh process, on a bus of its own, so that stopping its daemon disturbs no other test.
+bool callsWorkAgainOnceARestartedServiceIsFound() {
+    Testing::PrivateSecretService secretService;
+    KeychainAttributes first{.itemClass = ItemClass::genericPassword, .service = "restart", .account = "first"};
+    KeychainAttributes second = first;
+    second.account = "second";
+    if (SecItemAdd(first) != errSecSuccess) return false;
+
+    secretService.restartKeyring();
+    SecItemCopyMatching({.attributes = first});  // may meet the connection to the daemon that has gone
+
+    KeychainQuery both{.attributes = {.itemClass = ItemClass::genericPassword, .service = "restart"},
+                       .matchLimit = MatchLimit::all};
+    return SecItemAdd(second) == errSecSuccess && SecItemCopyMatching(both).items.size() == 2;
+}
+
+TEST(SecItemDeathTest, callsWorkAgainAfterTheServiceRestarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(callsWorkAgainOnceARestartedServiceIsFound() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 // Run in a fresh process, where no bus connection has been made yet.

@@ -21,6 +21,17 @@ std::string concatenated(const std::vector<LogSegment>& segments, Text text) {
 
 }  // namespace
 
+std::string LogMessageValue::utf8(char32_t codePoint) {
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = 0xFFFD;
+    auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (codePoint < 0x80) return std::string(1, byte(codePoint));
+    if (codePoint < 0x800) return {byte(0xC0 | codePoint >> 6), byte(0x80 | (codePoint & 0x3F))};
+    if (codePoint < 0x10000)
+        return {byte(0xE0 | codePoint >> 12), byte(0x80 | (codePoint >> 6 & 0x3F)), byte(0x80 | (codePoint & 0x3F))};
+    return {byte(0xF0 | codePoint >> 18), byte(0x80 | (codePoint >> 12 & 0x3F)), byte(0x80 | (codePoint >> 6 & 0x3F)),
+            byte(0x80 | (codePoint & 0x3F))};
+}
+
 std::string LogMessageValue::internal() const {
     return concatenated(segments, [](const LogSegment& segment) -> const std::string& { return segment.internal; });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
@@ -42,6 +44,14 @@ public:
     template <std::size_t N>
     LogMessageValue(const char (&literal)[N])  // NOLINT: implicit, as a literal
         : segments{Segment{std::string(literal, N - 1), std::string(literal, N - 1)}} {}
+    // A single-character literal ('a'), or a single code point (U'é'): one segment holding it. Only these
+    // exact types, so no number turns into a character.
+    template <std::same_as<char> C>
+    LogMessageValue(C character)  // NOLINT: implicit, as a literal
+        : segments{Segment{std::string(1, character), std::string(1, character)}} {}
+    template <std::same_as<char32_t> C>
+    LogMessageValue(C codePoint)  // NOLINT: implicit, as a literal
+        : segments{Segment{utf8(codePoint), utf8(codePoint)}} {}
     // A buffer filled at run time is no literal: it would show unmodified (and past its end).
     template <std::size_t N>
     LogMessageValue(char (&buffer)[N]) = delete;
@@ -66,36 +76,39 @@ public:
 
     bool operator==(const LogMessageValue& other) const { return segments == other.segments; }
 
-    // Interpolated values for the constructor above.
+    // Interpolated values for the constructor above. Each keeps a copy of what it is given (moved when
+    // it may be), so one kept past its statement still holds its value.
     template <class T>
-    static auto public_(const T& value) {
-        return interpolation(value, Modifier::public_());
+    static auto public_(T&& value) {
+        return interpolation(std::forward<T>(value), Modifier::public_());
     }
     template <class T>
-    static auto private_(const T& value) {
-        return interpolation(value, Modifier::private_());
+    static auto private_(T&& value) {
+        return interpolation(std::forward<T>(value), Modifier::private_());
     }
     template <class T>
-    static auto verbatim(const T& value, const Modifier& modifier) {
-        return LogInterpolation{[value = &value, modifier = &modifier](StringInterpolation& interpolation) {
-            interpolation.appendInterpolationVerbatim(*value, *modifier);
+    static auto verbatim(T&& value, Modifier modifier) {
+        return LogInterpolation{[value = std::forward<T>(value), modifier](StringInterpolation& interpolation) {
+            interpolation.appendInterpolationVerbatim(value, modifier);
         }};
     }
     template <class T>
-    static auto type(const Modifier& modifier) {
-        return LogInterpolation{[modifier = &modifier](StringInterpolation& interpolation) {
-            interpolation.appendInterpolation(std::type_identity<T>{}, *modifier);
+    static auto type(Modifier modifier) {
+        return LogInterpolation{[modifier](StringInterpolation& interpolation) {
+            interpolation.appendInterpolation(std::type_identity<T>{}, modifier);
         }};
     }
     // Any form of StringInterpolation::appendInterpolation, with its arguments.
     template <class... A>
-    static auto interpolation(const A&... arguments) {
-        return LogInterpolation{[... arguments = &arguments](StringInterpolation& interpolation) {
-            interpolation.appendInterpolation(*arguments...);
+    static auto interpolation(A&&... arguments) {
+        return LogInterpolation{[... arguments = std::forward<A>(arguments)](StringInterpolation& interpolation) {
+            interpolation.appendInterpolation(arguments...);
         }};
     }
 
 private:
+    static std::string utf8(char32_t codePoint);
+
     template <class Arg>
     static void append(StringInterpolation& interpolation, const Arg& argument) {
         if constexpr (isLogInterpolation<Arg>) {

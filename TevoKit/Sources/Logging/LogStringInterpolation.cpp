@@ -31,6 +31,11 @@ void LogStringInterpolation::appendEncoded(const std::optional<Foundation::Data>
     }
 }
 
+void LogStringInterpolation::appendInterpolation(const std::optional<Foundation::URL>& value,
+                                                 const LogModifier& modifier) {
+    appendText(value ? value->absoluteString() : std::string("nil"), modifier);
+}
+
 void LogStringInterpolation::appendText(std::string text, const LogModifier& modifier) {
     std::string shown = modifier.modify(text);
     segments.push_back(LogSegment{std::move(text), std::move(shown)});

@@ -15,6 +15,7 @@
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
 #include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/URL.hpp"
 #include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
 #include "TevoKit/Sources/Logging/LogModifier.hpp"
 #include "TevoKit/Sources/Logging/LogSegment.hpp"
@@ -44,6 +45,8 @@ public:
     void appendInterpolation(const std::optional<T>& value, const LogModifier& modifier) {
         appendText(textDescription(value), modifier);
     }
+    // A URL, by its absolute text; an absent one reads "nil".
+    void appendInterpolation(const std::optional<Foundation::URL>& value, const LogModifier& modifier);
     // Any describable value, by its printed form.
     template <TextDescribable T>
     void appendInterpolationVerbatim(const T& value, const LogModifier& modifier) {
@@ -96,8 +99,8 @@ private:
     void appendSegments(const LogMessageValue& value);
 };
 
-// One interpolated value and its form, made by the helpers of LogMessageValue and used at once by its
-// interpolating constructor: it refers to the values it was made from.
+// One interpolated value and its form, made by the helpers of LogMessageValue for its interpolating
+// constructor: it holds copies of the values it was made from.
 template <class Append>
 struct LogInterpolation {
     Append append;

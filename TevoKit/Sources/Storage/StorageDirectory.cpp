@@ -26,6 +26,12 @@ std::filesystem::path StorageDirectory::folder(const Foundation::FileManager& fi
     return *base / storeName;
 }
 
+void StorageDirectory::removeWriteLeftovers(const Foundation::FileManager& fileManager, const std::string& storeName,
+                                            const std::function<bool(std::string_view name)>& isStoreFile) const {
+    constexpr double inUseFor = 60;  // seconds a write in progress may leave its file unchanged
+    if (auto base = url(fileManager)) fileManager.removeAtomicWriteLeftovers(*base / storeName, isStoreFile, inUseFor);
+}
+
 void StorageDirectory::checkStoreName(const std::string& name) {
     // A NUL ends the name for the system calls, so "..\0x" would reach the parent folder.
     if (name.empty() || name == "." || name == ".." ||

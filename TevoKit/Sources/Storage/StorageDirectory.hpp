@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -27,6 +28,11 @@ struct TEVOKIT_API StorageDirectory {
     // The folder of the store of that name below the base location; stops the process when there is no base
     // location ("Unable to create path to data").
     std::filesystem::path folder(const Foundation::FileManager& fileManager, const std::string& storeName) const;
+    // Removes the temporary files that atomic writes of the store's files (those `isStoreFile` accepts) left
+    // in its folder when their process died; one changed within the last minute may belong to another process
+    // sharing the folder, and stays. Nothing happens without a base location or folder.
+    void removeWriteLeftovers(const Foundation::FileManager& fileManager, const std::string& storeName,
+                              const std::function<bool(std::string_view name)>& isStoreFile) const;
     // Stops the process when a store's name is not one folder name (empty, ".", "..", or holding "/"), so that
     // no store reaches outside its own folder.
     static void checkStoreName(const std::string& name);

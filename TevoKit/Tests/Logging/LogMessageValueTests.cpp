@@ -27,6 +27,8 @@ static_assert(!std::is_convertible_v<std::string, Value>);
 
 TEST(LogMessageValue, keepsTheLiteralPiecesAroundEachInterpolationAsSegments) {
     std::optional<int> absent;
+    auto url = Foundation::URL::create("b/c?q=1", Foundation::URL::create("http://h.example/a/"));
+    std::optional<Foundation::URL> noURL;
     struct Case {
         Value value;
         std::vector<Segment> segments;
@@ -48,9 +50,33 @@ TEST(LogMessageValue, keepsTheLiteralPiecesAroundEachInterpolationAsSegments) {
         {Value("{} and {}", Value::interpolation(std::optional<std::string>("x"), Modifier::public_()),
                Value::interpolation(7, Modifier::private_())),
          {{"", ""}, {"x", "x"}, {" and ", " and "}, {"7", "<private>"}, {"", ""}}},
+        {Value("to {}", Value::public_(*url)),
+         {{"to ", "to "}, {"http://h.example/a/b/c?q=1", "http://h.example/a/b/c?q=1"}, {"", ""}}},
+        {Value("to {}", Value::private_(url)), {{"to ", "to "}, {"http://h.example/a/b/c?q=1", "<private>"}, {"", ""}}},
+        {Value("to {}", Value::public_(noURL)), {{"to ", "to "}, {"nil", "nil"}, {"", ""}}},
+        {'x', {{"x", "x"}}},
+        {U'\u00e9', {{"\u00e9", "\u00e9"}}},
+        {U'\U0001F600', {{"\U0001F600", "\U0001F600"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.segments, c.segments) << c.value.internal();
 }
+
+TEST(LogMessageValue, anInterpolatedValueKeptPastItsStatementHoldsACopy) {
+    auto name = [] { return std::string(40, 'n'); };  // past the short-text buffer, so it lives on the heap
+    auto kept = Value::private_(name());
+    auto shown = Value::public_(name());
+    auto printed = Value::verbatim(Base::StandardError(name()), Modifier::public_());
+    auto formed = Value::interpolation(std::optional<std::string>(name()), Modifier::private_());
+
+    Value value("{}{}{}{}", kept, shown, printed, formed);
+
+    EXPECT_EQ(value.internal(), name() + name() + name() + name());
+    EXPECT_EQ(value.external(), "<private>" + name() + name() + "<private>");
+}
+
+// A number is no character literal.
+static_assert(!std::is_convertible_v<int, Value>);
+static_assert(!std::is_convertible_v<std::uint8_t, Value>);
 
 TEST(LogMessageValue, joinsSegmentsIntoTheFullAndTheShownText) {
     Value value("user {} has {} tokens", Value::private_("ann"), Value::public_(3));

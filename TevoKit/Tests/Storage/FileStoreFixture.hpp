@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ protected:
                 {entry.message.level.name, std::string(entry.metadata.function), entry.message.value.external()});
         }
         return result;
+    }
+
+    // A file last changed `age` ago, as a write that died with its process leaves it.
+    std::filesystem::path leftover(const std::string& name, std::chrono::seconds age) const {
+        auto path = folder() / name;
+        std::filesystem::create_directories(folder());
+        fileManager->write(Foundation::Data::fromString("part of a record"), path);
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+        return path;
     }
 
     static std::filesystem::perms permissions(const std::filesystem::path& path) {

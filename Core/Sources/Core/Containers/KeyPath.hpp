@@ -87,6 +87,20 @@ public:
         return oneStep<Root, Value>("member:" + identity, write ? kind : Kind::readOnly, read, write);
     }
 
+    // A one-step path from a shared pointer to the object it points to, written through the pointer unless
+    // the object is constant. Like a reference, it assumes the object is there: the pointer must not be null.
+    template <class Pointee>
+    static std::shared_ptr<const Storage> pointee() {
+        using Pointer = std::shared_ptr<Pointee>;
+        auto read = [](const void* root, const Reader& reader) { reader(static_cast<const Pointer*>(root)->get()); };
+        decltype(Storage::write) write;
+        if constexpr (!std::is_const_v<Pointee>) {
+            write = [](void* root, const Mutator& mutate) { mutate(static_cast<Pointer*>(root)->get()); };
+        }
+        return oneStep<Pointer, std::remove_const_t<Pointee>>(
+            "pointee", write ? Kind::referenceWritable : Kind::readOnly, read, write);
+    }
+
     // A one-step path computed by get (and written back by set, when given).
     template <class Root, class Value>
     static std::shared_ptr<const Storage> computed(std::string identity, std::function<Value(const Root&)> get,

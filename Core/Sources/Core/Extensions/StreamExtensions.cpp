@@ -19,7 +19,7 @@ void writeChunk(Foundation::OutputStream& output, const std::uint8_t* bytes, std
     while (count > 0 && output.hasSpaceAvailable()) {
         auto written = output.write(bytes, count);
         if (auto error = output.streamError()) error->rethrow();
-        if (written < 0) throw StreamError::writeError();
+        if (written <= 0) throw StreamError::writeError();  // taking no byte would loop for ever
         bytes += written;
         count -= static_cast<std::size_t>(written);
     }

@@ -1,5 +1,6 @@
 #include "Core/Sources/Core/Replay/Replay.hpp"
 
+#include <cmath>
 #include <memory>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -9,6 +10,12 @@ namespace Core {
 
 namespace {
 
+// No time at all when either is NaN: the clock would take NaN as never, so no attempt would ever be late.
+double timeAllowed(double every, double for_) {
+    auto span = every * for_;
+    return std::isnan(span) ? 0 : span;
+}
+
 // One replay from its call to its result; each attempt and each pending done keeps it alive.
 class Replay : public std::enable_shared_from_this<Replay> {
 public:
@@ -16,7 +23,7 @@ public:
            ExecutionContext deliverOn, std::function<void(ReplayResult)> complete)
         : block_(std::move(block)),
           every_(every),
-          deadline_(Dispatch::DispatchWallTime::now() + every * for_),
+          deadline_(Dispatch::DispatchWallTime::now() + timeAllowed(every, for_)),
           orUntil_(std::move(orUntil)),
           deliverOn_(std::move(deliverOn)),
           complete_(std::move(complete)) {}

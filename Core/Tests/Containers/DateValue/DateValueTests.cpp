@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "Core/Sources/Core/Containers/DateValue/DateValue.hpp"
@@ -70,7 +72,10 @@ TEST(DateValue, theLayoutWithoutZoneReadsAsUTC) {
 }
 
 TEST(DateValue, textThatIsNotTheLayoutFailsWithDataCorruptedAtTheEmptyPath) {
-    for (std::string text : {"2020-01-02T03:04:05Z", "2020-01-02 03:04:05.678Z", "yesterday", ""}) {
+    for (std::string text : {"2020-01-02T03:04:05Z", "2020-01-02 03:04:05.678Z", "yesterday", "",
+                             "2020-01-02T03:04:05.67Z", "2020-01-02T03:04:05.6789Z", "2020-01-02T04:04:05.678+0100",
+                             "2020-01-02T04:04:05.678+01", "20-01-02T03:04:05.678Z", "02020-01-02T03:04:05.678Z",
+                             "2020-01-02T03:04:05.678z", "2020-01-02T03:04:05.678 Z", "2020-01-02T03:04:05.678"}) {
         try {
             decodeJSON<Record>(R"({"when":")" + text + R"("})");
             FAIL() << text;
@@ -81,7 +86,30 @@ TEST(DateValue, textThatIsNotTheLayoutFailsWithDataCorruptedAtTheEmptyPath) {
             EXPECT_EQ(error.context().debugDescription, "Unable to convert '" + text + "' to ISO8601 date");
         }
     }
-    EXPECT_THROW(WithoutZone(std::string("2020-01-02T03:04:05.678Z")), Foundation::DecodingError);
+    for (std::string text : {"2020-01-02T03:04:05.678Z", "2020-01-02T03:04:05.678+00:00", "2020-01-02T03:04:05.67",
+                             "2020-01-02T03:04:05.6789", "20-01-02T03:04:05.678", "2020-01-02T03:04:05"})
+        EXPECT_THROW(WithoutZone{text}, Foundation::DecodingError) << text;
+}
+
+TEST(DateValue, theFirstAndLastMillisecondOfFourDigitYearsAreWritten) {
+    EXPECT_EQ(WithZone(Date::fromTimeIntervalSince1970(-62135769600)).value(), "0001-01-01T00:00:00.000Z");
+    EXPECT_EQ(WithoutZone(Date::fromTimeIntervalSince1970(253402300799.999)).value(), "9999-12-31T23:59:59.999");
+}
+
+TEST(DateValue, aDateTheLayoutCannotHoldFailsToEncodeWithInvalidValue) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (double seconds :
+         {std::nan(""), infinity, -infinity, 1e18, -1e18, -62135769600.001, 253402300800.0, 253402300799.9996}) {
+        for (auto encode : {+[](Date date) { WithZone{date}; }, +[](Date date) { WithoutZone{date}; }}) {
+            try {
+                encode(Date::fromTimeIntervalSince1970(seconds));
+                ADD_FAILURE() << seconds;
+            } catch (const Foundation::EncodingError& error) {
+                EXPECT_EQ(error.type(), "Date");
+                EXPECT_TRUE(error.context().codingPath.empty());
+            }
+        }
+    }
 }
 
 TEST(DateValue, timestampsAreSecondsSince1970) {

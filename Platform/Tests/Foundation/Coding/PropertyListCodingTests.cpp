@@ -51,6 +51,7 @@ TEST(PropertyListCoding, writesTheStandardLayout) {
     auto data = PropertyListEncoder().encode(std::map<std::string, int>{{"a", 1}});
     Bytes expected{'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xD1, 0x01, 0x02, 0x51, 'a', 0x10, 0x01, 0x08, 0x0B, 0x0D};
     Bytes trailer(32, 0);
+    trailer[0] = 1;  // an unused byte: nulls are null objects
     trailer[6] = 1;
     trailer[7] = 1;
     trailer[15] = 3;
@@ -59,13 +60,40 @@ TEST(PropertyListCoding, writesTheStandardLayout) {
     EXPECT_EQ(data.vector(), expected);
 }
 
-TEST(PropertyListCoding, nullIsWrittenAsTheOriginalPlaceholder) {
-    std::vector<std::optional<int>> values{1, std::nullopt};
+TEST(PropertyListCoding, nullAndTheTextOfTheOldNullPlaceholderBothRoundTrip) {
+    std::vector<std::optional<std::string>> values{"ordinary", "$null", std::nullopt};
     auto data = PropertyListEncoder().encode(values);
 
-    EXPECT_NE(data.toString().find("$null"), std::string::npos);
-    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<int>>>(data), values);
+    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<std::string>>>(data), values);
+    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::string>>(
+                  PropertyListEncoder().encode(std::vector<std::string>{"$null"})),
+              std::vector<std::string>{"$null"});
 }
+
+TEST(PropertyListCoding, filesWrittenWithTheOldNullPlaceholderStillReadItAsNull) {
+    auto old = binaryPlist({{0xA2, 0x01, 0x02}, {0x55, '$', 'n', 'u', 'l', 'l'}, {0x10, 0x07}});
+    EXPECT_EQ(PropertyListDecoder().decode<std::vector<std::optional<int>>>(old),
+              (std::vector<std::optional<int>>{std::nullopt, 7}));
+}
+
+class PropertyListContainerSizes : public testing::TestWithParam<int> {};
+
+// From 15 entries on, a container's count follows its marker as an integer object.
+TEST_P(PropertyListContainerSizes, containersRoundTripAtEverySize) {
+    std::vector<std::vector<int>> arrays{{}};
+    std::map<std::string, std::vector<int>> dictionaries;
+    for (int i = 0; i < GetParam(); ++i) {
+        arrays.front().push_back(i);
+        dictionaries["k" + std::to_string(i)] = {i, i + 1};
+    }
+    arrays.push_back(arrays.front());
+
+    EXPECT_EQ(PropertyListDecoder().decode<decltype(arrays)>(PropertyListEncoder().encode(arrays)), arrays);
+    EXPECT_EQ(PropertyListDecoder().decode<decltype(dictionaries)>(PropertyListEncoder().encode(dictionaries)),
+              dictionaries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PropertyListContainerSizes, testing::Values(14, 15, 20, 300));
 
 TEST(PropertyListCoding, xmlPropertyListDecodes) {
     struct Metadata {
@@ -157,9 +185,9 @@ Data sharedPayload(std::uint8_t marker, std::size_t count) {
 }
 
 // XML arrays nested `depth` deep, with `inside` in the innermost one.
-std::string nestedXMLArrays(std::size_t depth, const std::string& inside = "") {
+std::string nestedXMLArrays(std::size_t depth, const std::string& inside = "", const std::string& open = "<array>") {
     std::string text;
-    for (std::size_t i = 0; i < depth; ++i) text += "<array>";
+    for (std::size_t i = 0; i < depth; ++i) text += open;
     text += inside;
     for (std::size_t i = 0; i < depth; ++i) text += "</array>";
     return text;
@@ -189,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"largeStringSharedOverAndOver", sharedPayload(0x50, 4000)},
                     CorruptCase{"xmlNestedTooDeeply", xmlPlist(nestedXMLArrays(300000))},
                     CorruptCase{"xmlJustPastTheDepthLimit", xmlPlist(nestedXMLArrays(514))},
+                    CorruptCase{"xmlStringHoldingANul", Data::fromString(std::string("<string>\0</string>", 18))},
+                    CorruptCase{"xmlNestedTooDeeplyBehindQuotedSlashes",
+                                xmlPlist(nestedXMLArrays(300000, "", "<array a=\"/>\">"))},
                     CorruptCase{"xmlDictionaryMemberTooDeep",
                                 Data::fromString("<dict><key>k</key>" + nestedXMLArrays(513) + "</dict>")}),
     [](const auto& info) { return info.param.name; });

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <typeindex>
@@ -17,6 +19,13 @@
 #include "TevoKit/Sources/Logging/KeyPathReflection/StoredProperty.hpp"
 
 namespace TevoKit {
+
+// Naming a specialization of it makes its flag exist (TEVOKIT_REFLECTABLE).
+template <const bool*>
+struct ReflectionRegistration {};
+
+template <class T>
+concept SharedPointer = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
 // A type's stored properties as named key paths. A record or class lists its own properties with
 // TEVOKIT_REFLECTABLE or TEVOKIT_REFLECTABLE_CLASS beside them; every other type (enumerations,
@@ -84,11 +93,14 @@ public:
     // Every property below keyPath, depth-first in declaration order: each property directly followed by
     // those below it, its names being context followed by its path from L. A name beginning with "_" is
     // left out with everything below it.
+    // A property held by shared pointer is listed as the object it points to (the pointer must not be null
+    // where such a key path is used); a type already being listed further up is not entered again that way.
     template <class R, class L>
     static std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>> allNestedNamedKeyPaths(
         const Core::KeyPath<R, L>& keyPath, const std::vector<std::string>& context) {
         std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>> nested;
-        appendNested(keyPath, context, nested);
+        std::vector<std::type_index> listing;
+        appendNested(keyPath, context, nested, listing);
         return nested;
     }
 
@@ -116,19 +128,34 @@ private:
         return {property.name, property.template keyPath<T::tevokitReflectedAsClass>()};
     }
 
+    // `listing` holds the types whose properties are being listed, outermost first.
     template <class R, class L>
     static void appendNested(const Core::KeyPath<R, L>& keyPath, const std::vector<std::string>& context,
-                             std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested) {
+                             std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested,
+                             std::vector<std::type_index>& listing) {
         if constexpr (listsProperties<L>()) {
-            std::apply([&](const auto&... property) { (appendProperty(keyPath, context, property, nested), ...); },
-                       L::tevokitStoredProperties());
+            listing.emplace_back(typeid(L));
+            std::apply(
+                [&](const auto&... property) { (appendProperty(keyPath, context, property, nested, listing), ...); },
+                L::tevokitStoredProperties());
+            listing.pop_back();
+        } else if constexpr (SharedPointer<L>) {
+            using Pointee = typename L::element_type;
+            if constexpr (listsProperties<std::remove_const_t<Pointee>>()) {
+                if (std::find(listing.begin(), listing.end(), typeid(Pointee)) != listing.end()) return;
+                auto step = Core::AnyKeyPath::pointee<Pointee>();
+                Core::KeyPath<R, std::remove_const_t<Pointee>> object(
+                    Core::AnyKeyPath::join(*keyPath.storage(), *step));
+                appendNested(object, context, nested, listing);
+            }
         }
     }
 
     template <class R, class L, class Property>
     static void appendProperty(const Core::KeyPath<R, L>& keyPath, const std::vector<std::string>& context,
                                const Property& property,
-                               std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested) {
+                               std::vector<NestedNamedKeyPath<Core::PartialKeyPath<R>>>& nested,
+                               std::vector<std::type_index>& listing) {
         if (property.name[0] == '_') return;
         auto names = context;
         names.emplace_back(property.name);
@@ -136,7 +163,7 @@ private:
         auto step = property.template keyPath<L::tevokitReflectedAsClass>();
         Core::KeyPath<R, Value> path(Core::AnyKeyPath::join(*keyPath.storage(), *step.storage()));
         nested.push_back({names, path});
-        appendNested(path, names, nested);
+        appendNested(path, names, nested, listing);
     }
 
     template <class K>
@@ -163,14 +190,16 @@ private:
 
 #define TEVOKIT_STORED_PROPERTY(field) std::make_tuple(::TevoKit::storedProperty(#field, &Self::field)),
 
-#define TEVOKIT_STORED_PROPERTIES(Type, isClass, ...)                                                \
-    using TevoKitReflectedType = Type;                                                               \
-    static constexpr bool tevokitReflectedAsClass = isClass;                                         \
-    static auto tevokitStoredProperties() {                                                          \
-        using Self = Type;                                                                           \
-        return std::tuple_cat(CODING_FOR_EACH(TEVOKIT_STORED_PROPERTY, __VA_ARGS__) std::tuple<>{}); \
-    }                                                                                                \
-    static inline const bool tevokitRegisteredForReflection = ::TevoKit::Reflection::registerType<Type>();
+#define TEVOKIT_STORED_PROPERTIES(Type, isClass, ...)                                                      \
+    using TevoKitReflectedType = Type;                                                                     \
+    static constexpr bool tevokitReflectedAsClass = isClass;                                               \
+    static auto tevokitStoredProperties() {                                                                \
+        using Self = Type;                                                                                 \
+        return std::tuple_cat(CODING_FOR_EACH(TEVOKIT_STORED_PROPERTY, __VA_ARGS__) std::tuple<>{});       \
+    }                                                                                                      \
+    static inline const bool tevokitRegisteredForReflection = ::TevoKit::Reflection::registerType<Type>(); \
+    /* Names the flag, so that each instance of a class template registers too. */                         \
+    using TevoKitRegistration = ::TevoKit::ReflectionRegistration<&tevokitRegisteredForReflection>;
 
 // Lists a record's stored properties for reflection, every one in declaration order, "_" names included.
 // Put it in a public section of the record; it may name private members.

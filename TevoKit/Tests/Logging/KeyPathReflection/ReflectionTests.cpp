@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -53,6 +54,27 @@ public:
 class Unlisted : public Vehicle {};
 
 enum class Kind { one, two };
+
+template <class T>
+struct Pair {
+    T first;
+    T second;
+    TEVOKIT_REFLECTABLE(Pair, first, second)
+};
+
+class Engine {
+public:
+    int power = 1;
+    std::shared_ptr<Engine> spare;  // a type already being listed is not entered again
+    TEVOKIT_REFLECTABLE_CLASS(Engine, power, spare)
+};
+
+struct Garage {
+    std::shared_ptr<Car> car;
+    std::shared_ptr<const Point> mark;
+    std::shared_ptr<Engine> engine;
+    TEVOKIT_REFLECTABLE(Garage, car, mark, engine)
+};
 
 template <class T>
 std::vector<std::string> names(const std::vector<TevoKit::NamedKeyPath<T>>& named) {
@@ -115,6 +137,25 @@ TEST(Reflection, nestedListingGoesDepthFirstAndSkipsUnderscoreNamesWithTheirSubt
     EXPECT_EQ(x->get(hidden), 9);
 }
 
+TEST(Reflection, nestedListingDescendsIntoObjectsHeldByPointer) {
+    auto nested = Reflection::allNestedNamedKeyPaths(Core::identityKeyPath<Garage>(), {});
+    std::vector<std::vector<std::string>> expected{{"car"},    {"car", "own"},      {"car", "fixed"},
+                                                   {"mark"},   {"mark", "x"},       {"mark", "y"},
+                                                   {"engine"}, {"engine", "power"}, {"engine", "spare"}};
+    ASSERT_EQ(nested.size(), expected.size());
+    for (std::size_t i = 0; i < nested.size(); ++i) EXPECT_EQ(nested[i].names, expected[i]);
+
+    Garage garage{std::make_shared<Car>(), std::make_shared<const Point>(Point{4, 5}), nullptr};
+    auto own = nested[1].keyPath.as<Core::ReferenceWritableKeyPath<Garage, int>>();
+    ASSERT_TRUE(own);
+    own->set(garage, 7);
+    EXPECT_EQ(garage.car->own, 7);
+    auto y = nested[5].keyPath.as<Core::KeyPath<Garage, int>>();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->get(garage), 5);
+    EXPECT_FALSE((nested[5].keyPath.as<Core::WritableKeyPath<Garage, int>>()));  // the point is constant
+}
+
 TEST(Reflection, valuesOfPlatformTypesListWhatTheyHold) {
     std::vector<int> list{5, 6};
     auto entries = Reflection::allNamedKeyPaths(list);
@@ -171,6 +212,10 @@ TEST(Reflection, findsTheFormsOfAValueOrTypeKnownOnlyAtRunTime) {
               (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(Reflection::allKeyPathsForUnderlyingTypeOf(typeid(Point)),
               (std::vector<AnyKeyPath>{keyPath(&Point::x), keyPath(&Point::y)}));
+    EXPECT_EQ(names(Reflection::allNamedKeyPaths(std::any(Pair<int>{1, 2}))),
+              (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Reflection::allKeyPathsForUnderlyingTypeOf(typeid(Pair<std::string>)),
+              (std::vector<AnyKeyPath>{keyPath(&Pair<std::string>::first), keyPath(&Pair<std::string>::second)}));
     EXPECT_TRUE(Reflection::allNamedKeyPaths(std::any(Kind::one)).empty());
     EXPECT_TRUE(Reflection::allKeyPaths(std::any()).empty());
 }

@@ -5,11 +5,16 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
+#include "Platform/Foundation/FileError.hpp"
 #include "TevoKit/Sources/Storage/DataStore/RecordingTransaction.hpp"
 
 namespace TevoKit {
 
 using Value = Logger::Message::Value;
+
+namespace {
+constexpr std::string_view fileExtension = ".plist";
+}  // namespace
 
 // Records the changes after loading their types, and which types to save once they are made.
 class BinaryDataStore::ChangeSet final : public RecordingTransaction {
@@ -58,8 +63,10 @@ std::shared_ptr<BinaryDataStore> BinaryDataStore::create(std::string name, std::
                                                          std::shared_ptr<Foundation::FileManager> fileManager,
                                                          std::shared_ptr<Logger> logger) {
     StorageDirectory::checkStoreName(name);
-    return std::shared_ptr<BinaryDataStore>(new BinaryDataStore(
+    std::shared_ptr<BinaryDataStore> created(new BinaryDataStore(
         std::move(name), std::move(store), std::move(storageDirectory), std::move(fileManager), std::move(logger)));
+    created->removeWriteLeftovers();
+    return created;
 }
 
 BinaryDataStore::BinaryDataStore(std::string name, std::shared_ptr<DataStore> store, StorageDirectory storageDirectory,
@@ -106,6 +113,10 @@ void BinaryDataStore::loadIfRequired(const StorableType& type) {
         items.reserve(decoded.size());
         for (auto& item : decoded) items.push_back(std::move(item.value));
         store_->upsertErased(type, std::move(items));
+    } catch (const Foundation::FileError& error) {
+        if (error.isNoSuchFile()) return;  // nothing saved yet
+        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to load data for '{}':\n{}",
+                    Value::public_(type.name()), Value::public_(error.description()));
     } catch (...) {
         TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to load data for '{}':\n{}",
                     Value::public_(type.name()), Value::public_(Base::AnyError::current().description()));
@@ -128,6 +139,7 @@ void BinaryDataStore::save(const StorableType& type) {
 }
 
 void BinaryDataStore::eraseData() {
+    removeWriteLeftovers();
     for (const auto& name : loaded_) {
         try {
             fileManager_->removeItem(dataPath(name));
@@ -136,6 +148,11 @@ void BinaryDataStore::eraseData() {
                         Value::public_(name), Value::public_(Base::AnyError::current().description()));
         }
     }
+}
+
+void BinaryDataStore::removeWriteLeftovers() const {
+    storageDirectory_.removeWriteLeftovers(*fileManager_, name_,
+                                           [](std::string_view name) { return name.ends_with(fileExtension); });
 }
 
 std::filesystem::path BinaryDataStore::dataDirectory() const {
@@ -149,7 +166,7 @@ std::filesystem::path BinaryDataStore::dataDirectory() const {
 }
 
 std::filesystem::path BinaryDataStore::dataPath(const std::string& typeName) const {
-    return dataDirectory() / (typeName + ".plist");
+    return dataDirectory() / (typeName + std::string(fileExtension));
 }
 
 std::shared_ptr<BinaryDataStore> binaryStore(std::shared_ptr<DataStore> store, std::string name,

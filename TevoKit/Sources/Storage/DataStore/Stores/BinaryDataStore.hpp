@@ -55,6 +55,7 @@ private:
     void loadIfRequired(const StorableType& type);
     void save(const StorableType& type);
     void eraseData();
+    void removeWriteLeftovers() const;
     // Made at every use; stops the process when it cannot be found or made.
     std::filesystem::path dataDirectory() const;
     std::filesystem::path dataPath(const std::string& typeName) const;

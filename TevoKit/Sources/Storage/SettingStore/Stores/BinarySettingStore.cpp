@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
+#include "Platform/Foundation/FileError.hpp"
 
 namespace TevoKit {
 namespace {
@@ -35,9 +36,12 @@ struct LoadedSetting {
     }
 };
 
+constexpr std::string_view fileNamePrefix = "Setting.";
+constexpr std::string_view fileNameSuffix = ".plist";
+
 // "%", "/" and NUL are percent-encoded, so that the file stays in the folder whatever the key.
 std::string fileName(const std::string& key) {
-    std::string name = "Setting.";
+    std::string name(fileNamePrefix);
     for (char character : key) {
         if (character == '%') {
             name += "%25";
@@ -49,7 +53,7 @@ std::string fileName(const std::string& key) {
             name += character;
         }
     }
-    return name + ".plist";
+    return name.append(fileNameSuffix);
 }
 
 }  // namespace
@@ -60,9 +64,13 @@ std::shared_ptr<BinarySettingStore> BinarySettingStore::create(std::string name,
                                                                std::shared_ptr<Foundation::FileManager> fileManager,
                                                                StorageDirectory storageDirectory) {
     StorageDirectory::checkStoreName(name);
-    return std::shared_ptr<BinarySettingStore>(new BinarySettingStore(std::move(name), std::move(innerStore),
-                                                                      std::move(logger), std::move(fileManager),
-                                                                      std::move(storageDirectory)));
+    std::shared_ptr<BinarySettingStore> created(new BinarySettingStore(std::move(name), std::move(innerStore),
+                                                                       std::move(logger), std::move(fileManager),
+                                                                       std::move(storageDirectory)));
+    created->storageDirectory_.removeWriteLeftovers(*created->fileManager_, created->name_, [](std::string_view name) {
+        return name.starts_with(fileNamePrefix) && name.ends_with(fileNameSuffix);
+    });
+    return created;
 }
 
 BinarySettingStore::BinarySettingStore(std::string name, std::shared_ptr<SettingStore> innerStore,
@@ -123,6 +131,9 @@ void BinarySettingStore::loadIfRequired(const AnySetting& setting) {
         auto data = fileManager_->contents(filePath(setting.key));
         auto loaded = setting.type.preparing(Foundation::PropertyListDecoder()).decode<LoadedSetting>(data);
         innerStore_->updateErased(setting, std::move(loaded.value));
+    } catch (const Foundation::FileError& error) {
+        if (error.isNoSuchFile()) return;  // never written
+        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "{}", Value::public_(error.description()));
     } catch (...) {
         TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "{}",
                     Value::public_(Base::AnyError::current().description()));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "TevoKit/Sources/Storage/DataStore/Stores/BinaryDataStore.hpp"
@@ -37,13 +39,12 @@ protected:
     }
 };
 
-TEST_F(BinaryDataStoreTest, aFreshInstallWarnsOnceThenSavesAndReadsBackAfterARelaunch) {
+// A fresh install has no files yet: nothing to warn about.
+TEST_F(BinaryDataStoreTest, aFreshInstallLoadsQuietlyThenSavesAndReadsBackAfterARelaunch) {
     auto store = makeStore();
     EXPECT_EQ(store->item<Profile>(), std::nullopt);
     EXPECT_EQ(store->item<Profile>(), std::nullopt);
-    ASSERT_EQ(logged().size(), 1u);
-    EXPECT_EQ(loadWarning("Profile").function, "loadIfRequired(_:)");
-    EXPECT_EQ(logged().at(0).level, Logger::Level::warning().name);
+    EXPECT_TRUE(logged().empty());
     EXPECT_EQ(permissions(folder()), fs::perms::owner_all);
 
     store->upsert(Profile("Ada"));
@@ -53,7 +54,7 @@ TEST_F(BinaryDataStoreTest, aFreshInstallWarnsOnceThenSavesAndReadsBackAfterARel
     EXPECT_EQ(fileContent("Profile.plist"), Value(Value::Array{Value::Object{{"name", "Ada"}}}));
     EXPECT_EQ(permissions(file), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(makeStore()->item<Profile>(), Profile("Ada"));
-    EXPECT_EQ(logged().size(), 1u);
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(BinaryDataStoreTest, theFirstReadOfATypeAnnouncesTheLoadedItems) {
@@ -96,6 +97,16 @@ TEST_F(BinaryDataStoreTest, aCorruptFileIsLoggedOnceAndReplacedByTheNextChange) 
     EXPECT_EQ(makeStore()->all<Note>(), std::vector<Note>{(Note{"1", "one"})});
 }
 
+TEST_F(BinaryDataStoreTest, anyTextReadsBackAfterARelaunch) {
+    std::vector<Note> notes{{"1", "ordinary"}, {"2", "$null"}, {"3", ""}};
+    makeStore()->upsert(notes);
+
+    auto loaded = makeStore()->all<Note>();
+    std::sort(loaded.begin(), loaded.end(), [](const Note& a, const Note& b) { return a.id.rawValue < b.id.rawValue; });
+    EXPECT_EQ(loaded, notes);
+    EXPECT_TRUE(logged().empty());
+}
+
 TEST_F(BinaryDataStoreTest, removingEverythingDeletesTheFilesOfTheLoadedTypesOnly) {
     auto writer = makeStore();
     writer->upsert(Note{"1", "one"});
@@ -114,6 +125,23 @@ TEST_F(BinaryDataStoreTest, removingEverythingDeletesTheFilesOfTheLoadedTypesOnl
     EXPECT_EQ(removal.level, Logger::Level::error().name);
     EXPECT_EQ(removal.function, "eraseData()");
     EXPECT_EQ(removal.text.rfind("[PERSISTENCE] Unable to remove data for 'Color':\n", 0), 0u) << removal.text;
+}
+
+// A copy of a record left by a write that died must not outlive the record.
+TEST_F(BinaryDataStoreTest, writesLeftByADeadProcessAreRemovedAtOpenAndAtRemovingEverything) {
+    using namespace std::chrono_literals;
+    auto stale = leftover(".TokenBox.plist.a1B2c3", 120s);
+    auto recent = leftover(".TokenBox.plist.d4E5f6", 0s);  // perhaps another process's write under way
+    auto foreign = leftover(".notes.txt.a1B2c3", 120s);
+
+    auto store = makeStore();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+
+    fs::last_write_time(recent, fs::file_time_type::clock::now() - 120s);
+    store->removeAll();
+    EXPECT_FALSE(fs::exists(recent));
+    EXPECT_TRUE(fs::exists(foreign));
 }
 
 // Nothing a committed transaction made may be lost at the next launch, even after a removal of everything.

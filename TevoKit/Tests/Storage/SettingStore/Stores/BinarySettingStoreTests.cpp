@@ -30,7 +30,18 @@ protected:
     int innerNotices = 0;
 };
 
-TEST_F(BinarySettingStoreTest, theFirstReadOfAKeyWithoutAFileWarnsOnceAndGivesTheDefault) {
+// A key never written has no file: that is the normal first run, not worth a warning.
+TEST_F(BinarySettingStoreTest, theFirstReadOfAKeyWithoutAFileGivesTheDefaultQuietly) {
+    auto store = makeStore();
+
+    EXPECT_EQ(store->value(volume), 1);
+    EXPECT_EQ(store->value(volume), 1);
+
+    EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(BinarySettingStoreTest, aFileThatCannotBeReadWarnsOnceAndGivesTheDefault) {
+    fs::create_directories(file("volume"));
     auto store = makeStore();
 
     EXPECT_EQ(store->value(volume), 1);
@@ -71,8 +82,7 @@ TEST_F(BinarySettingStoreTest, removeBeforeAnyReadGivesTheInnerAnswerAndDeletesT
     EXPECT_EQ(store->remove(volume), 1);
     EXPECT_FALSE(fs::exists(file("volume")));
     EXPECT_EQ(store->value(volume), 1);
-    ASSERT_EQ(logged().size(), 1u);  // the first read finds no file
-    EXPECT_EQ(logged().at(0).function, "loadIfRequired(_:)");
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(BinarySettingStoreTest, removingAKeyWithoutAFileIsLoggedAndStillRemovesTheValue) {
@@ -83,9 +93,9 @@ TEST_F(BinarySettingStoreTest, removingAKeyWithoutAFileIsLoggedAndStillRemovesTh
     EXPECT_EQ(store->remove(volume), 7);
 
     EXPECT_EQ(store->value(volume), 1);
-    ASSERT_EQ(logged().size(), 2u);
-    EXPECT_EQ(logged().at(1).level, Logger::Level::error().name);
-    EXPECT_EQ(logged().at(1).function, "remove(_:)");
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_EQ(logged().at(0).level, Logger::Level::error().name);
+    EXPECT_EQ(logged().at(0).function, "remove(_:)");
 }
 
 TEST_F(BinarySettingStoreTest, removeAllDeletesTheFolderAndASecondOneLogsItsAbsence) {
@@ -102,6 +112,19 @@ TEST_F(BinarySettingStoreTest, removeAllDeletesTheFolderAndASecondOneLogsItsAbse
     EXPECT_EQ(logged().at(0).level, Logger::Level::error().name);
     EXPECT_EQ(logged().at(0).function, "removeAll()");
     EXPECT_EQ(store->value(volume), 1);
+}
+
+TEST_F(BinarySettingStoreTest, writesLeftByADeadProcessAreRemovedAtOpen) {
+    using namespace std::chrono_literals;
+    auto stale = leftover(".Setting.volume.plist.a1B2c3", 120s);
+    auto recent = leftover(".Setting.volume.plist.d4E5f6", 0s);  // perhaps another process's write under way
+    auto foreign = leftover(".Note.plist.a1B2c3", 120s);
+
+    makeStore();
+
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_TRUE(fs::exists(foreign));
 }
 
 TEST_F(BinarySettingStoreTest, aFileHoldingAnotherTypeReadsAsTheDefault) {
