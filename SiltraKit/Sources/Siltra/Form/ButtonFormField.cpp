@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "SiltraKit/Sources/Siltra/Form/RowOverLine.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 
 namespace SiltraKit {
@@ -45,17 +46,9 @@ void ButtonFormField::buildConstraints() {
     stack_->setTranslatesAutoresizingMaskIntoConstraints(false);
     border_->setTranslatesAutoresizingMaskIntoConstraints(false);
     button_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    NSLayoutConstraint::activate({
-        stack_->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        stack_->topAnchor().constraintEqualTo(topAnchor()),
-        stack_->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        stack_->bottomAnchor().constraintEqualTo(border_->topAnchor(), 0),
-        border_->heightAnchor().constraintEqualToConstant(0.5),
-        border_->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        border_->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        border_->bottomAnchor().constraintEqualTo(bottomAnchor(), -14),
-        button_->heightAnchor().constraintEqualToConstant(30),
-    });
+    auto constraints = rowOverLineConstraints(*this, *stack_, *border_);
+    constraints.push_back(button_->heightAnchor().constraintEqualToConstant(30));
+    NSLayoutConstraint::activate(constraints);
     button_->setContentHuggingPriority(1000, NSLayoutConstraint::Axis::horizontal);
 }
 

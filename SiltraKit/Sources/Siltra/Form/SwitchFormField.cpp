@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "SiltraKit/Sources/Siltra/Form/RowOverLine.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 
 namespace SiltraKit {
@@ -48,17 +49,9 @@ void SwitchFormField::buildConstraints() {
     stack_->setTranslatesAutoresizingMaskIntoConstraints(false);
     label_->setTranslatesAutoresizingMaskIntoConstraints(false);
     formSwitch_->setContentHuggingPriority(1000, NSLayoutConstraint::Axis::horizontal);
-    NSLayoutConstraint::activate({
-        stack_->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        stack_->topAnchor().constraintEqualTo(topAnchor()),
-        stack_->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        stack_->bottomAnchor().constraintEqualTo(border_->topAnchor(), 0),
-        border_->heightAnchor().constraintEqualToConstant(0.5),
-        border_->leadingAnchor().constraintEqualTo(leadingAnchor()),
-        border_->trailingAnchor().constraintEqualTo(trailingAnchor()),
-        border_->bottomAnchor().constraintEqualTo(bottomAnchor(), -14),
-        label_->widthAnchor().constraintLessThanOrEqualToMultiplier(stack_->widthAnchor(), 0.5),
-    });
+    auto constraints = rowOverLineConstraints(*this, *stack_, *border_);
+    constraints.push_back(label_->widthAnchor().constraintLessThanOrEqualToMultiplier(stack_->widthAnchor(), 0.5));
+    NSLayoutConstraint::activate(constraints);
 }
 
 void SwitchFormField::applyConfiguration() {
