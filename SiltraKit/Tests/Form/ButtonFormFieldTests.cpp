@@ -55,6 +55,8 @@ TEST(ButtonFormField, oneTapOneReportWithTheButtonHoweverOftenTheLookIsApplied) 
     field->setConfiguration(ButtonFormFieldConfiguration::horizontal());
     field->setConfiguration(field->configuration());
     field->prepareForInterfaceBuilder();
+    EXPECT_EQ(field->button()->actions(field, UIKit::UIControl::Event::touchUpInside),
+              std::vector<std::string>{"buttonTapped"});
     ASSERT_TRUE(UIKit::UserActions::tap(field->button()));
     EXPECT_EQ(delegate->taps, std::vector<SiltraKit::RoundedButton*>{field->button().get()});
     delegate.reset();

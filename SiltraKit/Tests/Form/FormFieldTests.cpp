@@ -40,6 +40,8 @@ TEST_F(FormFieldTest, startsStandardWithAHiddenButtonAndRoundedTopCorners) {
     EXPECT_TRUE(field->textFieldContainerView()->clipsToBounds());
     EXPECT_EQ(field->stackView()->arrangedSubviews(),
               (std::vector<std::shared_ptr<UIKit::UIView>>{field->label(), field->textFieldContainerView()}));
+    EXPECT_EQ(field->button()->actions(field, UIKit::UIControl::Event::touchUpInside),
+              std::vector<std::string>{"toggleTextFieldPaswordVisibility"});
     EXPECT_FALSE(field->isAccessibilityElement());
     field->setAccessibilityElements(std::nullopt);
     EXPECT_EQ(field->accessibilityElements()->size(), 2u);

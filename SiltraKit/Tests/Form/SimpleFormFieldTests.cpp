@@ -58,6 +58,8 @@ TEST_F(SimpleFormFieldTest, aTitledDelegateShowsAHighlightedButtonThatSurvivesAM
     auto colour = delegate->title->attribute(Key::foregroundColor(), 6);
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(std::any_cast<UIKit::UIColor>(*colour), SiltraKit::SiltraAsset::Color::Content::highlight().color());
+    EXPECT_EQ(field->button()->actions(field, UIKit::UIControl::Event::touchUpInside),
+              std::vector<std::string>{"buttonTapped"});
     // Set up again on every move: one action still gives one tap.
     window->addSubview(field);
     ASSERT_TRUE(UIKit::UserActions::tap(field->button()));

@@ -51,6 +51,8 @@ TEST(SwitchFormField, eachUserChangeIsReportedOnceAndChangesInCodeNever) {
     field->setConfiguration(field->configuration());
     field->setSmall(true);
     field->formSwitch()->setOn(true, false);
+    EXPECT_EQ(field->formSwitch()->actions(field, UIKit::UIControl::Event::valueChanged),
+              std::vector<std::string>{"switchChanged"});
     ASSERT_TRUE(UIKit::UserActions::toggle(field->formSwitch()));
     EXPECT_EQ(delegate->changes, (std::vector<std::pair<Switch*, bool>>{{field->formSwitch().get(), false}}));
     delegate.reset();

@@ -135,6 +135,8 @@ TEST(CurrencyTextField, amountsWrittenInCodeAreShownFormatted) {
     field->setAmount(std::nullopt);
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(field->keyboardType(), UIKit::UIKeyboardType::numberPad);
+    EXPECT_EQ(field->actions(field, UIKit::UIControl::Event::editingChanged),
+              std::vector<std::string>{"textDidChange"});
 }
 
 }  // namespace
