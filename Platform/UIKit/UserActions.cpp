@@ -6,11 +6,16 @@
 namespace UIKit::UserActions {
 
 bool tap(const std::shared_ptr<UIControl>& control) {
-    auto window = control->window();
-    if (!window || window->isHidden() || !control->isEnabled()) return false;
-    for (std::shared_ptr<UIView> view = control; view; view = view->superview())
-        if (view->isHidden() || view->alpha() < 0.01 || !view->isUserInteractionEnabled()) return false;
+    if (!control->isEnabled() || !receivesTouches(control)) return false;
     control->sendActions(UIControl::Event::touchUpInside);
+    return true;
+}
+
+bool receivesTouches(const std::shared_ptr<UIView>& view) {
+    auto window = view->window();
+    if (!window || window->isHidden()) return false;
+    for (auto ancestor = view; ancestor; ancestor = ancestor->superview())
+        if (ancestor->isHidden() || ancestor->alpha() < 0.01 || !ancestor->isUserInteractionEnabled()) return false;
     return true;
 }
 
