@@ -34,6 +34,7 @@ public:
     BareRequest& operator=(const BareRequest&) = delete;
 
     bool perform() { return curl_easy_perform(easy_) == CURLE_OK; }
+    CURL* handle() const { return easy_; }
 
 private:
     static std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
