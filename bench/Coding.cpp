@@ -109,7 +109,8 @@ BENCHMARK_CAPTURE(decodeJSON, thousandRecords, thousand);
 BENCHMARK_CAPTURE(encodePropertyList, thousandRecords, thousand);
 BENCHMARK_CAPTURE(decodePropertyList, thousandRecords, thousand);
 
-[[maybe_unused]] const int anchored = Bench::anchor("codingRoundTripJSON/record", "nlohmannParseAndDump/record") +
-                     Bench::anchor("codingRoundTripJSON/thousandRecords", "nlohmannParseAndDump/thousandRecords");
+[[maybe_unused]] const int anchored =
+    Bench::anchor("codingRoundTripJSON/record", "nlohmannParseAndDump/record") +
+    Bench::anchor("codingRoundTripJSON/thousandRecords", "nlohmannParseAndDump/thousandRecords");
 
 }  // namespace

@@ -267,8 +267,8 @@ void curlMulti64InFlight(benchmark::State& state) {
     constexpr std::size_t inFlight = 64;
     std::vector<std::unique_ptr<Bench::BareRequest>> requests;
     for (std::size_t index = 0; index < inFlight; ++index) {
-        requests.push_back(std::make_unique<Bench::BareRequest>(server().url("/bench").absoluteString(),
-                                                                std::vector<std::string>{"Content-Type: application/json"}));
+        requests.push_back(std::make_unique<Bench::BareRequest>(
+            server().url("/bench").absoluteString(), std::vector<std::string>{"Content-Type: application/json"}));
     }
     CURLM* multi = curl_multi_init();
     auto round = [&] {
