@@ -20,6 +20,7 @@
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "bench/Anchors.hpp"
 #include "bench/BareCurl.hpp"
+#include "bench/ProcessCPU.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -120,6 +121,7 @@ BENCHMARK(bareCurl)->UseRealTime();
 void transportAlone(benchmark::State& state) {
     auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
     auto synchronous = Core::ExecutionContext::synchronous();
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         HTTPRequest request(HTTPMethod::post(), server().url(path),
                             {HTTPHeader::contentType(TevoKit::HTTPMimeType::json()), HTTPHeader::userAgent(userAgent)},
@@ -134,6 +136,7 @@ BENCH_ANCHOR(transportAlone, bareCurl);
 
 void perform(benchmark::State& state, TevoKit::APIClient& client, const Foundation::URL& url) {
     auto synchronous = Core::ExecutionContext::synchronous();
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         Completion completion;
         client.perform(SignInOperation(url), TevoKit::APIBehavioursStrategy::all(), synchronous,

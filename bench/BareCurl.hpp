@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/ProcessCPU.hpp"
+
 namespace Bench {
 
 // The anchor of the HTTP benchmarks: one libcurl easy handle kept across requests, so that its connection is
@@ -48,6 +50,7 @@ private:
 inline void bareCurlRequests(benchmark::State& state, const std::string& url, const std::vector<std::string>& headers,
                              const std::string* body = nullptr) {
     BareRequest request(url, headers, body);
+    CPUPerRequest cpu(state);
     for (auto _ : state) {
         if (!request.perform()) state.SkipWithError("request failed");
     }

@@ -4,7 +4,6 @@
 // session's model and nothing else; that of 64 in flight is a libcurl multi handle driving 64 transfers on
 // one thread. "cpuPerRequest" is the process's CPU time (all threads, the in-process server's included).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <condition_variable>
 #include <deque>
@@ -20,6 +19,7 @@
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "bench/Anchors.hpp"
 #include "bench/BareCurl.hpp"
+#include "bench/ProcessCPU.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -65,31 +65,7 @@ std::size_t threadCount() {
     return 0;
 }
 
-double processCPUSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Sets "cpuPerRequest" for the requests made between its making and its end.
-class CPUPerRequest {
-public:
-    explicit CPUPerRequest(benchmark::State& state, std::size_t perIteration = 1)
-        : state_(state), perIteration_(perIteration), start_(processCPUSeconds()) {}
-    ~CPUPerRequest() {
-        auto requests = static_cast<double>(state_.iterations() * perIteration_);
-        if (requests > 0) state_.counters["cpuPerRequest"] = (processCPUSeconds() - start_) / requests;
-    }
-
-private:
-    benchmark::State& state_;
-    std::size_t perIteration_;
-    double start_;
-};
-
 void bareCurl(benchmark::State& state, bool post) {
-    CPUPerRequest cpu(state);
     Bench::bareCurlRequests(state, server().url("/bench").absoluteString(), {"Content-Type: application/json"},
                             post ? &bodyJSON() : nullptr);
 }
@@ -139,7 +115,7 @@ void handedOffCurl(benchmark::State& state, bool post) {
                                post ? &bodyJSON() : nullptr);
     Mailbox network;
     Mailbox delivery;
-    CPUPerRequest cpu(state);
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         std::promise<bool> completed;
         network.post([&] {
@@ -184,7 +160,7 @@ private:
 void transport(benchmark::State& state, bool post) {
     auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
     auto synchronous = Core::ExecutionContext::synchronous();
-    CPUPerRequest cpu(state);
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         // A new request each time, as operations build them: its body is made and read once.
         Completions completions;
@@ -254,7 +230,7 @@ void transport64InFlight(benchmark::State& state) {
     auto before = threadCount();
     std::size_t most = before;
     {
-        CPUPerRequest cpu(state, inFlight);
+        Bench::CPUPerRequest cpu(state, inFlight);
         for (auto _ : state) most = std::max(most, round());
     }
     state.counters["threadsAdded"] = static_cast<double>(most - before);
@@ -288,7 +264,7 @@ void curlMulti64InFlight(benchmark::State& state) {
     };
     round();
     {
-        CPUPerRequest cpu(state, inFlight);
+        Bench::CPUPerRequest cpu(state, inFlight);
         for (auto _ : state) {
             if (!round()) state.SkipWithError("request failed");
         }

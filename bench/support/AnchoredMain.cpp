@@ -20,6 +20,7 @@ std::vector<std::pair<std::string, std::string>>& pairs() {
 struct Figure {
     double time;
     std::string unit;
+    double cpuPerRequest;  // seconds, or negative when not counted
 };
 
 class AnchoredReporter final : public benchmark::ConsoleReporter {
@@ -38,8 +39,10 @@ public:
             // A median replaces the single runs of the same variant.
             if (!aggregate && slot.second) continue;
             bool wall = run.run_name.time_type.starts_with("real_time");
+            auto cpu = run.counters.find("cpuPerRequest");
             slot = {Figure{wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime(),
-                           benchmark::GetTimeUnitString(run.time_unit)},
+                           benchmark::GetTimeUnitString(run.time_unit),
+                           cpu == run.counters.end() ? -1.0 : cpu->second.value},
                     aggregate};
         }
     }
@@ -60,6 +63,11 @@ public:
                 auto name = project + variant + " / " + anchor;
                 std::printf("%-64s %12s %12s %7.2fx\n", name.c_str(), shown(nanoseconds(mine)).c_str(),
                             shown(nanoseconds(theirs)).c_str(), nanoseconds(mine) / nanoseconds(theirs));
+                if (mine.cpuPerRequest >= 0 && theirs.cpuPerRequest > 0) {
+                    std::printf("%-64s %12s %12s %7.2fx\n", "  CPU time per request, all threads",
+                                shown(mine.cpuPerRequest * 1e9).c_str(), shown(theirs.cpuPerRequest * 1e9).c_str(),
+                                mine.cpuPerRequest / theirs.cpuPerRequest);
+                }
             }
         }
         std::fflush(stdout);
