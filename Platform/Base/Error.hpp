@@ -45,8 +45,8 @@ public:
 class PLATFORM_API AnyError {
 public:
     template <class E>
-    requires std::is_base_of_v<Error, std::decay_t<E>> AnyError(
-        E&& error)  // NOLINT: implicit on purpose, like the original's error existential
+        requires std::is_base_of_v<Error, std::decay_t<E>>
+    AnyError(E&& error)  // NOLINT: implicit on purpose, like the original's error existential
         : held_(new Value<std::decay_t<E>>(std::forward<E>(error))) {}
 
     AnyError(const AnyError& other) noexcept : held_(other.held_) { held_->retain(); }
