@@ -1,8 +1,8 @@
 // One call of a small JSON operation through the API client with the sign-in session's chain (base URL,
-// common headers, service error decoding, status codes, HTTP logging to a capturing logger), beside the
-// client with no behaviours, the URL-session transport alone and a bare libcurl request of the same
-// exchange on the loopback. The aim is a whole chain within 1.2 times the bare request; it is measured here,
-// not enforced.
+// common headers, service error decoding, status codes, HTTP logging), its log written by a capturing
+// destination or dropped by the logger's level, beside the client with no behaviours, the URL-session
+// transport alone (the anchor of the client's figures) and a bare libcurl request of the same exchange on
+// the loopback (the transport's).
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -18,7 +18,9 @@
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
+#include "bench/Anchors.hpp"
 #include "bench/BareCurl.hpp"
+#include "bench/ProcessCPU.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -119,6 +121,7 @@ BENCHMARK(bareCurl)->UseRealTime();
 void transportAlone(benchmark::State& state) {
     auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
     auto synchronous = Core::ExecutionContext::synchronous();
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         HTTPRequest request(HTTPMethod::post(), server().url(path),
                             {HTTPHeader::contentType(TevoKit::HTTPMimeType::json()), HTTPHeader::userAgent(userAgent)},
@@ -129,9 +132,11 @@ void transportAlone(benchmark::State& state) {
     }
 }
 BENCHMARK(transportAlone)->UseRealTime();
+BENCH_ANCHOR(transportAlone, bareCurl);
 
 void perform(benchmark::State& state, TevoKit::APIClient& client, const Foundation::URL& url) {
     auto synchronous = Core::ExecutionContext::synchronous();
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         Completion completion;
         client.perform(SignInOperation(url), TevoKit::APIBehavioursStrategy::all(), synchronous,
@@ -146,6 +151,21 @@ void clientWithoutBehaviours(benchmark::State& state) {
     perform(state, *client, server().url(path));
 }
 BENCHMARK(clientWithoutBehaviours)->UseRealTime();
+BENCH_ANCHOR(clientWithoutBehaviours, transportAlone);
+
+std::shared_ptr<TevoKit::APIClient> sessionChain(std::shared_ptr<Logger> logger) {
+    return TevoKit::APIClient::create(
+        TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
+        {TevoKit::BaseURLBehaviour::create(server().baseURL()), TevoKit::CommonHeadersBehaviour::create([] {
+             return TevoKit::CommonHeadersBehaviour::Headers{HTTPHeader::contentType(TevoKit::HTTPMimeType::json()),
+                                                             HTTPHeader::userAgent(userAgent)};
+         }),
+         TevoKit::APIErrorBehaviour<TevoKit::OrvaneAPIError>::create(),
+         TevoKit::HTTPStatusCodeBehaviour::create(HTTPLoggingConfig({}, {}, LogModifier::private_())),
+         TevoKit::HTTPLoggingBehaviour::create(
+             HTTPLoggingConfig({HTTPHeaderKey::contentType()}, {"username", "text"}, LogModifier::private_()),
+             std::move(logger))});
+}
 
 // The session's chain, its log kept by a destination that renders each entry as the system log would.
 void clientWithSessionChain(benchmark::State& state) {
@@ -157,23 +177,24 @@ void clientWithSessionChain(benchmark::State& state) {
             ++entries;
         },
         [] {});
-    auto logger = Logger::create(Logger::Configuration({capture}, Logger::Level::info(), {}));
-    auto client = TevoKit::APIClient::create(
-        TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()),
-        {TevoKit::BaseURLBehaviour::create(server().baseURL()), TevoKit::CommonHeadersBehaviour::create([] {
-             return TevoKit::CommonHeadersBehaviour::Headers{HTTPHeader::contentType(TevoKit::HTTPMimeType::json()),
-                                                             HTTPHeader::userAgent(userAgent)};
-         }),
-         TevoKit::APIErrorBehaviour<TevoKit::OrvaneAPIError>::create(),
-         TevoKit::HTTPStatusCodeBehaviour::create(HTTPLoggingConfig({}, {}, LogModifier::private_())),
-         TevoKit::HTTPLoggingBehaviour::create(
-             HTTPLoggingConfig({HTTPHeaderKey::contentType()}, {"username", "text"}, LogModifier::private_()),
-             logger)});
+    auto client = sessionChain(Logger::create(Logger::Configuration({capture}, Logger::Level::info(), {})));
     perform(state, *client, *Foundation::URL::create(path));
     benchmark::DoNotOptimize(last.data());
     state.counters["logEntriesPerCall"] =
         benchmark::Counter(static_cast<double>(entries) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(clientWithSessionChain)->UseRealTime();
+BENCH_ANCHOR(clientWithSessionChain, transportAlone);
+
+// The same chain with a logger whose level drops every entry the HTTP log makes.
+void clientWithSessionChainLogDropped(benchmark::State& state) {
+    std::size_t entries = 0;
+    Logger::Destination capture([&](const Logger::Message&, const Logger::Metadata&) { ++entries; }, [] {});
+    auto client = sessionChain(Logger::create(Logger::Configuration({capture}, Logger::Level::alert(), {})));
+    perform(state, *client, *Foundation::URL::create(path));
+    if (entries != 0) state.SkipWithError("an entry was written");
+}
+BENCHMARK(clientWithSessionChainLogDropped)->UseRealTime();
+BENCH_ANCHOR(clientWithSessionChainLogDropped, transportAlone);
 
 }  // namespace

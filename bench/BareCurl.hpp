@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/ProcessCPU.hpp"
+
 namespace Bench {
 
 // The anchor of the HTTP benchmarks: one libcurl easy handle kept across requests, so that its connection is
@@ -34,6 +36,7 @@ public:
     BareRequest& operator=(const BareRequest&) = delete;
 
     bool perform() { return curl_easy_perform(easy_) == CURLE_OK; }
+    CURL* handle() const { return easy_; }
 
 private:
     static std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
@@ -47,6 +50,7 @@ private:
 inline void bareCurlRequests(benchmark::State& state, const std::string& url, const std::vector<std::string>& headers,
                              const std::string* body = nullptr) {
     BareRequest request(url, headers, body);
+    CPUPerRequest cpu(state);
     for (auto _ : state) {
         if (!request.perform()) state.SkipWithError("request failed");
     }

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
+#include "bench/Anchors.hpp"
 
 namespace {
 
@@ -107,5 +108,9 @@ BENCHMARK_CAPTURE(encodeJSON, thousandRecords, thousand);
 BENCHMARK_CAPTURE(decodeJSON, thousandRecords, thousand);
 BENCHMARK_CAPTURE(encodePropertyList, thousandRecords, thousand);
 BENCHMARK_CAPTURE(decodePropertyList, thousandRecords, thousand);
+
+[[maybe_unused]] const int anchored =
+    Bench::anchor("codingRoundTripJSON/record", "nlohmannParseAndDump/record") +
+    Bench::anchor("codingRoundTripJSON/thousandRecords", "nlohmannParseAndDump/thousandRecords");
 
 }  // namespace

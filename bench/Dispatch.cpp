@@ -1,11 +1,13 @@
-// What a queue-guarded value pays per read (a sync on its private serial queue), and what handing work to
-// a serial queue and to the global pool costs, next to a bare mutex as the anchor.
+// What a queue-guarded value pays per read (a sync on its private serial queue), alone and with four threads
+// contending, next to a bare mutex as the anchor; and what handing work to the global pool costs per item,
+// next to handing it to one serial queue.
 #include <benchmark/benchmark.h>
 
 #include <mutex>
 
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "bench/Anchors.hpp"
 
 namespace {
 
@@ -21,12 +23,23 @@ void mutexLockedRead(benchmark::State& state) {
 }
 BENCHMARK(mutexLockedRead);
 
+void mutexLockedReadContended(benchmark::State& state) {
+    static std::mutex mutex;
+    int value = 1;
+    for (auto _ : state) {
+        std::lock_guard lock(mutex);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(mutexLockedReadContended)->Threads(4)->UseRealTime();
+
 void serialSyncRead(benchmark::State& state) {
     auto queue = DispatchQueue::create("bench.sync");
     int value = 1;
     for (auto _ : state) benchmark::DoNotOptimize(queue->sync([&] { return value; }));
 }
 BENCHMARK(serialSyncRead);
+BENCH_ANCHOR(serialSyncRead, mutexLockedRead);
 
 void serialSyncReadContended(benchmark::State& state) {
     static std::shared_ptr<DispatchQueue> queue;
@@ -34,7 +47,8 @@ void serialSyncReadContended(benchmark::State& state) {
     int value = 1;
     for (auto _ : state) benchmark::DoNotOptimize(queue->sync([&] { return value; }));
 }
-BENCHMARK(serialSyncReadContended)->Threads(4);
+BENCHMARK(serialSyncReadContended)->Threads(4)->UseRealTime();
+BENCH_ANCHOR(serialSyncReadContended, mutexLockedReadContended);
 
 // A batch of asyncs and the wait for the last of them.
 void asyncBatch(benchmark::State& state, const std::shared_ptr<DispatchQueue>& queue) {
@@ -53,11 +67,12 @@ void asyncBatch(benchmark::State& state, const std::shared_ptr<DispatchQueue>& q
 void serialAsync(benchmark::State& state) {
     asyncBatch(state, DispatchQueue::create("bench.async"));
 }
-BENCHMARK(serialAsync)->Arg(1000);
+BENCHMARK(serialAsync)->Arg(1000)->UseRealTime();
 
 void globalAsync(benchmark::State& state) {
     asyncBatch(state, DispatchQueue::global());
 }
-BENCHMARK(globalAsync)->Arg(1000);
+BENCHMARK(globalAsync)->Arg(1000)->UseRealTime();
+BENCH_ANCHOR(globalAsync, serialAsync);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What the URL-session transport adds to a request on the loopback, beside a bare libcurl request to the
 // same server: a GET with a 1 KB JSON answer, a POST with a 10 KB JSON body, and 64 requests in flight.
-// The handed-off bare request shows what the two thread hand-offs of the session's model cost alone.
+// The anchor of one request is the handed-off bare request, which pays the two thread hand-offs of the
+// session's model and nothing else; that of 64 in flight is a libcurl multi handle driving 64 transfers on
+// one thread. "cpuPerRequest" is the process's CPU time (all threads, the in-process server's included).
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -8,12 +10,16 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
+#include "bench/Anchors.hpp"
 #include "bench/BareCurl.hpp"
+#include "bench/ProcessCPU.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -109,6 +115,7 @@ void handedOffCurl(benchmark::State& state, bool post) {
                                post ? &bodyJSON() : nullptr);
     Mailbox network;
     Mailbox delivery;
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         std::promise<bool> completed;
         network.post([&] {
@@ -153,6 +160,7 @@ private:
 void transport(benchmark::State& state, bool post) {
     auto http = TevoKit::URLSessionHTTP::create(Foundation::URLSession::create());
     auto synchronous = Core::ExecutionContext::synchronous();
+    Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
         // A new request each time, as operations build them: its body is made and read once.
         Completions completions;
@@ -198,6 +206,9 @@ BENCHMARK(transportGet)->UseRealTime();
 BENCHMARK(bareCurlPost10KB)->UseRealTime();
 BENCHMARK(handedOffCurlPost10KB)->UseRealTime();
 BENCHMARK(transportPost10KB)->UseRealTime();
+BENCH_ANCHOR(transportGet, handedOffCurlGet);
+BENCH_ANCHOR(transportPost10KB, handedOffCurlPost10KB);
+BENCH_ANCHOR(handedOffCurlGet, bareCurlGet);
 
 // The session runs every transfer on its one network thread; the counter shows the threads the process
 // added while 64 requests were in flight.
@@ -218,9 +229,49 @@ void transport64InFlight(benchmark::State& state) {
     round();
     auto before = threadCount();
     std::size_t most = before;
-    for (auto _ : state) most = std::max(most, round());
+    {
+        Bench::CPUPerRequest cpu(state, inFlight);
+        for (auto _ : state) most = std::max(most, round());
+    }
     state.counters["threadsAdded"] = static_cast<double>(most - before);
 }
 BENCHMARK(transport64InFlight)->UseRealTime();
+
+// The anchor of 64 in flight: one multi handle on the benchmark's thread driving 64 easy handles, which are
+// kept across rounds so that their connections are reused as the session's are.
+void curlMulti64InFlight(benchmark::State& state) {
+    constexpr std::size_t inFlight = 64;
+    std::vector<std::unique_ptr<Bench::BareRequest>> requests;
+    for (std::size_t index = 0; index < inFlight; ++index) {
+        requests.push_back(std::make_unique<Bench::BareRequest>(
+            server().url("/bench").absoluteString(), std::vector<std::string>{"Content-Type: application/json"}));
+    }
+    CURLM* multi = curl_multi_init();
+    auto round = [&] {
+        for (auto& request : requests) curl_multi_add_handle(multi, request->handle());
+        int running = 0;
+        do {
+            curl_multi_perform(multi, &running);
+            if (running > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        } while (running > 0);
+        bool succeeded = true;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->data.result != CURLE_OK) succeeded = false;
+        }
+        for (auto& request : requests) curl_multi_remove_handle(multi, request->handle());
+        return succeeded;
+    };
+    round();
+    {
+        Bench::CPUPerRequest cpu(state, inFlight);
+        for (auto _ : state) {
+            if (!round()) state.SkipWithError("request failed");
+        }
+    }
+    curl_multi_cleanup(multi);
+}
+BENCHMARK(curlMulti64InFlight)->UseRealTime();
+BENCH_ANCHOR(transport64InFlight, curlMulti64InFlight);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Platform/Foundation/Coding/Codable.hpp"
 #include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
+#include "bench/Anchors.hpp"
 
 namespace {
 
@@ -110,5 +111,7 @@ void spdlogFormattedMessage(benchmark::State& state) {
     for (auto _ : state) spdlogMessage(*logger);
 }
 BENCHMARK(spdlogFormattedMessage);
+BENCH_ANCHOR(droppedMessage, spdlogDroppedMessage);
+BENCH_ANCHOR(writtenMessage, spdlogFormattedMessage);
 
 }  // namespace

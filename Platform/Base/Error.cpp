@@ -13,21 +13,24 @@ const char* Error::what() const noexcept {
     return what_.c_str();
 }
 
-AnyError::AnyError(std::exception_ptr exception) : exception_(std::move(exception)) {
-    try {
-        std::rethrow_exception(exception_);
-    } catch (const Error& error) {
-        error_ = &error;
-    }
-}
+AnyError::Held::~Held() = default;
+
+// An error caught as an exception: rethrown as that same exception.
+struct AnyError::Caught final : Held {
+    Caught(std::exception_ptr exception, const Error& error) : exception(std::move(exception)), caught(&error) {}
+    const Error& error() const override { return *caught; }
+    [[noreturn]] void rethrow() const override { std::rethrow_exception(exception); }
+    std::exception_ptr exception;
+    const Error* caught;  // the object exception keeps alive
+};
 
 AnyError AnyError::current() { return fromException(std::current_exception()); }
 
 AnyError AnyError::fromException(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
-    } catch (const Error&) {
-        return AnyError(exception);
+    } catch (const Error& error) {
+        return AnyError(new Caught(exception, error));
     } catch (const std::exception& other) {
         return AnyError(StandardError(other.what()));
     } catch (...) {
@@ -35,6 +38,9 @@ AnyError AnyError::fromException(std::exception_ptr exception) {
     }
 }
 
-void AnyError::rethrow() const { std::rethrow_exception(exception_); }
+void AnyError::rethrow() const {
+    held_->rethrow();
+    std::terminate();  // not reached: every Held throws, though a virtual call cannot say so
+}
 
 }  // namespace Base

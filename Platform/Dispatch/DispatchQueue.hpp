@@ -69,6 +69,8 @@ protected:
     [[noreturn]] void stopForDeadlock() const;
 
 private:
+    friend class ThreadPool;  // runs a concurrent queue's work without wrapping it again
+
     std::string label_;
     DispatchQoS qos_;
     std::shared_ptr<DispatchQueue> target_;

@@ -15,12 +15,7 @@ public:
 
 protected:
     // Global queues live for the whole process, so the pool's jobs may hold them unowned.
-    void submit(std::function<void()> work) override {
-        ThreadPool::shared().submit([this, work = std::move(work)] {
-            QueueFrame frame(*this);
-            perform(work);
-        });
-    }
+    void submit(std::function<void()> work) override { ThreadPool::shared().submit(std::move(work), this); }
 
     // A concurrent queue never waits for itself: the work runs at once on the calling thread.
     void syncWork(const std::function<void()>& work) override {

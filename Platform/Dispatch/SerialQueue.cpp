@@ -1,5 +1,8 @@
 // Serial queues: one piece of work at a time, in submission order, on the shared pool. A sync runs its work
-// on the calling thread once the queue has reached it, so waiting never takes a second thread.
+// on the calling thread once the queue has reached it, so waiting never takes a second thread. Syncs take
+// turns on the queue's own lock, as callers of a mutex do, so one after another costs no hand-off; only a
+// sync that finds the queue draining waits for the drain to reach it.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,25 +25,19 @@ protected:
         {
             std::lock_guard lock(mutex_);
             items_.push_back({std::move(work), nullptr});
-            if (busy_) return;
-            busy_ = true;
+            queued_.fetch_add(1);
         }
-        scheduleDrain();
+        if (take()) scheduleDrain();
     }
 
     void syncWork(const std::function<void()>& work) override {
         if (QueueFrame::contains(*this)) stopForDeadlock();
-        Turn turn;
-        {
-            std::lock_guard lock(mutex_);
-            if (busy_) {
-                items_.push_back({nullptr, &turn});
-            } else {
-                busy_ = true;
-                turn.given = true;
-            }
+        std::unique_lock hold(syncs_, std::try_to_lock);
+        if (!hold.owns_lock()) {
+            ThreadPool::BlockingScope blocking;
+            hold.lock();
         }
-        turn.await();
+        if (!take()) awaitDrain();
         struct Release {
             SerialQueue& queue;
             ~Release() { queue.release(); }
@@ -73,6 +70,25 @@ private:
         Turn* turn;
     };
 
+    // Takes the queue if nothing holds it.
+    bool take() {
+        bool held = false;
+        return busy_.compare_exchange_strong(held, true);
+    }
+
+    // The queue is draining: the sync holding syncs_ waits behind the work queued before it.
+    void awaitDrain() {
+        Turn turn;
+        {
+            std::lock_guard lock(mutex_);
+            // Only the drain lets go of the queue now, and it does so under mutex_.
+            if (take()) return;
+            items_.push_back({nullptr, &turn});
+            queued_.fetch_add(1);
+        }
+        turn.await();
+    }
+
     void scheduleDrain() {
         ThreadPool::shared().submit(
             [self = std::static_pointer_cast<SerialQueue>(shared_from_this())] { self->drain(); });
@@ -84,11 +100,12 @@ private:
             {
                 std::lock_guard lock(mutex_);
                 if (items_.empty()) {
-                    busy_ = false;
+                    busy_.store(false);
                     return;
                 }
                 item = std::move(items_.front());
                 items_.pop_front();
+                queued_.fetch_sub(1);
             }
             if (item.turn) {
                 item.turn->give();  // the sync caller now holds the queue and releases it when done
@@ -99,30 +116,20 @@ private:
         }
     }
 
-    // Ends a sync's hold on the queue: a sync waiting next gets it directly, other work is drained on the pool.
+    // Ends a sync's hold on the queue. Work queued meanwhile is drained on the pool, unless its submitter
+    // took the queue first; no sync is queued behind it, since syncs wait on syncs_ before they queue.
     void release() {
-        Turn* next = nullptr;
-        {
-            std::lock_guard lock(mutex_);
-            if (items_.empty()) {
-                busy_ = false;
-                return;
-            }
-            if (items_.front().turn) {
-                next = items_.front().turn;
-                items_.pop_front();
-            }
-        }
-        if (next) {
-            next->give();
-        } else {
-            scheduleDrain();
-        }
+        busy_.store(false);
+        if (queued_.load() > 0 && take()) scheduleDrain();
     }
 
-    std::mutex mutex_;
+    std::mutex syncs_;  // held by the one sync that runs or waits for the drain to reach it
+    std::mutex mutex_;  // guards items_
     std::deque<Item> items_;
-    bool busy_ = false;  // a drain or a sync holds the queue
+    // Whether a drain or a sync holds the queue; set after an item is queued and cleared before queued_ is
+    // read, so that a submit and a release never both miss the work.
+    std::atomic<bool> busy_ = false;
+    std::atomic<std::size_t> queued_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/QueueFrame.hpp"
 
 namespace Dispatch {
 
@@ -33,12 +35,18 @@ ThreadPool& ThreadPool::shared() {
 
 ThreadPool::ThreadPool() : running_limit_(std::max(4u, std::thread::hardware_concurrency())) {}
 
-void ThreadPool::submit(std::function<void()> job) {
+void ThreadPool::submit(std::function<void()> job, const DispatchQueue* queue) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
-    if (idle_ > 0) wake_.notify_one();
+    jobs_.push_back({std::move(job), queue});
+    serveLocked();
+}
+
+void ThreadPool::serveLocked() {
     if (!starvedLocked()) return;
-    if (threads_ - idle_ - blocked_ < running_limit_) {
+    if (!idle_.empty()) {
+        // A worker on its way takes a job and wakes the next if work is left, so one wake-up is enough.
+        if (waking_ == 0) wakeOneLocked();
+    } else if (threads_ - blocked_ < running_limit_) {
         growLocked(1);
     } else if (!watching_) {
         watching_ = true;
@@ -46,8 +54,17 @@ void ThreadPool::submit(std::function<void()> job) {
     }
 }
 
+void ThreadPool::wakeOneLocked() {
+    // Notified under the lock: the wake-up lives on the worker's stack, and the worker may end once unlocked.
+    auto* worker = idle_.back();
+    idle_.pop_back();
+    worker->woken = true;
+    ++waking_;
+    worker->wake.notify_one();
+}
+
 bool ThreadPool::starvedLocked() const {
-    return jobs_.size() > idle_;
+    return jobs_.size() > waking_;
 }
 
 void ThreadPool::growLocked(std::size_t count) {
@@ -64,21 +81,32 @@ void ThreadPool::growLocked(std::size_t count) {
 
 void ThreadPool::work() {
     isWorker = true;
+    Idle self;
     std::unique_lock lock(mutex_);
     for (;;) {
-        ++idle_;
-        bool hasJob = wake_.wait_for(lock, idleLifetime, [this] { return !jobs_.empty(); });
-        --idle_;
-        if (!hasJob) {
-            --threads_;
-            return;
+        if (jobs_.empty()) {
+            idle_.push_back(&self);
+            if (!self.wake.wait_for(lock, idleLifetime, [&] { return self.woken; })) {
+                std::erase(idle_, &self);
+                --threads_;
+                return;
+            }
+            self.woken = false;
+            --waking_;
+            if (jobs_.empty()) continue;
         }
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
         ++taken_;
+        serveLocked();  // more work than this worker: one more is woken, and it does the same in turn
         lock.unlock();
-        job();
-        job = nullptr;  // what the job captured goes outside the lock
+        if (job.queue) {
+            QueueFrame frame(*job.queue);
+            job.queue->perform(job.work);
+        } else {
+            job.work();
+        }
+        job.work = nullptr;  // what the job captured goes outside the lock
         lock.lock();
     }
 }
@@ -94,7 +122,7 @@ void ThreadPool::watch() {
             watching_ = false;
             return;
         }
-        if (taken_ == seen && starvedLocked()) growLocked(std::min(jobs_.size() - idle_, watchGrowth));
+        if (taken_ == seen && starvedLocked()) growLocked(std::min(jobs_.size() - waking_, watchGrowth));
         seen = taken_;
     }
 }
@@ -104,7 +132,7 @@ ThreadPool::BlockingScope::BlockingScope() : counted_(isWorker) {
     auto& pool = shared();
     std::lock_guard lock(pool.mutex_);
     ++pool.blocked_;
-    if (pool.starvedLocked() && pool.threads_ - pool.idle_ - pool.blocked_ < pool.running_limit_) pool.growLocked(1);
+    pool.serveLocked();
 }
 
 ThreadPool::BlockingScope::~BlockingScope() {

@@ -6,17 +6,23 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace Dispatch {
 
+class DispatchQueue;
+
 // The one pool under every global queue and every serial queue. It keeps about one running worker per core
 // and grows past that when workers block: a worker that waits in a dispatch primitive says so, and a watcher
-// adds threads when queued work makes no progress because workers block elsewhere.
+// adds threads when queued work makes no progress because workers block elsewhere. Idle workers are woken
+// one at a time, each by its own wake-up: a submit wakes one when none is on its way, and a woken worker
+// that leaves work behind wakes the next, so a burst of jobs is spread without a wake-up per job.
 class ThreadPool {
 public:
     static ThreadPool& shared();
 
-    void submit(std::function<void()> job);
+    // With a queue, the job runs as that queue's work (inside its frame, stopping the process if it throws).
+    void submit(std::function<void()> job, const DispatchQueue* queue = nullptr);
 
     // Marks the calling thread, if it is a worker, as waiting for other work for the scope's lifetime.
     class BlockingScope {
@@ -31,18 +37,31 @@ public:
     };
 
 private:
+    struct Job {
+        std::function<void()> work;
+        const DispatchQueue* queue;
+    };
+    // A worker waiting for a job, with its own wake-up.
+    struct Idle {
+        std::condition_variable wake;
+        bool woken = false;
+    };
+
     ThreadPool();
     void work();
     void watch();
     bool starvedLocked() const;
+    // Finds queued work a worker: wakes an idle one, or adds one while fewer than the limit run, or watches.
+    void serveLocked();
+    void wakeOneLocked();
     void growLocked(std::size_t count);
 
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<Job> jobs_;
+    std::vector<Idle*> idle_;  // the most recently idle last
+    std::size_t waking_ = 0;   // workers woken that have not yet looked for a job
     const std::size_t running_limit_;
     std::size_t threads_ = 0;
-    std::size_t idle_ = 0;
     std::size_t blocked_ = 0;
     std::uint64_t taken_ = 0;
     bool watching_ = false;

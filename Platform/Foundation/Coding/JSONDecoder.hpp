@@ -19,7 +19,12 @@ public:
 
     template <Decodable T>
     T decode(const Data& data) const {
-        return Decoder::decodeTree<T>(read(data), CodingOptions{false, dateDecodingStrategy, &userInfo});
+        return decodeTree<T>(read(data));
+    }
+    // The same from a tree already read (JSONSerialization::jsonObject with fragmentsAllowed).
+    template <Decodable T>
+    T decodeTree(const Value& tree) const {
+        return Decoder::decodeTree<T>(tree, CodingOptions{false, dateDecodingStrategy, &userInfo});
     }
 
 private:

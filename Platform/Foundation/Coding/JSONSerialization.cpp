@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "Platform/Foundation/Coding/CodingError.hpp"
@@ -229,9 +231,8 @@ bool isContainer(const Value& value) {
     return value.kind() == Value::Kind::array || value.kind() == Value::Kind::object;
 }
 
-}  // namespace
-
-Value JSONSerialization::jsonObject(const Data& data, ReadingOptions options) {
+// The tree of the text, or why there is none.
+std::variant<Value, std::string> readTree(const Data& data, JSONSerialization::ReadingOptions options) {
     TreeBuilder builder;
     auto bytes = reinterpret_cast<const char*>(data.bytes());
     // The parser takes a NUL byte as the end of the input; JSON text has none, not even inside a string.
@@ -239,12 +240,26 @@ Value JSONSerialization::jsonObject(const Data& data, ReadingOptions options) {
         throw FormatError(unexpectedInput(static_cast<std::size_t>(nul - bytes) + 1));
     }
     if (!nlohmann::json::sax_parse(bytes, bytes + data.count(), &builder)) {
-        throw FormatError(builder.failure.empty() ? "The data is not valid JSON." : builder.failure);
+        return builder.failure.empty() ? std::string("The data is not valid JSON.") : std::move(builder.failure);
     }
-    if (!Base::contains(options, ReadingOptions::fragmentsAllowed) && !isContainer(builder.root)) {
-        throw FormatError("JSON text did not start with array or object and option to allow fragments not set.");
+    if (!Base::contains(options, JSONSerialization::ReadingOptions::fragmentsAllowed) && !isContainer(builder.root)) {
+        return std::string("JSON text did not start with array or object and option to allow fragments not set.");
     }
     return std::move(builder.root);
+}
+
+}  // namespace
+
+Value JSONSerialization::jsonObject(const Data& data, ReadingOptions options) {
+    auto outcome = readTree(data, options);
+    if (auto* failure = std::get_if<std::string>(&outcome)) throw FormatError(std::move(*failure));
+    return std::move(std::get<Value>(outcome));
+}
+
+std::optional<Value> JSONSerialization::jsonObjectIfValid(const Data& data, ReadingOptions options) {
+    auto outcome = readTree(data, options);
+    if (auto* tree = std::get_if<Value>(&outcome)) return std::move(*tree);
+    return std::nullopt;
 }
 
 Data JSONSerialization::data(const Value& object, WritingOptions options) {

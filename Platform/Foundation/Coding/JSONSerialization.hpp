@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "Platform/Base/Export.hpp"
@@ -30,6 +31,8 @@ public:
     // Throws FormatError for text that is not JSON, nested deeper than 512 levels, or a
     // fragment without `fragmentsAllowed`.
     static Value jsonObject(const Data& data, ReadingOptions options = {});
+    // The same without the error: none for what jsonObject refuses. For a caller that only tries.
+    static std::optional<Value> jsonObjectIfValid(const Data& data, ReadingOptions options = {});
     // Throws EncodingError::invalidValue for what JSON cannot hold: NaN, infinities, data and dates,
     // and a fragment at the top without `fragmentsAllowed`.
     static Data data(const Value& object, WritingOptions options = {});

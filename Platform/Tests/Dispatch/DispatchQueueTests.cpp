@@ -3,6 +3,7 @@
 #include <atomic>
 #include <future>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Platform/Dispatch/DispatchGroup.hpp"
@@ -31,6 +32,43 @@ TEST(DispatchQueue, serialQueueRunsWorkOneAtATimeInSubmissionOrder) {
     std::vector<int> expected(100);
     for (int i = 0; i < 100; ++i) expected[i] = i;
     EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(overlapped);
+}
+
+TEST(DispatchQueue, syncsAndAsyncsFromManyThreadsRunOneAtATimeAndInEachThreadsOrder) {
+    auto queue = DispatchQueue::create("test.contended");
+    constexpr int threads = 4;
+    constexpr int rounds = 300;
+    std::vector<std::vector<int>> seen(threads);  // touched only on the queue
+    std::atomic<int> running = 0;
+    std::atomic<bool> overlapped = false;
+    auto record = [&](int thread, int step) {
+        if (running.fetch_add(1) != 0) overlapped = true;
+        seen[thread].push_back(step);
+        running.fetch_sub(1);
+    };
+    std::vector<std::thread> callers;
+    for (int thread = 0; thread < threads; ++thread) {
+        callers.emplace_back([&, thread] {
+            for (int step = 0; step < rounds; ++step) {
+                if (step % 3 == 2) {
+                    // A sync comes after the asyncs this thread queued before it.
+                    auto count = queue->sync([&] {
+                        record(thread, step);
+                        return seen[thread].size();
+                    });
+                    EXPECT_EQ(count, static_cast<std::size_t>(step + 1));
+                } else {
+                    queue->async([&, thread, step] { record(thread, step); });
+                }
+            }
+        });
+    }
+    for (auto& caller : callers) caller.join();
+    auto all = queue->sync([&] { return seen; });
+    std::vector<int> expected(rounds);
+    for (int step = 0; step < rounds; ++step) expected[step] = step;
+    for (int thread = 0; thread < threads; ++thread) EXPECT_EQ(all[thread], expected) << thread;
     EXPECT_FALSE(overlapped);
 }
 

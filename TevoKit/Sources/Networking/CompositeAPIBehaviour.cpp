@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace TevoKit {
 
@@ -9,24 +10,38 @@ namespace {
 
 using Behaviours = CompositeAPIBehaviour::Behaviours;
 
+// What the steps of one run share, so that handing a step its continuation copies a pointer, not the
+// continuations after it. hook(behaviour, value, continuation) calls one behaviour's hook.
+template <class Value, class Hook>
+struct Chain {
+    std::shared_ptr<const Behaviours> behaviours;
+    std::function<void(Value)> next;
+    Hook hook;
+};
+
 // Runs the hook of the behaviour at index with the value; its continuation runs the next behaviour's, and
 // the last behaviour is handed next itself, so a hook still pending at the end holds only what next holds.
-// hook(behaviour, value, continuation) calls one behaviour's hook.
 template <class Value, class Hook>
-void runChain(std::shared_ptr<const Behaviours> behaviours, std::size_t index, Value value,
-              std::function<void(Value)> next, Hook hook) {
-    if (index == behaviours->size()) {
-        next(std::move(value));
+void runStep(const std::shared_ptr<const Chain<Value, Hook>>& chain, std::size_t index, Value value) {
+    const auto& behaviours = *chain->behaviours;
+    if (index == behaviours.size()) {
+        chain->next(std::move(value));
         return;
     }
-    auto& behaviour = *(*behaviours)[index];
-    if (index + 1 == behaviours->size()) {
-        hook(behaviour, std::move(value), std::move(next));
+    auto& behaviour = *behaviours[index];
+    if (index + 1 == behaviours.size()) {
+        chain->hook(behaviour, std::move(value), chain->next);
         return;
     }
-    hook(behaviour, std::move(value), [behaviours, index, next = std::move(next), hook](Value handedOn) {
-        runChain(behaviours, index + 1, std::move(handedOn), next, hook);
-    });
+    chain->hook(behaviour, std::move(value),
+                [chain, index](Value handedOn) { runStep(chain, index + 1, std::move(handedOn)); });
+}
+
+template <class Value, class Hook>
+void runChain(std::shared_ptr<const Behaviours> behaviours, Value value, std::function<void(Value)> next, Hook hook) {
+    runStep(std::make_shared<const Chain<Value, Hook>>(
+                Chain<Value, Hook>{std::move(behaviours), std::move(next), std::move(hook)}),
+            0, std::move(value));
 }
 
 }  // namespace
@@ -38,7 +53,7 @@ std::shared_ptr<CompositeAPIBehaviour> CompositeAPIBehaviour::create(Behaviours 
 void CompositeAPIBehaviour::operationWillBegin(const std::shared_ptr<APIClient>& client,
                                                const AnyAPIOperation& operation, RequestResult request,
                                                RequestNext next) {
-    runChain<RequestResult>(behaviours_, 0, std::move(request), std::move(next),
+    runChain<RequestResult>(behaviours_, std::move(request), std::move(next),
                             [client, operation](APIBehaviour& behaviour, RequestResult value, RequestNext stageNext) {
                                 behaviour.operationWillBegin(client, operation, std::move(value), std::move(stageNext));
                             });
@@ -61,7 +76,7 @@ void CompositeAPIBehaviour::operationReceived(const std::shared_ptr<APIClient>& 
                                               const AnyAPIOperation& operation,
                                               std::shared_ptr<const HTTPRequest> request, ResponseResult response,
                                               ResponseNext next) {
-    runChain<ResponseResult>(behaviours_, 0, std::move(response), std::move(next),
+    runChain<ResponseResult>(behaviours_, std::move(response), std::move(next),
                              [client, operation, request = std::move(request)](
                                  APIBehaviour& behaviour, ResponseResult value, ResponseNext stageNext) {
                                  behaviour.operationReceived(client, operation, *request, std::move(value),

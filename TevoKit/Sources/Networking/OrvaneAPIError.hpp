@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
@@ -28,6 +30,8 @@ public:
 
     void encode(Foundation::Encoder& encoder) const;
     static OrvaneAPIError decode(Foundation::Decoder& decoder);
+    // The keys decode needs: a body without one of them is no error of this kind.
+    static constexpr std::array<std::string_view, 4> requiredKeys{"type", "status", "code", "message"};
 
 private:
     std::string type_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Foundation/Coding/CodingError.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 
@@ -81,6 +84,32 @@ TEST(JSONSerialization, refusesNestingDeeperThanTheLimit) {
     auto nested = [](int depth) { return Data::fromString(std::string(depth, '[') + std::string(depth, ']')); };
     EXPECT_NO_THROW(JSONSerialization::jsonObject(nested(512)));
     EXPECT_THROW(JSONSerialization::jsonObject(nested(513)), FormatError);
+}
+
+TEST(JSONSerialization, tryingToReadGivesNoneWhereReadingThrowsAndTheSameTreeElsewhere) {
+    struct Case {
+        std::string text;
+        Reading options;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":[1,"b",null]})", {}},
+        {"[1,]", {}},
+        {"", {}},
+        {"5", {}},
+        {"5", Reading::fragmentsAllowed},
+        {std::string(513, '[') + std::string(513, ']'), {}},
+        {"not json", {}},
+    };
+    for (const auto& [text, options] : cases) {
+        auto tried = JSONSerialization::jsonObjectIfValid(Data::fromString(text), options);
+        try {
+            auto read = JSONSerialization::jsonObject(Data::fromString(text), options);
+            ASSERT_TRUE(tried.has_value()) << text;
+            EXPECT_EQ(*tried, read) << text;
+        } catch (const FormatError&) {
+            EXPECT_FALSE(tried.has_value()) << text;
+        }
+    }
 }
 
 TEST(JSONSerialization, validObjectsAreContainersOfWhatJSONHolds) {

@@ -18,11 +18,15 @@ void HTTPLoggingBehaviour::operationCompleted(const std::shared_ptr<APIClient>&,
                                               const HTTPRequest& request, const std::optional<HTTPResponse>& response,
                                               const AnyAPIResult& result) {
     using Value = Logger::Message::Value;
-    const auto config = config_.updateFrom(operation);
-    TEVOKIT_LOG(logger_, network, info, completedHook, logValue(request, config.request));
-    if (response) {
-        TEVOKIT_LOG(logger_, network, info, completedHook, logValue(*response, request, config.response));
-    } else {
+    // The exchange is rendered only for a logger that writes its entries.
+    if (logger_->accepts(Logger::Level::info())) {
+        const auto config = config_.updateFrom(operation);
+        TEVOKIT_LOG(logger_, network, info, completedHook, logValue(request, config.request));
+        if (response) {
+            TEVOKIT_LOG(logger_, network, info, completedHook, logValue(*response, request, config.response));
+        }
+    }
+    if (!response) {
         TEVOKIT_LOG(logger_, network, warning, completedHook, "No Response received for {}", logValue(request.url));
     }
     const auto& level = result.isSuccess() ? Logger::Level::info() : Logger::Level::error();
