@@ -48,6 +48,11 @@ std::optional<std::vector<CTFontRegistry::Face>> readFaces(const fs::path& file)
 
 }  // namespace
 
+std::mutex& fontconfigMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 bool CTFontManagerRegisterFontsForURL(const fs::path& url, CTFontManagerScope scope) {
     std::error_code error;
     auto file = fs::canonical(url, error);
@@ -62,7 +67,10 @@ bool CTFontManagerRegisterFontsForURL(const fs::path& url, CTFontManagerScope sc
     if (scope != CTFontManagerScope::process || std::ranges::count(shared.files, file) > 0) return refuse();
     auto faces = readFaces(file);
     if (!faces) return refuse();
-    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str()));
+    {
+        std::lock_guard fontconfig(fontconfigMutex());
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str()));
+    }
     shared.files.push_back(file);
     shared.faces.insert(shared.faces.end(), faces->begin(), faces->end());
     shared.attempts.push_back({file, true});
@@ -95,6 +103,7 @@ void CTFontRegistry::resetForTesting() {
     shared.faces.clear();
     shared.attempts.clear();
     shared.files.clear();
+    std::lock_guard fontconfig(fontconfigMutex());
     FcConfigAppFontClear(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ enum class CTFontManagerScope { none, process, persistent, session };
 // names read with FreeType). Refuses, answering false, a file that cannot be read as a font, a file
 // already registered, and a scope other than the process.
 PLATFORM_API bool CTFontManagerRegisterFontsForURL(const std::filesystem::path& url, CTFontManagerScope scope);
+
+// Held around every use of fontconfig's shared configuration, which is not safe across threads.
+PLATFORM_API std::mutex& fontconfigMutex();
 
 // The process's registered faces, in registration order.
 class PLATFORM_API CTFontRegistry {

@@ -13,8 +13,6 @@
 namespace UIKit {
 namespace {
 
-std::mutex fontconfigMutex;  // fontconfig's default configuration is not safe to share between threads
-
 struct SystemFace {
     std::string postScriptName, familyName, file;
 };
@@ -27,7 +25,7 @@ std::string text(FcPattern* pattern, const char* object) {
 
 // The system faces whose `object` is `value`.
 std::vector<SystemFace> listSystemFaces(const char* object, const std::string& value) {
-    std::lock_guard lock(fontconfigMutex);
+    std::lock_guard lock(CoreText::fontconfigMutex());
     std::vector<SystemFace> faces;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(pattern.get(), object, reinterpret_cast<const FcChar8*>(value.c_str()));
@@ -46,7 +44,7 @@ std::vector<SystemFace> listSystemFaces(const char* object, const std::string& v
 }
 
 SystemFace defaultSansFace() {
-    std::lock_guard lock(fontconfigMutex);
+    std::lock_guard lock(CoreText::fontconfigMutex());
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
         FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")), FcPatternDestroy);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);

@@ -39,5 +39,8 @@ PLATFORM_API void showKeyboard(CoreGraphics::CGRect frame);
 // The keyboard leaves: will-hide is posted with an end frame below the screen.
 PLATFORM_API void hideKeyboard();
 
+// Whether a touch reaches the view (see above); false for no view.
+PLATFORM_API bool receivesTouches(const std::shared_ptr<UIView>& view);
+
 }  // namespace UserActions
 }  // namespace UIKit

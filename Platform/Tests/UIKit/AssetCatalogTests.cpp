@@ -38,7 +38,8 @@ protected:
             "Icon/Plain": {"file": "Icons/x.svg"},
             "Icon/Up": {"file": "Icons/../outside.svg"},
             "Icon/Root": {"file": "/etc/hostname"},
-            "Icon/Gone": {"file": "Icons/gone.svg"}
+            "Icon/Gone": {"file": "Icons/gone.svg"},
+            "Icon/Nul": {"file": "Icons/x.svg\u0000.png"}
           }
         })");
         bundle = Foundation::Bundle::atPath(folder.path());
@@ -73,7 +74,7 @@ TEST_F(AssetCatalogTest, imagesByFullNameWithTheirFileAndSize) {
 }
 
 TEST_F(AssetCatalogTest, anEntryWhoseFileLeavesTheBundleOrIsMissingIsAbsent) {
-    for (const char* name : {"Icon/Up", "Icon/Root", "Icon/Gone", "Icons/x.svg", "Color/Ink"})
+    for (const char* name : {"Icon/Up", "Icon/Root", "Icon/Gone", "Icon/Nul", "Icons/x.svg", "Color/Ink"})
         EXPECT_EQ(UIImage::named(name, bundle), std::nullopt) << name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/CoreText/CTFontManager.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraFont.hpp"
+#include "SiltraKit/Tests/FixtureBundle.hpp"
 
 namespace {
 
@@ -68,6 +69,23 @@ TEST_F(SiltraFontTest, theShippedFilesCarryTheirPostScriptNamesFamilyAndWeight) 
     }
     EXPECT_EQ(UIKit::UIFont::fontNames("Tevo Talvo"),
               (std::vector<std::string>{"TevoTalvo-Bold", "TevoTalvo-Semibold"}));
+}
+
+TEST_F(SiltraFontTest, aFaceWhoseFileIsMissingIsNotMade) {
+    SiltraKitTesting::FixtureBundle empty;
+    empty.file("Info.plist", SiltraKitTesting::plist(""));
+    EXPECT_EQ(SiltraKit::fontFromConvertible(SiltraFont::TevoTalvo::bold(), 17, *empty.bundle()), std::nullopt);
+    EXPECT_TRUE(CTFontRegistry::attempts().empty());
+}
+
+using SiltraFontDeathTest = SiltraFontTest;
+
+TEST_F(SiltraFontDeathTest, aFaceThatCannotBeMadeStopsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SiltraKitTesting::FixtureBundle empty;
+    empty.file("Info.plist", SiltraKitTesting::plist(""));
+    EXPECT_DEATH(SiltraFont::TevoTalvo::bold().font(17, *empty.bundle()),
+                 "Unable to initialize font 'TevoTalvo-Bold' \\(Tevo Talvo\\)\n");
 }
 
 }  // namespace

@@ -19,13 +19,21 @@ const std::shared_ptr<Foundation::Bundle>& fontBundle() {
 }  // namespace
 
 void FontConvertible::register_() const {
-    auto file = fontBundle()->path(path);
+    register_(*fontBundle());
+}
+
+void FontConvertible::register_(const Foundation::Bundle& in) const {
+    auto file = in.path(path);
     if (!file) return;
     CoreText::CTFontManagerRegisterFontsForURL(*file, CoreText::CTFontManagerScope::process);
 }
 
 UIKit::UIFont FontConvertible::font(UIKit::CGFloat size) const {
-    auto made = fontFromConvertible(*this, size);
+    return font(size, *fontBundle());
+}
+
+UIKit::UIFont FontConvertible::font(UIKit::CGFloat size, const Foundation::Bundle& in) const {
+    auto made = fontFromConvertible(*this, size, in);
     if (!made) Base::fatalError("Unable to initialize font '" + name + "' (" + family + ")");
     return *made;
 }
@@ -55,8 +63,13 @@ void SiltraFont::registerAllCustomFonts() {
 }
 
 std::optional<UIKit::UIFont> fontFromConvertible(const FontConvertible& font, UIKit::CGFloat size) {
+    return fontFromConvertible(font, size, *fontBundle());
+}
+
+std::optional<UIKit::UIFont> fontFromConvertible(const FontConvertible& font, UIKit::CGFloat size,
+                                                 const Foundation::Bundle& in) {
     auto listed = UIKit::UIFont::fontNames(font.family);
-    if (std::ranges::count(listed, font.name) == 0) font.register_();
+    if (std::ranges::count(listed, font.name) == 0) font.register_(in);
     return UIKit::UIFont::named(font.name, size);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/UIKit/UIFont.hpp"
 
 namespace SiltraKit {
@@ -17,10 +18,14 @@ public:
     const std::string family;
     const std::string path;
 
-    // Registers the face's file for the process when the bundle holds it; the outcome is not examined.
+    // Registers the face's file for the process when the library's bundle holds it; the outcome is not
+    // examined.
     void register_() const;
     // Stops the process when the face cannot be made.
     UIKit::UIFont font(UIKit::CGFloat size) const;
+    // The same with the file looked up in the given bundle.
+    void register_(const Foundation::Bundle& in) const;
+    UIKit::UIFont font(UIKit::CGFloat size, const Foundation::Bundle& in) const;
 
 private:
     friend struct SiltraFont;
@@ -43,5 +48,7 @@ struct SILTRAKIT_API SiltraFont {
 // UIFont(font:size:): registers the face's file unless the platform already lists the face under its
 // family, then makes the face at the size as given; none when it cannot be made.
 SILTRAKIT_API std::optional<UIKit::UIFont> fontFromConvertible(const FontConvertible& font, UIKit::CGFloat size);
+SILTRAKIT_API std::optional<UIKit::UIFont> fontFromConvertible(const FontConvertible& font, UIKit::CGFloat size,
+                                                               const Foundation::Bundle& in);
 
 }  // namespace SiltraKit
