@@ -46,7 +46,7 @@ ActionSheetItemLabelConfiguration ActionSheetItemLabelConfiguration::detail() {
 }
 
 ActionSheetItem ActionSheetItem::button(std::string title, ButtonConfiguration configuration,
-                                        std::shared_ptr<ActionSheetItemProxy<RoundedButton>> proxy,
+                                        ActionSheetItemProxy<RoundedButton> proxy,
                                         std::optional<std::string> accessibilityIdentifier,
                                         std::function<void()> action) {
     auto box = TargetActionBox::create(std::move(action));
@@ -61,7 +61,7 @@ ActionSheetItem ActionSheetItem::button(std::string title, ButtonConfiguration c
             button->setAccessibilityIdentifier(accessibilityIdentifier);
             button->addTarget(target.lock(), TargetActionBox::targetAction(), UIKit::UIControl::Event::touchUpInside);
             button->setSiltraConfiguration(configuration);
-            proxy->setItem(button);
+            proxy.setItem(button);
             return button;
         },
         {box});

@@ -50,7 +50,7 @@ public:
     std::shared_ptr<UIKit::UIView> build() const { return build_(); }
 
     static ActionSheetItem button(std::string title, ButtonConfiguration configuration,
-                                  std::shared_ptr<ActionSheetItemProxy<RoundedButton>> proxy,
+                                  ActionSheetItemProxy<RoundedButton> proxy,
                                   std::optional<std::string> accessibilityIdentifier, std::function<void()> action);
     static ActionSheetItem label(std::string text, ActionSheetItemLabelConfiguration configuration,
                                  std::optional<std::string> accessibilityIdentifier = std::nullopt);
