@@ -6,9 +6,9 @@
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIKeyboard.hpp"
 #include "Platform/UIKit/UIPresentationController.hpp"
-#include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/UITableView.hpp"
+#include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
 namespace UIKit::UserActions {

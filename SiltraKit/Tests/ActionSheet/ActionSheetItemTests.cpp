@@ -87,8 +87,8 @@ TEST(ActionSheetItem, LabelsTakeTheirLook) {
 }
 
 TEST(ActionSheetItem, TextFieldWithoutConfigurationSetsOnlyItsThreeValues) {
-    auto field = std::dynamic_pointer_cast<TextField>(
-        ActionSheetItem::textField("Name", std::nullopt, "name", nullptr).build());
+    auto field =
+        std::dynamic_pointer_cast<TextField>(ActionSheetItem::textField("Name", std::nullopt, "name", nullptr).build());
     EXPECT_EQ(field->placeholder(), "Name");
     EXPECT_EQ(field->accessibilityIdentifier(), "name");
     bool configured = false;
@@ -116,10 +116,10 @@ TEST(ActionSheetItem, StacksBuildDepthFirstInOrderAndSpacersAreClear) {
     EXPECT_EQ(outer->arrangedSubviews().size(), 3u);
     EXPECT_EQ(outer->spacing(), 8);
     EXPECT_EQ(outer->distribution(), UIKit::UIStackView::Distribution::fillEqually);
-    EXPECT_TRUE(ActionSheetItem::stack(UIKit::NSLayoutConstraint::Axis::vertical,
-                                       UIKit::UIStackView::Distribution::fill, 0, {})
-                    .objects()
-                    .empty());
+    EXPECT_TRUE(
+        ActionSheetItem::stack(UIKit::NSLayoutConstraint::Axis::vertical, UIKit::UIStackView::Distribution::fill, 0, {})
+            .objects()
+            .empty());
 
     auto spacer = ActionSheetItem::spacer(0).build();
     EXPECT_EQ(spacer->backgroundColor(), UIKit::UIColor::clear());
@@ -128,8 +128,8 @@ TEST(ActionSheetItem, StacksBuildDepthFirstInOrderAndSpacersAreClear) {
 }
 
 TEST(ActionSheetItem, OptionSelectKeepsItsCoordinatorAndAttachesItToTheNewestTable) {
-    auto item = ActionSheetItem::optionSelect({OptionSelectViewModel::create("a", {}, true),
-                                               OptionSelectViewModel::create("b", {}, false)});
+    auto item = ActionSheetItem::optionSelect(
+        {OptionSelectViewModel::create("a", {}, true), OptionSelectViewModel::create("b", {}, false)});
     ASSERT_EQ(item.objects().size(), 1u);
     auto first = std::dynamic_pointer_cast<IntrinsicTableView>(item.build());
     auto second = std::dynamic_pointer_cast<IntrinsicTableView>(item.build());

@@ -82,8 +82,9 @@ TEST(ActionSheetViewController, LaysOutAnIndicatorOverTheStack) {
     all.insert(all.end(), indicator->constraints().begin(), indicator->constraints().end());
     for (const auto& e : expected) {
         auto found = std::find_if(all.begin(), all.end(), [&](const auto& c) {
-            return c->firstItem().get() == e.first && c->firstAttribute() == e.attribute && c->relation() == e.relation &&
-                   c->constant() == e.constant && c->priority() == UIKit::UILayoutPriority::required();
+            return c->firstItem().get() == e.first && c->firstAttribute() == e.attribute &&
+                   c->relation() == e.relation && c->constant() == e.constant &&
+                   c->priority() == UIKit::UILayoutPriority::required();
         });
         EXPECT_NE(found, all.end()) << static_cast<int>(e.attribute) << " " << e.constant;
     }

@@ -34,10 +34,14 @@ TEST(AnimatorDescriptor, SlidesEndWhereTheEdgeSays) {
         CGRect end;
     };
     std::vector<Case> cases{
-        {Edge::left, 1, {0, 0, 400, 800}},      {Edge::left, 0.75, {0, 0, 300, 800}},
-        {Edge::right, 0.25, {300, 0, 100, 800}}, {Edge::top, 0.5, {0, 0, 400, 400}},
-        {Edge::bottom, 0.5, {0, 400, 400, 400}}, {Edge::left, std::nullopt, {-400, 0, 400, 800}},
-        {Edge::right, std::nullopt, {400, 0, 400, 800}}, {Edge::top, std::nullopt, {0, -800, 400, 800}},
+        {Edge::left, 1, {0, 0, 400, 800}},
+        {Edge::left, 0.75, {0, 0, 300, 800}},
+        {Edge::right, 0.25, {300, 0, 100, 800}},
+        {Edge::top, 0.5, {0, 0, 400, 400}},
+        {Edge::bottom, 0.5, {0, 400, 400, 400}},
+        {Edge::left, std::nullopt, {-400, 0, 400, 800}},
+        {Edge::right, std::nullopt, {400, 0, 400, 800}},
+        {Edge::top, std::nullopt, {0, -800, 400, 800}},
         {Edge::bottom, std::nullopt, {0, 800, 400, 800}},
     };
     for (const auto& c : cases) {
@@ -61,7 +65,9 @@ TEST(AnimatorDescriptor, DurationsFollowTheContext) {
     Stage stage;
     auto notAnimated = stage.context(false);
     EXPECT_EQ(AnimatorDescriptor::fade()->transitionDuration(nullptr), 0.3);
-    EXPECT_EQ(AnimatorDescriptor::slide(AnimatorDescriptor::Direction::out(), Edge::top)->transitionDuration(stage.context().get()), 0.3);
+    EXPECT_EQ(AnimatorDescriptor::slide(AnimatorDescriptor::Direction::out(), Edge::top)
+                  ->transitionDuration(stage.context().get()),
+              0.3);
     EXPECT_EQ(AnimatorDescriptor::fade()->transitionDuration(notAnimated.get()), 0);
     EXPECT_EQ(AnimatorDescriptor::none()->transitionDuration(nullptr), 0);
 }
@@ -73,8 +79,9 @@ TEST(AnimatorDescriptor, CancelledTransitionCleansUpThenReportsNotCompleted) {
     auto animator = AnimatorDescriptor::create([] { return 0.2; }, [&](auto&) { steps.push_back("setup"); },
                                                [&](auto&) { steps.push_back("transition"); },
                                                [&](auto&) { steps.push_back("cleanUp"); });
-    auto context = UIViewControllerContextTransitioning::create(stage.container, stage.from, stage.to, true, {},
-                                                                [&](bool done) { steps.push_back(done ? "done" : "not done"); });
+    auto context =
+        UIViewControllerContextTransitioning::create(stage.container, stage.from, stage.to, true, {},
+                                                     [&](bool done) { steps.push_back(done ? "done" : "not done"); });
     context->setTransitionWasCancelled(true);
     animator->animateTransition(context);
     std::weak_ptr<AnimatorDescriptor> weak = animator;

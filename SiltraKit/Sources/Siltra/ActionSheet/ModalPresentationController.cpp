@@ -20,8 +20,9 @@ UIKit::CGRect ModalPresentationController::frameOfPresentedViewInContainerView()
     auto presented = presentedView();
     if (!container || !presented) Base::fatalError("The presentation has no container or presented view");
     auto bounds = container->bounds().inset(container->alignmentRectInsets());
-    auto fitting = presented->systemLayoutSizeFitting({bounds.width(), UIKit::UIView::layoutFittingCompressedSize().height},
-                                                      UIKit::UILayoutPriority::required(), 250);
+    auto fitting =
+        presented->systemLayoutSizeFitting({bounds.width(), UIKit::UIView::layoutFittingCompressedSize().height},
+                                           UIKit::UILayoutPriority::required(), 250);
     return bounds.divided(fitting.height, CoreGraphics::CGRectEdge::maxYEdge).first;
 }
 

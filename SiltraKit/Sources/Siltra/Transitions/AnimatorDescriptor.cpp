@@ -123,7 +123,8 @@ std::shared_ptr<AnimatorDescriptor> AnimatorDescriptor::slide(Direction directio
         t.container->addSubview(view);
     };
     auto transition = [direction, edge](const Transition& t) {
-        if (direction.isIn()) return t.to->view()->setFrame(filled(edge, t.container->bounds(), direction.percentage()));
+        if (direction.isIn())
+            return t.to->view()->setFrame(filled(edge, t.container->bounds(), direction.percentage()));
         move(*t.from->view(), offset(edge, t.container->bounds()));
     };
     return create([] { return 0.3; }, setup, transition);

@@ -28,7 +28,8 @@ struct SILTRAKIT_API Percent {
 
 // A transition animator made of four steps: its duration, a preparation, the animated end state and a
 // tidy-up that runs before the transition is reported complete (or not, when it was cancelled).
-class SILTRAKIT_API AnimatorDescriptor : public Foundation::NSObject, public UIKit::UIViewControllerAnimatedTransitioning {
+class SILTRAKIT_API AnimatorDescriptor : public Foundation::NSObject,
+                                         public UIKit::UIViewControllerAnimatedTransitioning {
 public:
     struct Transition {
         std::shared_ptr<UIKit::UIView> container;
@@ -50,8 +51,8 @@ public:
         std::optional<UIKit::CGFloat> percentage_;
     };
 
-    static std::shared_ptr<AnimatorDescriptor> create(std::function<double()> duration, Step setup, Step transition,
-                                                      Step cleanUp = [](const Transition&) {});
+    static std::shared_ptr<AnimatorDescriptor> create(
+        std::function<double()> duration, Step setup, Step transition, Step cleanUp = [](const Transition&) {});
     ~AnimatorDescriptor() override;
 
     // The arriving view fades in over 0.3 s.

@@ -4,14 +4,14 @@
 
 namespace SiltraKit {
 
-std::shared_ptr<PresentationDescriptor> PresentationDescriptor::create(UIKit::UIModalPresentationStyle presentationStyle,
-                                                                       MakePresentationController presentationController) {
+std::shared_ptr<PresentationDescriptor> PresentationDescriptor::create(
+    UIKit::UIModalPresentationStyle presentationStyle, MakePresentationController presentationController) {
     return std::shared_ptr<PresentationDescriptor>(
         new PresentationDescriptor(presentationStyle, std::move(presentationController)));
 }
 
 std::shared_ptr<PresentationDescriptor> PresentationDescriptor::fadedBackground(UIKit::CGFloat alpha,
-                                                                               std::function<void()> onTap) {
+                                                                                std::function<void()> onTap) {
     return create(UIKit::UIModalPresentationStyle::custom,
                   [alpha, onTap](const auto& presented, const auto& presenting) {
                       auto presentation = FadedBackgroundPresentation::create(presented, presenting);

@@ -21,8 +21,8 @@ public:
     static std::shared_ptr<PresentationDescriptor> create(UIKit::UIModalPresentationStyle presentationStyle,
                                                           MakePresentationController presentationController);
     // A custom presentation over a black dimmer at that alpha; a tap on the dimmer runs onTap, then dismisses.
-    static std::shared_ptr<PresentationDescriptor> fadedBackground(UIKit::CGFloat alpha,
-                                                                   std::function<void()> onTap = [] {});
+    static std::shared_ptr<PresentationDescriptor> fadedBackground(
+        UIKit::CGFloat alpha, std::function<void()> onTap = [] {});
     // The same at alpha 0.5; a new descriptor at every call.
     static std::shared_ptr<PresentationDescriptor> fadedBackground();
 

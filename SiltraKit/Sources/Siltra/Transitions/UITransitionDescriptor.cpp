@@ -10,9 +10,9 @@ const std::string descriptorKey = "transitioningDelegateReference";
 
 }  // namespace
 
-std::shared_ptr<UITransitionDescriptor> UITransitionDescriptor::create(std::shared_ptr<AnimatorDescriptor> to,
-                                                                       std::shared_ptr<AnimatorDescriptor> from,
-                                                                       std::shared_ptr<PresentationDescriptor> presentation) {
+std::shared_ptr<UITransitionDescriptor> UITransitionDescriptor::create(
+    std::shared_ptr<AnimatorDescriptor> to, std::shared_ptr<AnimatorDescriptor> from,
+    std::shared_ptr<PresentationDescriptor> presentation) {
     std::shared_ptr<UITransitionDescriptor> descriptor(new UITransitionDescriptor());
     descriptor->to_ = std::move(to);
     descriptor->from_ = std::move(from);
@@ -48,7 +48,8 @@ UIKit::UIModalPresentationStyle UITransitionDescriptor::presentationStyle() cons
 
 std::shared_ptr<UIKit::UIPresentationController> UITransitionDescriptor::presentationController(
     const std::shared_ptr<UIKit::UIViewController>& forPresented,
-    const std::shared_ptr<UIKit::UIViewController>& presenting, const std::shared_ptr<UIKit::UIViewController>& source) {
+    const std::shared_ptr<UIKit::UIViewController>& presenting,
+    const std::shared_ptr<UIKit::UIViewController>& source) {
     if (!presentation_) return nullptr;
     return presentation_->presentationController()(forPresented, presenting ? presenting : source);
 }
@@ -78,9 +79,10 @@ std::shared_ptr<UIKit::UIViewControllerAnimatedTransitioning> UITransitionDescri
     return nullptr;
 }
 
-std::shared_ptr<UIKit::UIViewControllerAnimatedTransitioning> UITransitionDescriptor::animationControllerForTransitionFrom(
-    UIKit::UITabBarController&, const std::shared_ptr<UIKit::UIViewController>&,
-    const std::shared_ptr<UIKit::UIViewController>&) {
+std::shared_ptr<UIKit::UIViewControllerAnimatedTransitioning>
+UITransitionDescriptor::animationControllerForTransitionFrom(UIKit::UITabBarController&,
+                                                             const std::shared_ptr<UIKit::UIViewController>&,
+                                                             const std::shared_ptr<UIKit::UIViewController>&) {
     return to_;
 }
 

@@ -62,7 +62,8 @@ private:
 };
 
 // Presents with the descriptor, which the presented controller then keeps.
-SILTRAKIT_API void present(UIKit::UIViewController& presenter, const std::shared_ptr<UIKit::UIViewController>& controller,
+SILTRAKIT_API void present(UIKit::UIViewController& presenter,
+                           const std::shared_ptr<UIKit::UIViewController>& controller,
                            const std::shared_ptr<UITransitionDescriptor>& using_, bool animated,
                            std::function<void()> completion);
 // Pushes with the descriptor, which becomes (and stays) the navigation controller's delegate, kept by it.

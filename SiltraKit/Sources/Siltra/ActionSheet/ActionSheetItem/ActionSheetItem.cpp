@@ -134,8 +134,9 @@ ActionSheetItem ActionSheetItem::tableView(std::shared_ptr<TableViewCoordinator>
     std::weak_ptr<TableViewCoordinator> weak = coordinator;
     return ActionSheetItem(
         [weak, viewModels, separatorStyle] {
-            return attachedTable(weak.lock(), viewModels,
-                                 [separatorStyle](IntrinsicTableView& table) { table.setSeparatorStyle(separatorStyle); });
+            return attachedTable(weak.lock(), viewModels, [separatorStyle](IntrinsicTableView& table) {
+                table.setSeparatorStyle(separatorStyle);
+            });
         },
         {coordinator});
 }
@@ -155,8 +156,9 @@ ActionSheetItem ActionSheetItem::collectionView(std::shared_ptr<CollectionViewCo
         {coordinator});
 }
 
-ActionSheetItem ActionSheetItem::stack(UIKit::NSLayoutConstraint::Axis axis, UIKit::UIStackView::Distribution distribution,
-                                       UIKit::CGFloat spacing, std::vector<ActionSheetItem> items) {
+ActionSheetItem ActionSheetItem::stack(UIKit::NSLayoutConstraint::Axis axis,
+                                       UIKit::UIStackView::Distribution distribution, UIKit::CGFloat spacing,
+                                       std::vector<ActionSheetItem> items) {
     return ActionSheetItem([=] {
         auto stack = UIKit::UIStackView::create();
         stack->setAxis(axis);
