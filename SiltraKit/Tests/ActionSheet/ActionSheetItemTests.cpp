@@ -144,3 +144,25 @@ TEST(ActionSheetItem, OptionSelectKeepsItsCoordinatorAndAttachesItToTheNewestTab
 }
 
 }  // namespace
+
+namespace {
+
+using namespace SiltraKit;
+
+struct ButtonTitle : SimpleFormFieldDelegate {
+    std::shared_ptr<Foundation::NSMutableAttributedString> simpleFormFieldButtonTitle() override { return nullptr; }
+    void simpleFormFieldButtonTapped() override {}
+};
+
+TEST(ActionSheetItem, FormFieldHoldsItsDelegate) {
+    auto delegate = std::make_shared<ButtonTitle>();
+    std::weak_ptr<ButtonTitle> weak = delegate;
+    auto item = ActionSheetItem::formField("Code", "code", std::move(delegate));
+    auto field = std::dynamic_pointer_cast<SimpleFormField>(item.build());
+    EXPECT_EQ(field->accessibilityIdentifier(), "code");
+    EXPECT_EQ(field->textField()->placeholder(), "Code");
+    EXPECT_EQ(field->delegate(), weak.lock());
+    EXPECT_TRUE(item.objects().empty());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 #include "Platform/UIKit/UserActions.hpp"
+#include "SiltraKit/Sources/Siltra/Transitions/Implementations/FadedBackgroundPresentation.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/UITransitionDescriptor.hpp"
 
 namespace {
@@ -202,6 +203,50 @@ TEST(UITransitionDescriptor, TabSwitchesUseTheAnimatorInBothWays) {
     tabs->setSelectedIndex(0);
     EXPECT_EQ(screen.menu->view()->frame(), CGRect(0, 400, 400, 400));
     EXPECT_EQ(descriptor->animationControllerForTransitionFrom(*tabs, other, screen.menu), descriptor->to());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace SiltraKit;
+
+TEST(PresentationDescriptor, FadedBackgroundWithoutATransitionSetsTheDimmerAtOnce) {
+    auto presented = UIKit::UIViewController::create(), presenting = UIKit::UIViewController::create();
+    auto descriptor = PresentationDescriptor::fadedBackground(0.8);
+    EXPECT_EQ(descriptor->presentationStyle(), UIKit::UIModalPresentationStyle::custom);
+    auto presentation = std::dynamic_pointer_cast<FadedBackgroundPresentation>(
+        descriptor->presentationController()(presented, presenting));
+    ASSERT_NE(presentation, nullptr);
+    presentation->presentationTransitionWillBegin();  // no container, no coordinator
+    EXPECT_EQ(presentation->dimmer()->alpha(), 1);
+    EXPECT_EQ(presentation->dimmer()->superview(), nullptr);
+    presentation->dismissalTransitionWillBegin();
+    EXPECT_EQ(presentation->dimmer()->alpha(), 0);
+    EXPECT_EQ(PresentationDescriptor::fadedBackground()->presentationStyle(), UIKit::UIModalPresentationStyle::custom);
+}
+
+TEST(PresentationDescriptor, ATapRunsOnTapBeforeTheDismissalBegins) {
+    Dispatch::ManualClock clock;
+    auto window = UIKit::UIWindow::create({0, 0, 400, 800});
+    auto root = UIKit::UIViewController::create(), menu = UIKit::UIViewController::create();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    bool presentedAtTap = false;
+    auto descriptor = UITransitionDescriptor::create(AnimatorDescriptor::none(), AnimatorDescriptor::none(),
+                                                     PresentationDescriptor::fadedBackground(0.8, [&] {
+                                                         presentedAtTap = root->presentedViewController() == menu;
+                                                     }));
+    present(*root, menu, descriptor, false, {});
+    clock.advance(0);
+    auto dimmer = menu->presentationController()->containerView()->subviews().front();
+    EXPECT_EQ(dimmer->backgroundColor(), UIKit::UIColor::black().withAlphaComponent(0.8));
+    EXPECT_EQ(dimmer->alpha(), 1);
+    UIKit::UserActions::tap(
+        std::dynamic_pointer_cast<UIKit::UITapGestureRecognizer>(dimmer->gestureRecognizers().front()));
+    EXPECT_TRUE(presentedAtTap);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(dimmer->alpha(), 0);
 }
 
 }  // namespace

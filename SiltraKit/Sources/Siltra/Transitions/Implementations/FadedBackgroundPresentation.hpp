@@ -3,13 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include "Platform/Base/Export.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIPresentationController.hpp"
 
 namespace SiltraKit {
 
 // Puts a black dimmer at index 0 of the container, fades it with the transition and dismisses on a tap.
-class FadedBackgroundPresentation : public UIKit::UIPresentationController {
+class SILTRAKIT_API FadedBackgroundPresentation : public UIKit::UIPresentationController {
 public:
     static std::shared_ptr<FadedBackgroundPresentation> create(
         const std::shared_ptr<UIKit::UIViewController>& presentedViewController,
