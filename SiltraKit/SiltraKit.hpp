@@ -1,9 +1,20 @@
 #pragma once
 
 // Everything SiltraKit exports.
+#include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetItem/ActionSheetItem.hpp"
+#include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetItem/OptionSelect/OptionSelectViewModel.hpp"
+#include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetViewController.hpp"
+#include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicCollectionView.hpp"
+#include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicTableView.hpp"
+#include "SiltraKit/Sources/Siltra/ActionSheet/ModalPresentationController.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/Button.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/ButtonConfiguration.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/CollectionView/CollectionViewCoordinator.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Contextual.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Swipeable.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIColorExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/ButtonFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Form/Configuration/ButtonFormFieldConfiguration.hpp"
@@ -24,6 +35,7 @@
 #include "SiltraKit/Sources/Siltra/Loading/LoadingView.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/PasswordStrength.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/SiltraControl.hpp"
+#include "SiltraKit/Sources/Siltra/Reusable/Reusable.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/SiltraResponder.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/TextFieldContainer.hpp"
 #include "SiltraKit/Sources/Siltra/SearchBar/SearchBar.hpp"
@@ -34,3 +46,4 @@
 #include "SiltraKit/Sources/Siltra/TextArea/TextArea.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/CurrencyTextField.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextField.hpp"
+#include "SiltraKit/Sources/Siltra/Transitions/UITransitionDescriptor.hpp"
