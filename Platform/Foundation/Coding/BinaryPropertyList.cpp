@@ -279,10 +279,14 @@ private:
             case uidMarker:
                 if (info > 7) fail("a UID of unknown size");
                 return Value(unsignedAt(checked(offset, info + 1u), info + 1u));
-            case arrayMarker:
-                return array(offset, length(offset, info), depth);
-            case dictionaryMarker:
-                return dictionary(offset, length(offset, info), depth);
+            case arrayMarker: {
+                auto count = length(offset, info);  // first: it moves offset past the count
+                return array(offset, count, depth);
+            }
+            case dictionaryMarker: {
+                auto count = length(offset, info);  // first: it moves offset past the count
+                return dictionary(offset, count, depth);
+            }
             default:
                 fail("an unknown object");
         }
