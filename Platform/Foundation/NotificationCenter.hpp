@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 #include "Platform/Foundation/Notification.hpp"
 
@@ -57,8 +57,8 @@ private:
              std::shared_ptr<Dispatch::DispatchQueue> queue, Call call);
     static void deliver(const Registration& registration, const Notification& notification);
 
-    std::mutex mutex_;
-    std::vector<std::shared_ptr<Registration>> registrations_;
+    Base::Mutex mutex_;
+    std::vector<std::shared_ptr<Registration>> registrations_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

@@ -3,8 +3,9 @@
 #include <libsecret/secret.h>
 
 #include <condition_variable>
-#include <mutex>
 #include <thread>
+
+#include "Platform/Base/Mutex.hpp"
 
 namespace Security {
 namespace {
@@ -119,14 +120,17 @@ std::optional<Foundation::Data> secretOf(SecretItem* item) {
 struct Keyring::Connection {
     explicit Connection(std::chrono::milliseconds timeout)
         : watchdog([this, timeout] {
-              std::unique_lock lock(mutex);
-              if (!finished.wait_for(lock, timeout, [this] { return done; })) g_cancellable_cancel(cancellable);
+              Base::MutexLock lock(mutex);
+              auto deadline = std::chrono::steady_clock::now() + timeout;
+              while (!done && lock.waitUntil(finished, deadline)) {
+              }
+              if (!done) g_cancellable_cancel(cancellable);
           }) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         {
-            std::lock_guard lock(mutex);
+            Base::MutexLock lock(mutex);
             done = true;
         }
         finished.notify_one();
@@ -137,9 +141,9 @@ struct Keyring::Connection {
 
     GCancellable* cancellable = g_cancellable_new();
     SecretCollection* collection = nullptr;
-    std::mutex mutex;
+    Base::Mutex mutex;
     std::condition_variable finished;
-    bool done = false;
+    bool done ORVANE_GUARDED_BY(mutex) = false;
     std::thread watchdog;  // last, so that it starts once the rest is set up
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Security/Keyring.hpp"
 
 namespace Security {
@@ -92,8 +92,8 @@ constexpr std::chrono::seconds callTimeout{5};
 // One call at a time in this process, so that a check and the change it decides stay together.
 template <class Body>
 OSStatus guarded(Body&& body) {
-    static std::mutex lock;
-    std::lock_guard held(lock);
+    static Base::Mutex lock;
+    Base::MutexLock held(lock);
     try {
         return body(Keyring::defaultCollection(callTimeout));
     } catch (const KeyringFailure& failure) {
