@@ -30,7 +30,7 @@ public:
 
     // The center keeps the block until the returned token is removed. With a queue, the block runs there;
     // without, on the posting thread.
-    std::shared_ptr<NSObject> addObserver(std::optional<Notification::Name> name, std::shared_ptr<NSObject> object,
+    [[nodiscard]] std::shared_ptr<NSObject> addObserver(std::optional<Notification::Name> name, std::shared_ptr<NSObject> object,
                                           std::shared_ptr<Dispatch::DispatchQueue> queue,
                                           std::function<void(const Notification&)> block);
 

@@ -31,7 +31,7 @@ public:
     const std::shared_ptr<Dispatch::DispatchQueue>& delegateQueue() const { return delegateQueue_; }
 
     // A suspended task for the request; a session that was invalidated stops the process.
-    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
+    [[nodiscard]] std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
                                                  URLSessionDataTask::CompletionHandler completionHandler);
     // Cancels every task not yet completed and makes the session unusable.
     void invalidateAndCancel();

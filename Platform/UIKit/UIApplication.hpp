@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<UIApplication> shared();
 
     // An empty handler means none.
-    UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
+    [[nodiscard]] UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
                                                    std::function<void()> expirationHandler);
     // Ending a task that is not running (already ended, or invalid) does nothing.
     void endBackgroundTask(UIBackgroundTaskIdentifier identifier);
