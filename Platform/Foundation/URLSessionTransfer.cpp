@@ -14,6 +14,8 @@
 namespace Foundation {
 namespace {
 
+constexpr std::string_view touched = "a URL session transfer's state";
+
 URLError::Code codeFor(CURLcode result) {
     switch (result) {
         case CURLE_OPERATION_TIMEDOUT:
@@ -170,6 +172,7 @@ void URLSessionTransfer::configureMethodAndBody(const URLRequest& request) {
 }
 
 void URLSessionTransfer::readBodyAhead() {
+    onNetworkThread_.check(touched);
     if (bodyAhead_.empty()) return;
     std::size_t filled = 0;
     while (filled < bodyAhead_.size()) {
@@ -207,6 +210,7 @@ void URLSessionTransfer::addHeaderLine(const std::string& line) {
 
 std::size_t URLSessionTransfer::receiveHeader(char* bytes, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
+    self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
     std::string_view line(bytes, size * count);
     while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
@@ -236,6 +240,7 @@ void URLSessionTransfer::takeHeaderLine(std::string_view line) {
 
 std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
+    self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
     self->received_.append(bytes, size * count);
     return size * count;
@@ -243,6 +248,7 @@ std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::
 
 std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
+    self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
     if (self->bodyAheadSent_ < self->bodyAhead_.size()) {
         auto part = std::min(size * count, self->bodyAhead_.size() - self->bodyAheadSent_);
@@ -256,6 +262,7 @@ std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::si
 }
 
 void URLSessionTransfer::complete(int resultCode) {
+    onNetworkThread_.check(touched);
     auto result = static_cast<CURLcode>(resultCode);
     if (result == CURLE_ABORTED_BY_CALLBACK && bodyStream_ && bodyStream_->streamError()) {
         return fail(*bodyStream_->streamError());
@@ -284,6 +291,7 @@ void URLSessionTransfer::timeOut() {
 }
 
 void URLSessionTransfer::fail(const Base::AnyError& error) {
+    onNetworkThread_.check(touched);
     finish_(std::nullopt, nullptr, error);
 }
 

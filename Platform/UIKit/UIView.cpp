@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
@@ -34,6 +35,7 @@ void UIView::setBounds(CGRect bounds) {
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+    Base::SequenceChecker::mainThread().check("a view");
     attach(view, subviews_.size());
 }
 
@@ -51,6 +53,7 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
 }
 
 void UIView::removeFromSuperview() {
+    Base::SequenceChecker::mainThread().check("a view");
     auto parent = superview();
     if (!parent) return;
     auto self = sharedAs<UIView>();  // the superview may hold the last reference
@@ -82,6 +85,7 @@ void UIView::setAccessibilityIdentifier(std::optional<std::string> identifier) {
 }
 
 void UIView::layoutIfNeeded() {
+    Base::SequenceChecker::mainThread().check("a view");
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
