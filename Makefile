@@ -1,7 +1,7 @@
 # Entry points: each installs what is missing, builds, then runs.
 JOBS := $(shell nproc)
 
-.PHONY: deps demo test bench clean
+.PHONY: deps demo test thread-safety test-tsan bench clean
 
 deps:
 	@scripts/install-deps
@@ -15,6 +15,17 @@ test: deps
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@scripts/with-secret-service ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+# Everything built by clang with its thread-safety analysis as errors; nothing is run.
+thread-safety: deps
+	@cmake --preset clang-tsa >/dev/null
+	@cmake --build --preset clang-tsa -j $(JOBS)
+
+# The tests built by clang with ThreadSanitizer; a race reported in the project's own code fails the run.
+test-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@scripts/with-secret-service ctest --test-dir build/tsan --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake --preset bench >/dev/null

@@ -2,6 +2,18 @@
 # headers installed with their paths relative to the tree's root, resources copied beside the .so.
 set(ORVANE_WARNINGS -Wall -Wextra -Werror)
 
+# The standard headers most sources include, compiled once per target. Not with a compiler launcher: ccache
+# caches no compile that reads a precompiled header unless told to be sloppy about it.
+option(ORVANE_PCH "Precompile the common standard headers" ON)
+set(ORVANE_STANDARD_HEADERS
+  <algorithm> <any> <atomic> <chrono> <cstddef> <cstdint> <functional> <map> <memory> <mutex> <optional>
+  <string> <string_view> <thread> <type_traits> <unordered_map> <utility> <variant> <vector>)
+function(orvane_precompile_standard_headers target)
+  if(ORVANE_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE ${ORVANE_STANDARD_HEADERS})
+  endif()
+endfunction()
+
 function(orvane_add_library name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR" "LINKS;PRIVATE_LINKS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE_DIR})
@@ -10,6 +22,7 @@ function(orvane_add_library name)
   add_library(${name} SHARED ${sources})
   add_library(Orvane::${name} ALIAS ${name})
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
+  orvane_precompile_standard_headers(${name})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
@@ -36,6 +49,7 @@ function(orvane_add_tests name)
   endif()
   add_executable(${name}Tests ${sources})
   target_compile_options(${name}Tests PRIVATE ${ORVANE_WARNINGS})
+  orvane_precompile_standard_headers(${name}Tests)
   target_link_libraries(${name}Tests PRIVATE ${name} OrvaneTesting GTest::gmock GTest::gtest_main)
   # The libraries look the test framework up by name to know they run under it.
   set_target_properties(${name}Tests PROPERTIES ENABLE_EXPORTS ON)

@@ -9,9 +9,9 @@
 
 namespace Base {
 
-// Success with a value, or failure with an error.
+// Success with a value, or failure with an error; a result dropped unread is a failure nobody saw.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     using Value = T;
 
@@ -77,7 +77,7 @@ private:
 };
 
 template <>
-class Result<void> {
+class [[nodiscard]] Result<void> {
 public:
     using Value = void;
 

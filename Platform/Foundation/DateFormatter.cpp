@@ -93,11 +93,11 @@ DateFormatter::Engine& DateFormatter::engine() const {
 
 #define DATE_FORMATTER_PROPERTY(Type, name, setter) \
     Type DateFormatter::name() const {              \
-        std::lock_guard lock(mutex_);               \
+        Base::MutexLock lock(mutex_);               \
         return name##_;                             \
     }                                               \
     void DateFormatter::setter(Type value) {        \
-        std::lock_guard lock(mutex_);               \
+        Base::MutexLock lock(mutex_);               \
         name##_ = std::move(value);                 \
         engine_.reset();                            \
     }
@@ -114,7 +114,7 @@ std::string DateFormatter::string(const Date& from) const {
     UDate milliseconds = std::round(from.timeIntervalSince1970() * 1000.0);
     icu::UnicodeString text;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         engine().format->format(milliseconds, text);
     }
     std::string out;
@@ -128,7 +128,7 @@ std::optional<Date> DateFormatter::date(std::string_view from) const {
     icu::ParsePosition position(0);
     UDate milliseconds;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         // ICU skips blanks before any field; a text that starts with one the pattern lacks is refused.
         if (startsWithWhitespace(text) && !startsWithWhitespace(icu::UnicodeString::fromUTF8(dateFormat_))) {
             return std::nullopt;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Calendar.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Locale.hpp"
@@ -41,14 +41,14 @@ protected:
 private:
     struct Engine;
     // The ICU formatter for the current settings, made again after a change.
-    Engine& engine() const;
+    Engine& engine() const ORVANE_REQUIRES(mutex_);
 
-    mutable std::mutex mutex_;
-    std::string dateFormat_;
-    TimeZone timeZone_;
-    Calendar calendar_;
-    Locale locale_;
-    mutable std::unique_ptr<Engine> engine_;
+    mutable Base::Mutex mutex_;
+    std::string dateFormat_ ORVANE_GUARDED_BY(mutex_);
+    TimeZone timeZone_ ORVANE_GUARDED_BY(mutex_);
+    Calendar calendar_ ORVANE_GUARDED_BY(mutex_);
+    Locale locale_ ORVANE_GUARDED_BY(mutex_);
+    mutable std::unique_ptr<Engine> engine_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

@@ -18,7 +18,7 @@ std::shared_ptr<HTTPCookieStorage> HTTPCookieStorage::create() {
 std::vector<std::shared_ptr<HTTPCookie>> HTTPCookieStorage::unexpiredCookies(
     const std::function<bool(const HTTPCookie&)>& include) const {
     Date now;
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     std::vector<std::shared_ptr<HTTPCookie>> out;
     std::copy_if(cookies_.begin(), cookies_.end(), std::back_inserter(out),
                  [&](const auto& cookie) { return !cookie->isExpired(now) && include(*cookie); });
@@ -38,13 +38,13 @@ std::optional<std::vector<std::shared_ptr<HTTPCookie>>> HTTPCookieStorage::cooki
 
 void HTTPCookieStorage::setCookie(const std::shared_ptr<HTTPCookie>& cookie) {
     if (!cookie) return;
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     std::erase_if(cookies_, [&](const auto& stored) { return stored->isSameCookie(*cookie); });
     if (!cookie->isExpired(Date())) cookies_.push_back(cookie);
 }
 
 void HTTPCookieStorage::deleteCookie(const HTTPCookie& cookie) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     std::erase_if(cookies_, [&](const auto& stored) { return stored->isSameCookie(cookie); });
 }
 

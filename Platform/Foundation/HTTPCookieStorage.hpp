@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/HTTPCookie.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -36,8 +36,8 @@ private:
     std::vector<std::shared_ptr<HTTPCookie>> unexpiredCookies(
         const std::function<bool(const HTTPCookie&)>& include) const;
 
-    mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<HTTPCookie>> cookies_;
+    mutable Base::Mutex mutex_;
+    std::vector<std::shared_ptr<HTTPCookie>> cookies_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

@@ -58,7 +58,7 @@ void NotificationCenter::post(Notification::Name name, std::shared_ptr<NSObject>
 void NotificationCenter::post(const Notification& notification) {
     std::vector<std::shared_ptr<Registration>> matching;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         std::erase_if(registrations_, [](const auto& registration) { return registration->observer.expired(); });
         for (const auto& registration : registrations_) {
             if (registration->matches(notification)) matching.push_back(registration);
@@ -100,12 +100,12 @@ void NotificationCenter::add(const std::shared_ptr<void>& observer, std::shared_
     registration->retained = std::move(retained);
     registration->queue = std::move(queue);
     registration->call = std::move(call);
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     registrations_.push_back(std::move(registration));
 }
 
 void NotificationCenter::removeObserver(const std::weak_ptr<void>& observer) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     std::erase_if(registrations_, [&](const auto& registration) {
         if (!sameOwner(registration->observer, observer)) return false;
         registration->removed.store(true);

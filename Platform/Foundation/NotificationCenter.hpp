@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 #include "Platform/Foundation/Notification.hpp"
 
@@ -30,7 +30,7 @@ public:
 
     // The center keeps the block until the returned token is removed. With a queue, the block runs there;
     // without, on the posting thread.
-    std::shared_ptr<NSObject> addObserver(std::optional<Notification::Name> name, std::shared_ptr<NSObject> object,
+    [[nodiscard]] std::shared_ptr<NSObject> addObserver(std::optional<Notification::Name> name, std::shared_ptr<NSObject> object,
                                           std::shared_ptr<Dispatch::DispatchQueue> queue,
                                           std::function<void(const Notification&)> block);
 
@@ -58,8 +58,8 @@ private:
              std::shared_ptr<Dispatch::DispatchQueue> queue, Call call);
     static void deliver(const Registration& registration, const Notification& notification);
 
-    std::mutex mutex_;
-    std::vector<std::shared_ptr<Registration>> registrations_;
+    Base::Mutex mutex_;
+    std::vector<std::shared_ptr<Registration>> registrations_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

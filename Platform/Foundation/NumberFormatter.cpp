@@ -99,7 +99,7 @@ NumberFormatter::Engine& NumberFormatter::engine() const {
 
 #define NUMBER_FORMATTER_SETTER(Type, member, setter) \
     void NumberFormatter::setter(Type value) {        \
-        std::lock_guard lock(mutex_);                 \
+        Base::MutexLock lock(mutex_);                 \
         member = std::move(value);                    \
         engine_.reset();                              \
     }
@@ -113,7 +113,7 @@ NUMBER_FORMATTER_SETTER(bool, usesGroupingSeparator_, setUsesGroupingSeparator)
 #undef NUMBER_FORMATTER_SETTER
 
 void NumberFormatter::setNumberStyle(Style style) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     style_ = style;
     minimumFractionDigits_.reset();
     maximumFractionDigits_.reset();
@@ -122,38 +122,38 @@ void NumberFormatter::setNumberStyle(Style style) {
 }
 
 NumberFormatter::Style NumberFormatter::numberStyle() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return style_;
 }
 
 Locale NumberFormatter::locale() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return locale_;
 }
 
 std::string NumberFormatter::currencyCode() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return resolvedCurrencyCode();
 }
 
 int NumberFormatter::minimumFractionDigits() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return resolvedDigits().minimum;
 }
 
 int NumberFormatter::maximumFractionDigits() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return resolvedDigits().maximum;
 }
 
 bool NumberFormatter::usesGroupingSeparator() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return resolvedGrouping();
 }
 
 std::optional<std::string> NumberFormatter::format(const std::string& decimal) const {
     UErrorCode status = U_ZERO_ERROR;
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     icu::UnicodeString text = engine().format.formatDecimal(decimal, status).toString(status);
     return utf8(text, status);
 }
@@ -175,7 +175,7 @@ std::optional<double> NumberFormatter::number(std::string_view from) const {
     icu::Formattable result;
     icu::ParsePosition position(0);
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         Engine& current = engine();
         if (!current.parser) return std::nullopt;
         current.parser->parse(text, result, position);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Decimal.hpp"
 #include "Platform/Foundation/Locale.hpp"
 #include "Platform/Foundation/NSObject.hpp"
@@ -51,21 +51,20 @@ private:
         int minimum;
         int maximum;
     };
-    // Callers hold the mutex.
-    Engine& engine() const;
-    std::string resolvedCurrencyCode() const;
-    Digits resolvedDigits() const;
-    bool resolvedGrouping() const;
-    std::optional<std::string> format(const std::string& decimal) const;
+    Engine& engine() const ORVANE_REQUIRES(mutex_);
+    std::string resolvedCurrencyCode() const ORVANE_REQUIRES(mutex_);
+    Digits resolvedDigits() const ORVANE_REQUIRES(mutex_);
+    bool resolvedGrouping() const ORVANE_REQUIRES(mutex_);
+    std::optional<std::string> format(const std::string& decimal) const ORVANE_EXCLUDES(mutex_);
 
-    mutable std::mutex mutex_;
-    Style style_ = Style::none;
-    Locale locale_;
-    std::optional<std::string> currencyCode_;
-    std::optional<int> minimumFractionDigits_;
-    std::optional<int> maximumFractionDigits_;
-    std::optional<bool> usesGroupingSeparator_;
-    mutable std::unique_ptr<Engine> engine_;
+    mutable Base::Mutex mutex_;
+    Style style_ ORVANE_GUARDED_BY(mutex_) = Style::none;
+    Locale locale_ ORVANE_GUARDED_BY(mutex_);
+    std::optional<std::string> currencyCode_ ORVANE_GUARDED_BY(mutex_);
+    std::optional<int> minimumFractionDigits_ ORVANE_GUARDED_BY(mutex_);
+    std::optional<int> maximumFractionDigits_ ORVANE_GUARDED_BY(mutex_);
+    std::optional<bool> usesGroupingSeparator_ ORVANE_GUARDED_BY(mutex_);
+    mutable std::unique_ptr<Engine> engine_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

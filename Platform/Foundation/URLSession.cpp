@@ -24,7 +24,7 @@ std::shared_ptr<URLSession> URLSession::create(const URLSessionConfiguration& co
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request,
                                                          URLSessionDataTask::CompletionHandler completionHandler) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     if (invalidated_) Base::fatalError("Task created in a session that has been invalidated");
     std::shared_ptr<URLSessionDataTask> task(
         new URLSessionDataTask(std::move(request), std::move(completionHandler), loop_, delegateQueue_));
@@ -36,7 +36,7 @@ std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request,
 void URLSession::invalidateAndCancel() {
     std::vector<std::weak_ptr<URLSessionDataTask>> tasks;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         invalidated_ = true;
         tasks.swap(tasks_);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
@@ -31,7 +31,7 @@ public:
     const std::shared_ptr<Dispatch::DispatchQueue>& delegateQueue() const { return delegateQueue_; }
 
     // A suspended task for the request; a session that was invalidated stops the process.
-    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
+    [[nodiscard]] std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
                                                  URLSessionDataTask::CompletionHandler completionHandler);
     // Cancels every task not yet completed and makes the session unusable.
     void invalidateAndCancel();
@@ -43,9 +43,9 @@ private:
     const std::shared_ptr<Dispatch::DispatchQueue> delegateQueue_;
     const std::shared_ptr<URLSessionLoop> loop_;
 
-    std::mutex mutex_;
-    bool invalidated_ = false;
-    std::vector<std::weak_ptr<URLSessionDataTask>> tasks_;
+    Base::Mutex mutex_;
+    bool invalidated_ ORVANE_GUARDED_BY(mutex_) = false;
+    std::vector<std::weak_ptr<URLSessionDataTask>> tasks_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

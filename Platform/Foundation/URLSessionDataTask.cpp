@@ -17,13 +17,13 @@ URLSessionDataTask::URLSessionDataTask(URLRequest request, CompletionHandler com
 URLSessionDataTask::~URLSessionDataTask() = default;
 
 URLSessionDataTask::State URLSessionDataTask::state() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return state_;
 }
 
 void URLSessionDataTask::resume() {
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (state_ != State::suspended) return;
         state_ = State::running;
     }
@@ -35,7 +35,7 @@ void URLSessionDataTask::resume() {
     });
     bool cancelledMeanwhile;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         transfer_ = transfer;
         cancelledMeanwhile = state_ == State::canceling;
     }
@@ -46,7 +46,7 @@ void URLSessionDataTask::cancel() {
     State before;
     std::uint64_t transfer;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         before = state_;
         if (before == State::completed || before == State::canceling) return;
         state_ = State::canceling;
@@ -63,7 +63,7 @@ void URLSessionDataTask::complete(std::optional<Data> data, std::shared_ptr<URLR
                                   std::optional<Base::AnyError> error) {
     CompletionHandler handler;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (state_ == State::completed) return;
         state_ = State::completed;
         handler.swap(completionHandler_);

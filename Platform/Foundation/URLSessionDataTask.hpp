@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
@@ -46,10 +46,10 @@ private:
     const std::shared_ptr<URLSessionLoop> loop_;
     const std::shared_ptr<Dispatch::DispatchQueue> delegateQueue_;
 
-    mutable std::mutex mutex_;
-    State state_ = State::suspended;
-    std::uint64_t transfer_ = 0;
-    CompletionHandler completionHandler_;
+    mutable Base::Mutex mutex_;
+    State state_ ORVANE_GUARDED_BY(mutex_) = State::suspended;
+    std::uint64_t transfer_ ORVANE_GUARDED_BY(mutex_) = 0;
+    CompletionHandler completionHandler_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Foundation

@@ -54,7 +54,7 @@ URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finis
         finish(std::nullopt, nullptr, Base::AnyError::current());
         return 0;
     }
-    std::unique_lock lock(mutex_);
+    Base::MutexLock lock(mutex_);
     if (stopping_) {
         lock.unlock();
         transfer->cancel();
@@ -67,7 +67,7 @@ URLSessionLoop::TransferID URLSessionLoop::send(const URLRequest& request, Finis
 }
 
 void URLSessionLoop::cancel(TransferID transfer) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     if (stopping_ || transfer == 0) return;
     cancels_.push_back(transfer);
     wake();
@@ -76,7 +76,7 @@ void URLSessionLoop::cancel(TransferID transfer) {
 void URLSessionLoop::stop() {
     std::thread thread;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (!stopping_ && multi_) wake();
         stopping_ = true;
         thread.swap(thread_);
@@ -102,7 +102,7 @@ void URLSessionLoop::run() {
         if (wakeUp.revents) wakeUp_.read(&wakes, sizeof wakes);
     }
     while (!running_.empty()) take(running_.begin()->first)->cancel();
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     curl_multi_cleanup(multiHandle(multi_));
     multi_ = nullptr;
 }
@@ -113,7 +113,7 @@ bool URLSessionLoop::takeCommands() {
     std::vector<TransferID> cancelled;
     bool stopping;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         added.swap(pending_);
         cancelled.swap(cancels_);
         stopping = stopping_;
@@ -183,7 +183,7 @@ std::unique_ptr<URLSessionTransfer> URLSessionLoop::take(TransferID id) {
 // A handle left by an earlier transfer, or a new one.
 URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (!idleHandles_.empty()) {
             auto easy = std::move(idleHandles_.back());
             idleHandles_.pop_back();
@@ -196,7 +196,7 @@ URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
 // Keeps the connections (they live in the multi handle) and nothing of the transfer's options.
 void URLSessionLoop::recycle(EasyHandle easy) {
     curl_easy_reset(static_cast<CURL*>(easy.get()));
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
 }
 

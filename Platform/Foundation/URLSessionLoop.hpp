@@ -4,13 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "Platform/Base/Error.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/FileDescriptor.hpp"
 #include "Platform/Foundation/URLRequest.hpp"
@@ -62,12 +62,12 @@ private:
     void* multi_ = nullptr;  // the libcurl multi handle, kept out of the header
     FileDescriptor wakeUp_;  // an eventfd the network thread polls beside the transfers' sockets
 
-    std::mutex mutex_;
-    bool stopping_ = false;
-    TransferID nextID_ = 1;
-    std::vector<std::pair<TransferID, std::unique_ptr<URLSessionTransfer>>> pending_;
-    std::vector<TransferID> cancels_;
-    std::vector<EasyHandle> idleHandles_;  // reset after their transfers, for the next ones
+    Base::Mutex mutex_;
+    bool stopping_ ORVANE_GUARDED_BY(mutex_) = false;
+    TransferID nextID_ ORVANE_GUARDED_BY(mutex_) = 1;
+    std::vector<std::pair<TransferID, std::unique_ptr<URLSessionTransfer>>> pending_ ORVANE_GUARDED_BY(mutex_);
+    std::vector<TransferID> cancels_ ORVANE_GUARDED_BY(mutex_);
+    std::vector<EasyHandle> idleHandles_ ORVANE_GUARDED_BY(mutex_);  // reset after their transfers, for the next ones
     std::thread thread_;
 
     std::map<TransferID, std::unique_ptr<URLSessionTransfer>> running_;  // network thread only

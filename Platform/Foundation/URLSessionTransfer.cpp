@@ -15,6 +15,8 @@
 namespace Foundation {
 namespace {
 
+constexpr std::string_view touched = "a URL session transfer's state";
+
 URLError::Code codeFor(CURLcode result) {
     switch (result) {
         case CURLE_OPERATION_TIMEDOUT:
@@ -221,6 +223,7 @@ void URLSessionTransfer::configureMethodAndBody() {
 }
 
 void URLSessionTransfer::readBodyAhead() {
+    onNetworkThread_.check(touched);
     if (readAhead_ == 0) return;
     streamed_.resize(readAhead_);
     std::size_t filled = 0;
@@ -260,6 +263,7 @@ void URLSessionTransfer::addHeaderLine(const std::string& line) {
 
 std::size_t URLSessionTransfer::receiveHeader(char* bytes, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
+    self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
     std::string_view line(bytes, size * count);
     while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
@@ -289,6 +293,7 @@ void URLSessionTransfer::takeHeaderLine(std::string_view line) {
 
 std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
+    self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
     self->received_.append(bytes, size * count);
     return size * count;
@@ -296,6 +301,7 @@ std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::
 
 std::size_t URLSessionTransfer::sendBody(char* buffer, std::size_t size, std::size_t count, void* transfer) {
     auto self = static_cast<URLSessionTransfer*>(transfer);
+    self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
     auto& kept = self->streamed_;
     if (self->streamSent_ < kept.size()) {
@@ -359,6 +365,7 @@ bool URLSessionTransfer::follow() {
 }
 
 void URLSessionTransfer::complete(int resultCode) {
+    onNetworkThread_.check(touched);
     auto result = static_cast<CURLcode>(resultCode);
     if (result == CURLE_ABORTED_BY_CALLBACK && bodyStream_ && bodyStream_->streamError()) {
         return fail(*bodyStream_->streamError());
@@ -387,6 +394,7 @@ void URLSessionTransfer::timeOut() {
 }
 
 void URLSessionTransfer::fail(const Base::AnyError& error) {
+    onNetworkThread_.check(touched);
     finish_(std::nullopt, nullptr, error);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Base/Error.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/HTTPHeaderField.hpp"
 #include "Platform/Foundation/InputStream.hpp"
@@ -85,6 +86,9 @@ private:
     HTTPHeaderFields receivedHeaders_;
     Data received_;
     URLSessionLoop::Finish finish_;
+    // Made on the caller's thread, then run by the network thread only (or cancelled where it was made,
+    // when the loop had stopped): bound by its first use.
+    Base::SequenceChecker onNetworkThread_;
 };
 
 }  // namespace Foundation

@@ -5,8 +5,8 @@ namespace OS {
 namespace {
 
 struct Installed {
-    std::mutex mutex;
-    OSLogCapture* capture = nullptr;
+    Base::Mutex mutex;
+    OSLogCapture* capture ORVANE_GUARDED_BY(mutex) = nullptr;
 };
 
 // Lives for the whole process: threads may log during exit.
@@ -19,27 +19,27 @@ Installed& installed() {
 
 OSLogCapture::OSLogCapture() {
     auto& current = installed();
-    std::lock_guard lock(current.mutex);
+    Base::MutexLock lock(current.mutex);
     previous_ = current.capture;
     current.capture = this;
 }
 
 OSLogCapture::~OSLogCapture() {
     auto& current = installed();
-    std::lock_guard lock(current.mutex);
+    Base::MutexLock lock(current.mutex);
     if (current.capture == this) current.capture = previous_;
 }
 
 std::vector<OSLogEntry> OSLogCapture::entries() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return entries_;
 }
 
 bool OSLogCapture::record(const OSLogEntry& entry) {
     auto& current = installed();
-    std::lock_guard lock(current.mutex);
+    Base::MutexLock lock(current.mutex);
     if (!current.capture) return false;
-    std::lock_guard entriesLock(current.capture->mutex_);
+    Base::MutexLock entriesLock(current.capture->mutex_);
     current.capture->entries_.push_back(entry);
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/OS/OSLog.hpp"
 
 namespace OS {
@@ -33,8 +33,8 @@ public:
     static bool record(const OSLogEntry& entry);
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<OSLogEntry> entries_;
+    mutable Base::Mutex mutex_;
+    std::vector<OSLogEntry> entries_ ORVANE_GUARDED_BY(mutex_);
     OSLogCapture* previous_;
 };
 

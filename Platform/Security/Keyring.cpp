@@ -5,9 +5,10 @@
 #include <libsecret/secret.h>
 
 #include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <thread>
+
+#include "Platform/Base/Mutex.hpp"
 
 namespace Security {
 namespace {
@@ -126,7 +127,7 @@ struct Keyring::Connection {
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         {
-            std::lock_guard lock(mutex);
+            Base::MutexLock lock(mutex);
             done = true;
         }
         changed.notify_one();
@@ -153,7 +154,7 @@ struct Keyring::Connection {
 private:
     void arm(std::optional<std::chrono::steady_clock::time_point> until) {
         {
-            std::lock_guard lock(mutex);
+            Base::MutexLock lock(mutex);
             deadline = until;
             ++round;
         }
@@ -161,13 +162,18 @@ private:
     }
 
     void watch() {
-        std::unique_lock lock(mutex);
+        Base::MutexLock lock(mutex);
         while (!done) {
             auto seen = round;
-            auto stillWaiting = [&] { return done || round != seen; };
             if (!deadline) {
-                changed.wait(lock, stillWaiting);
-            } else if (!changed.wait_until(lock, *deadline, stillWaiting)) {
+                while (!done && round == seen) lock.wait(changed);
+                continue;
+            }
+            auto until = *deadline;
+            bool timedOut = false;
+            while (!done && round == seen && !(timedOut = !lock.waitUntil(changed, until))) {
+            }
+            if (timedOut && !done && round == seen) {
                 g_cancellable_cancel(cancellable);
                 deadline.reset();
             }
@@ -175,11 +181,11 @@ private:
     }
 
     std::chrono::milliseconds timeout;
-    std::mutex mutex;
+    Base::Mutex mutex;
     std::condition_variable changed;
-    std::optional<std::chrono::steady_clock::time_point> deadline;  // of the call under way
-    std::uint64_t round = 0;                                        // counts the calls begun and ended
-    bool done = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline ORVANE_GUARDED_BY(mutex);  // of the call under way
+    std::uint64_t round ORVANE_GUARDED_BY(mutex) = 0;  // counts the calls begun and ended
+    bool done ORVANE_GUARDED_BY(mutex) = false;
     std::thread watchdog;  // last, so that it starts once the rest is set up
 };
 

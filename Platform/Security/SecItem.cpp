@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <mutex>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Security/Keyring.hpp"
 
 namespace Security {
@@ -93,8 +93,8 @@ std::atomic<std::chrono::milliseconds> callTimeout{std::chrono::seconds(5)};
 // One call at a time in this process, so that a check and the change it decides stay together.
 template <class Body>
 OSStatus guarded(Body&& body) {
-    static std::mutex lock;
-    std::lock_guard held(lock);
+    static Base::Mutex lock;
+    Base::MutexLock held(lock);
     try {
         return body(Keyring::defaultCollection(callTimeout.load()));
     } catch (const KeyringFailure& failure) {

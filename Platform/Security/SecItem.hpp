@@ -21,15 +21,15 @@ struct SecItemCopyResult {
 };
 
 // Adds an item; errSecDuplicateItem when one of the same class, service, account and access group exists.
-PLATFORM_API OSStatus SecItemAdd(const KeychainAttributes& attributes);
+[[nodiscard]] PLATFORM_API OSStatus SecItemAdd(const KeychainAttributes& attributes);
 
 // Changes every item the query matches. Only the data, the label and the accessibility can be changed.
-PLATFORM_API OSStatus SecItemUpdate(const KeychainQuery& query, const KeychainAttributes& attributesToUpdate);
+[[nodiscard]] PLATFORM_API OSStatus SecItemUpdate(const KeychainQuery& query, const KeychainAttributes& attributesToUpdate);
 
-PLATFORM_API SecItemCopyResult SecItemCopyMatching(const KeychainQuery& query);
+[[nodiscard]] PLATFORM_API SecItemCopyResult SecItemCopyMatching(const KeychainQuery& query);
 
 // Deletes every item the query matches, whatever its match limit.
-PLATFORM_API OSStatus SecItemDelete(const KeychainQuery& query);
+[[nodiscard]] PLATFORM_API OSStatus SecItemDelete(const KeychainQuery& query);
 
 // How long one call to the service may take before the operation fails (five seconds unless set). For tests.
 PLATFORM_API void SecItemSetCallTimeout(std::chrono::milliseconds timeout);

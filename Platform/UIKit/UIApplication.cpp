@@ -12,7 +12,7 @@ std::shared_ptr<UIApplication> UIApplication::shared() {
 
 UIBackgroundTaskIdentifier UIApplication::beginBackgroundTask(const std::optional<std::string>& withName,
                                                               std::function<void()> expirationHandler) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     UIBackgroundTaskIdentifier identifier{++lastIdentifier_};
     running_.push_back({{identifier, withName}, std::move(expirationHandler)});
     return identifier;
@@ -20,7 +20,7 @@ UIBackgroundTaskIdentifier UIApplication::beginBackgroundTask(const std::optiona
 
 void UIApplication::endBackgroundTask(UIBackgroundTaskIdentifier identifier) {
     std::function<void()> released;
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     auto found = std::find_if(running_.begin(), running_.end(),
                               [&](const Running& running) { return running.task.identifier == identifier; });
     if (found == running_.end()) return;
@@ -30,17 +30,17 @@ void UIApplication::endBackgroundTask(UIBackgroundTaskIdentifier identifier) {
 }
 
 bool UIApplication::isNetworkActivityIndicatorVisible() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return networkActivityIndicatorVisible_;
 }
 
 void UIApplication::setNetworkActivityIndicatorVisible(bool visible) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     networkActivityIndicatorVisible_ = visible;
 }
 
 std::vector<UIApplication::BackgroundTask> UIApplication::backgroundTasks() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     std::vector<BackgroundTask> tasks;
     for (const auto& running : running_) tasks.push_back(running.task);
     return tasks;
@@ -49,7 +49,7 @@ std::vector<UIApplication::BackgroundTask> UIApplication::backgroundTasks() cons
 void UIApplication::expireBackgroundTasks() {
     std::vector<std::function<void()>> handlers;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         for (auto& running : running_) {
             if (running.expired) continue;
             running.expired = true;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/NSObject.hpp"
 
 namespace UIKit {
@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<UIApplication> shared();
 
     // An empty handler means none.
-    UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
+    [[nodiscard]] UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
                                                    std::function<void()> expirationHandler);
     // Ending a task that is not running (already ended, or invalid) does nothing.
     void endBackgroundTask(UIBackgroundTaskIdentifier identifier);
@@ -61,10 +61,10 @@ private:
 
     UIApplication() = default;
 
-    mutable std::mutex mutex_;
-    std::int64_t lastIdentifier_ = 0;
-    std::vector<Running> running_;
-    bool networkActivityIndicatorVisible_ = false;
+    mutable Base::Mutex mutex_;
+    std::int64_t lastIdentifier_ ORVANE_GUARDED_BY(mutex_) = 0;
+    std::vector<Running> running_ ORVANE_GUARDED_BY(mutex_);
+    bool networkActivityIndicatorVisible_ ORVANE_GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace UIKit

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
@@ -60,6 +61,7 @@ void UIView::setBounds(CGRect bounds) {
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+    Base::SequenceChecker::mainThread().check("a view");
     attach(view, subviews_.size());
 }
 
@@ -80,6 +82,7 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
 }
 
 void UIView::removeFromSuperview() {
+    Base::SequenceChecker::mainThread().check("a view");
     if (!superview()) return;
     auto self = sharedAs<UIView>();  // the superview may hold the last reference
     detachFromSuperview();
@@ -132,6 +135,7 @@ void UIView::setAccessibilityIdentifier(std::optional<std::string> identifier) {
 }
 
 void UIView::layoutIfNeeded() {
+    Base::SequenceChecker::mainThread().check("a view");
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();

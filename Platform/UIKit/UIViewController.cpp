@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/UIKit/AppearanceTransition.hpp"
 #include "Platform/UIKit/UINavigationController.hpp"
 #include "Platform/UIKit/UIPresentationController.hpp"
@@ -107,6 +108,7 @@ std::shared_ptr<UIViewController> UIViewController::outermostParent() {
 
 void UIViewController::present(const std::shared_ptr<UIViewController>& viewController, bool animated,
                                std::function<void()> completion) {
+    Base::SequenceChecker::mainThread().check("a view controller");
     auto context = outermostParent();
     // Either would leave a controller with two owners, or owning itself through the presentation chain.
     if (viewController->parent()) {
@@ -222,6 +224,7 @@ std::shared_ptr<UIViewController> UIViewController::presentationOwner() {
 }
 
 void UIViewController::dismiss(bool animated, std::function<void()> completion) {
+    Base::SequenceChecker::mainThread().check("a view controller");
     if (auto owner = presentationOwner()) owner->dismissPresented(animated, std::move(completion));
 }
 

@@ -14,6 +14,7 @@
 #include "Platform/Foundation/Coding/CodingOptions.hpp"
 #include "Platform/Foundation/Coding/CodingScalar.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
+#include "Platform/Foundation/Coding/ValueLocation.hpp"
 
 namespace Foundation {
 
@@ -23,19 +24,6 @@ struct Coding;
 class KeyedDecodingContainer;
 class UnkeyedDecodingContainer;
 class SingleValueDecodingContainer;
-
-// Where a value being read or written stands: its container's path and its key or position, turned into a
-// path only when an error needs one.
-struct PLATFORM_API ValueLocation {
-    explicit ValueLocation(const CodingPath& container, const CodingKey* key = nullptr,
-                           std::optional<int> position = std::nullopt)
-        : container(container), key(key), position(position) {}
-
-    const CodingPath& container;
-    const CodingKey* key;
-    std::optional<int> position;
-    std::vector<CodingKey> keys() const;
-};
 
 // Reads one value out of a value tree, strictly: a boolean is not a number, a fraction is not an
 // integer, a string is not a number. Decoders and containers are cheap to copy and valid while the

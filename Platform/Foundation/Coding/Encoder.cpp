@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Foundation/Coding/CodingError.hpp"
 #include "Platform/Foundation/Coding/InternetDateTime.hpp"
 
 namespace Foundation {

@@ -10,8 +10,8 @@
 #include "Platform/Foundation/Coding/CodingKey.hpp"
 #include "Platform/Foundation/Coding/CodingOptions.hpp"
 #include "Platform/Foundation/Coding/CodingScalar.hpp"
-#include "Platform/Foundation/Coding/Decoder.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
+#include "Platform/Foundation/Coding/ValueLocation.hpp"
 
 namespace Foundation {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/DispatchWorkItem.hpp"
 #include "Platform/Dispatch/ManualClock.hpp"
@@ -34,7 +36,7 @@ TEST(DispatchWorkItem, aCancelledItemNeverRuns) {
 
 TEST(DispatchWorkItem, anItemRunsEachTimeItIsSubmitted) {
     auto queue = DispatchQueue::create("test.items");
-    int runs = 0;
+    std::atomic<int> runs = 0;  // the queue's runs and the direct one may overlap
     auto item = DispatchWorkItem::create([&] { ++runs; });
     queue->async(item);
     queue->async(item);

@@ -503,7 +503,7 @@ using URLSessionDeathTest = URLSessionTest;
 TEST_F(URLSessionDeathTest, anInvalidatedSessionMakesNoTasks) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     session->invalidateAndCancel();
-    EXPECT_DEATH(session->dataTask(URLRequest(server.url("/x")), nullptr),
+    EXPECT_DEATH((void)session->dataTask(URLRequest(server.url("/x")), nullptr),
                  "Task created in a session that has been invalidated");
 }
 

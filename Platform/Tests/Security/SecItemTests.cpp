@@ -47,7 +47,7 @@ private:
     static void removeEverything() {
         for (const auto& name : {service(), service(".other")}) {
             for (ItemClass itemClass : allClasses)
-                SecItemDelete({.attributes = {.itemClass = itemClass, .service = name}});
+                (void)SecItemDelete({.attributes = {.itemClass = itemClass, .service = name}});
         }
     }
 };

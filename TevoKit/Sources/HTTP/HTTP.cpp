@@ -8,7 +8,7 @@ HTTP::~HTTP() = default;
 
 Base::Result<HTTPResponse> HTTP::performSynchronously(const HTTPRequest& request) {
     return waitForResult<HTTPResponse>([&](const Core::ExecutionContext& deliverOn, Completion completion) {
-        perform(request, deliverOn, completion);
+        perform(request, deliverOn, std::move(completion));
     });
 }
 

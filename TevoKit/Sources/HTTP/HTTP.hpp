@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "Core/Sources/Core/Cancellable/Cancellable.hpp"
 #include "Core/Sources/Core/ExecutionContext.hpp"
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/OnceFunction.hpp"
 #include "Platform/Base/Result.hpp"
 #include "TevoKit/Sources/HTTP/HTTPRequest.hpp"
 #include "TevoKit/Sources/HTTP/HTTPResponse.hpp"
@@ -15,7 +14,7 @@ namespace TevoKit {
 // Status codes are not looked at here: an answer of any status is a success.
 class TEVOKIT_API HTTP {
 public:
-    using Completion = std::function<void(Base::Result<HTTPResponse>)>;
+    using Completion = Base::OnceFunction<void(Base::Result<HTTPResponse>)>;
 
     virtual ~HTTP();
 

@@ -7,9 +7,12 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
-#include "Platform/Foundation/FileManager.hpp"
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
+
+namespace Foundation {
+class FileManager;
+}
 
 namespace TevoKit {
 

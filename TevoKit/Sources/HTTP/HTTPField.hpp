@@ -27,7 +27,10 @@ public:
     requires(!std::same_as<Number, bool>) HTTPField(Key key, Number value)
         : key(std::move(key)), value(std::to_string(value)) {}
 
-    bool operator==(const HTTPField& other) const { return key == other.key && value == other.value; }
+    // Between two of the same kind, alike on both sides so that the reversed form is no rival.
+    friend bool operator==(const Derived& left, const Derived& right) {
+        return left.key == right.key && left.value == right.value;
+    }
     // Compares the key only, without regard to case.
     bool operator==(std::string_view keyText) const { return key.lowercased() == Base::lowercased(keyText); }
 

@@ -7,7 +7,8 @@ namespace TevoKit {
 namespace {
 
 void deliver(const Core::ExecutionContext& deliverOn, HTTP::Completion completion, Base::Result<HTTPResponse> result) {
-    deliverOn.execute([completion = std::move(completion), result = std::move(result)] { completion(result); });
+    deliverOn.execute(
+        [completion = std::move(completion).shared(), result = std::move(result)] { completion(result); });
 }
 
 // An error wins over a response; with neither, invalidState.
@@ -43,10 +44,10 @@ Core::Cancellable URLSessionHTTP::perform(const HTTPRequest& request, const Core
         return async.cancellable;
     }
     // The task's completion holds what it delivers to, never the transport.
-    auto task = session_->dataTask(
-        std::move(*urlRequest), [deliverOn, completion = std::move(completion)](auto data, auto response, auto error) {
-            deliver(deliverOn, completion, result(std::move(data), std::move(response), std::move(error)));
-        });
+    auto task = session_->dataTask(std::move(*urlRequest), [deliverOn, completion = std::move(completion).shared()](
+                                                               auto data, auto response, auto error) {
+        deliver(deliverOn, completion, result(std::move(data), std::move(response), std::move(error)));
+    });
     task->resume();
     async.update(Core::Cancellable::create([weakTask = std::weak_ptr(task)] {
         if (auto running = weakTask.lock()) running->cancel();

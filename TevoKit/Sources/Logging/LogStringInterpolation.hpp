@@ -105,6 +105,9 @@ template <class Append>
 struct LogInterpolation {
     Append append;
 };
+// Spelled out: clang before 17 does not deduce an aggregate's arguments.
+template <class Append>
+LogInterpolation(Append) -> LogInterpolation<Append>;
 
 template <class T>
 inline constexpr bool isLogInterpolation = false;

@@ -9,6 +9,7 @@
 #include "Core/Sources/Core/Cancellable/Cancellable.hpp"
 #include "Core/Sources/Core/ExecutionContext.hpp"
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/OnceFunction.hpp"
 #include "Platform/Base/Result.hpp"
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
@@ -36,7 +37,7 @@ class TEVOKIT_API APIClient : public std::enable_shared_from_this<APIClient> {
 public:
     using Behaviours = std::vector<std::shared_ptr<APIBehaviour>>;
     template <class Response>
-    using Completion = std::function<void(Base::Result<Response>)>;
+    using Completion = Base::OnceFunction<void(Base::Result<Response>)>;
 
     static std::shared_ptr<APIClient> create(std::shared_ptr<HTTP> http, Behaviours globalBehaviours);
     virtual ~APIClient();
@@ -73,7 +74,7 @@ private:
         std::function<AnyAPIResult(const HTTPResponse&)> handleResponse;
         APIBehavioursStrategy behaviours;
         Core::ExecutionContext deliverOn;
-        std::function<void(const AnyAPIResult&)> complete;
+        mutable Base::OnceFunction<void(const AnyAPIResult&)> complete;  // by the attempt that ends the call
     };
     struct Attempt;
 
@@ -127,7 +128,7 @@ Core::Cancellable APIClient::perform(Op operation, APIBehavioursStrategy behavio
         },
         std::move(behaviours),
         std::move(deliverOn),
-        [complete = std::move(complete)](const AnyAPIResult& result) { complete(result.result<Response>()); },
+        [complete = std::move(complete)](const AnyAPIResult& result) mutable { complete(result.result<Response>()); },
     });
     return performAttempt(std::move(call), Core::Cancellable::async());
 }

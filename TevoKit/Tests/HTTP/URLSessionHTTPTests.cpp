@@ -31,7 +31,7 @@ thread_local bool delivering = false;
 class Deliveries {
 public:
     Core::ExecutionContext context() {
-        return Core::ExecutionContext([this](Core::ExecutionContext::Work work) {
+        return Core::ExecutionContext([](Core::ExecutionContext::Work work) {
             delivering = true;
             work();
             delivering = false;

@@ -1,9 +1,9 @@
 #include "Core/Sources/Core/Cancellable/Cancellable.hpp"
 
-#include <mutex>
 #include <optional>
 
 #include "Core/Sources/Core/Cancellable/Cancellables.hpp"
+#include "Platform/Base/Mutex.hpp"
 
 namespace Core {
 
@@ -12,9 +12,9 @@ namespace {
 // Shared by the two halves of async(). The caller may cancel on one thread while a stage is attached
 // on another, so both fields are guarded; the actions themselves run outside the lock.
 struct AsyncCancellable {
-    std::mutex mutex;
-    bool cancelled = false;
-    std::optional<Cancellable> inner;
+    Base::Mutex mutex;
+    bool cancelled ORVANE_GUARDED_BY(mutex) = false;
+    std::optional<Cancellable> inner ORVANE_GUARDED_BY(mutex);
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ Cancellable::Async Cancellable::async() {
     Cancellable cancellable([state] {
         std::optional<Cancellable> inner;
         {
-            std::lock_guard lock(state->mutex);
+            Base::MutexLock lock(state->mutex);
             state->cancelled = true;
             inner = state->inner;
         }
@@ -51,7 +51,7 @@ Cancellable::Async Cancellable::async() {
         std::optional<Cancellable> replaced = next;
         bool cancelled;
         {
-            std::lock_guard lock(state->mutex);
+            Base::MutexLock lock(state->mutex);
             state->inner.swap(replaced);
             cancelled = state->cancelled;
         }

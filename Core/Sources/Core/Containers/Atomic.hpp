@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/Mutex.hpp"
 
 namespace Core {
 
@@ -23,40 +23,47 @@ public:
     Atomic& operator=(const Atomic&) = delete;
 
     T value() const {
-        return inside([this] { return v_; });
+        Inside inside(*this);
+        return v_;
     }
 
     // Runs body with in-out access to the value and returns the value as the body left it.
     template <class Body>
     T updating(Body&& body) {
-        return inside([&] {
-            body(v_);
-            return v_;
-        });
+        Inside inside(*this);
+        body(v_);
+        return v_;
     }
 
 protected:
     explicit Atomic(T value) : v_(std::move(value)) {}
 
 private:
-    template <class F>
-    T inside(F&& work) const {
-        // Waiting for ourselves would hang for ever; stop with a message instead.
-        if (owner_.load() == std::this_thread::get_id()) {
-            Base::fatalError("Atomic value used from inside its own update (" + std::string(label) + ")");
+    // Holds the value's mutex for a scope, marking the thread that holds it.
+    class ORVANE_SCOPED_CAPABILITY Inside {
+    public:
+        explicit Inside(const Atomic& atomic) ORVANE_ACQUIRE(atomic.mutex_) : atomic_(atomic) {
+            // Waiting for ourselves would hang for ever; stop with a message instead.
+            if (atomic.owner_.load() == std::this_thread::get_id()) {
+                Base::fatalError("Atomic value used from inside its own update (" + std::string(label) + ")");
+            }
+            atomic.mutex_.lock();
+            atomic.owner_.store(std::this_thread::get_id());
         }
-        std::lock_guard lock(mutex_);
-        owner_.store(std::this_thread::get_id());
-        struct Release {
-            std::atomic<std::thread::id>& owner;
-            ~Release() { owner.store(std::thread::id()); }
-        } release{owner_};
-        return work();
-    }
+        ~Inside() ORVANE_RELEASE() {
+            atomic_.owner_.store(std::thread::id());
+            atomic_.mutex_.unlock();
+        }
+        Inside(const Inside&) = delete;
+        Inside& operator=(const Inside&) = delete;
 
-    mutable std::mutex mutex_;
+    private:
+        const Atomic& atomic_;
+    };
+
+    mutable Base::Mutex mutex_;
     mutable std::atomic<std::thread::id> owner_;
-    T v_;
+    T v_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Core

@@ -20,7 +20,7 @@ double timeAllowed(double every, double for_) {
 class Replay : public std::enable_shared_from_this<Replay> {
 public:
     Replay(std::function<void(std::function<void()>)> block, double every, double for_, std::function<bool()> orUntil,
-           ExecutionContext deliverOn, std::function<void(ReplayResult)> complete)
+           ExecutionContext deliverOn, Base::OnceFunction<void(ReplayResult)> complete)
         : block_(std::move(block)),
           every_(every),
           deadline_(Dispatch::DispatchWallTime::now() + timeAllowed(every, for_)),
@@ -52,7 +52,7 @@ private:
     }
 
     void deliver(ReplayResult result) {
-        deliverOn_.execute([complete = complete_, result] { complete(result); });
+        deliverOn_.execute([complete = std::move(complete_).shared(), result] { complete(result); });
     }
 
     std::function<void(std::function<void()>)> block_;
@@ -60,7 +60,7 @@ private:
     Dispatch::DispatchWallTime deadline_;
     std::function<bool()> orUntil_;
     ExecutionContext deliverOn_;
-    std::function<void(ReplayResult)> complete_;
+    Base::OnceFunction<void(ReplayResult)> complete_;
     std::shared_ptr<Dispatch::DispatchQueue> queue_ =
         Dispatch::DispatchQueue::global(Dispatch::DispatchQoS::QoSClass::default_);
 };
@@ -68,14 +68,15 @@ private:
 }  // namespace
 
 void replay(std::function<void(std::function<void()> done)> block, double every, double for_,
-            std::function<bool()> orUntil, ExecutionContext deliverOn, std::function<void(ReplayResult)> complete) {
+            std::function<bool()> orUntil, ExecutionContext deliverOn,
+            Base::OnceFunction<void(ReplayResult)> complete) {
     std::make_shared<Replay>(std::move(block), every, for_, std::move(orUntil), std::move(deliverOn),
                              std::move(complete))
         ->start();
 }
 
 void replay(std::function<void()> block, double every, double for_, std::function<bool()> orUntil,
-            ExecutionContext deliverOn, std::function<void(ReplayResult)> complete) {
+            ExecutionContext deliverOn, Base::OnceFunction<void(ReplayResult)> complete) {
     auto step = [block = std::move(block)](const std::function<void()>& done) {
         block();
         done();

@@ -4,6 +4,7 @@
 
 #include "Core/Sources/Core/ExecutionContext.hpp"
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/OnceFunction.hpp"
 
 namespace Core {
 
@@ -15,9 +16,9 @@ enum class ReplayResult { timedOut, complete };
 // The result is handed to deliverOn; a step that never calls done ends the replay without one.
 CORE_API void replay(std::function<void(std::function<void()> done)> block, double every, double for_,
                      std::function<bool()> orUntil, ExecutionContext deliverOn,
-                     std::function<void(ReplayResult)> complete);
+                     Base::OnceFunction<void(ReplayResult)> complete);
 // The same with a step that is done once block returns.
 CORE_API void replay(std::function<void()> block, double every, double for_, std::function<bool()> orUntil,
-                     ExecutionContext deliverOn, std::function<void(ReplayResult)> complete);
+                     ExecutionContext deliverOn, Base::OnceFunction<void(ReplayResult)> complete);
 
 }  // namespace Core

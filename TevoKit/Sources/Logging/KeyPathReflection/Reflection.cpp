@@ -1,7 +1,8 @@
 #include "TevoKit/Sources/Logging/KeyPathReflection/Reflection.hpp"
 
-#include <mutex>
 #include <unordered_map>
+
+#include "Platform/Base/Mutex.hpp"
 
 namespace TevoKit {
 
@@ -14,11 +15,11 @@ struct Forms {
 
 // Types register while libraries load, from any of them; lookups may come from any thread.
 struct Registry {
-    std::mutex mutex;
-    std::unordered_map<std::type_index, Forms> forms;
+    Base::Mutex mutex;
+    std::unordered_map<std::type_index, Forms> forms ORVANE_GUARDED_BY(mutex);
 
     std::optional<Forms> find(std::type_index type) {
-        std::lock_guard lock(mutex);
+        Base::MutexLock lock(mutex);
         auto found = forms.find(type);
         if (found == forms.end()) return std::nullopt;
         return found->second;
@@ -35,7 +36,7 @@ Registry& registry() {
 void Reflection::registerType(std::type_index type, std::function<AnyNamed()> typeForm,
                               std::function<AnyNamed(const std::any&)> valueForm) {
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
+    Base::MutexLock lock(shared.mutex);
     shared.forms.insert_or_assign(type, Forms{std::move(typeForm), std::move(valueForm)});
 }
 

@@ -15,7 +15,7 @@ class TEVOKIT_API BackgroundTaskManager {
 public:
     virtual ~BackgroundTaskManager();
 
-    virtual UIKit::UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
+    [[nodiscard]] virtual UIKit::UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
                                                                   std::function<void()> expirationHandler) = 0;
     virtual void endBackgroundTask(UIKit::UIBackgroundTaskIdentifier identifier) = 0;
 

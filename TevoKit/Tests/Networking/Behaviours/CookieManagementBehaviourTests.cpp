@@ -74,8 +74,8 @@ TEST_F(CookieManagementBehaviourTests, LeavesTheRequestAsItWasWhenNoStoredCookie
     storage->setCookie(cookie("foreign", "f1", "sso.example"));
     server.answer("GET", "/greeting", HTTPTestAnswer{200, {}, R"({"text":"hi"})"});
 
-    perform(get("/greeting", {HTTPHeader("Cookie", std::string("own=1"))}));
-    perform(get("/greeting"));
+    (void)perform(get("/greeting", {HTTPHeader("Cookie", std::string("own=1"))}));
+    (void)perform(get("/greeting"));
 
     EXPECT_EQ(server.requests().at(0).header("Cookie"), "own=1");
     EXPECT_EQ(server.requests().at(1).header("Cookie"), std::nullopt);

@@ -128,7 +128,7 @@ TEST_F(HTTPLoggingBehaviourTests, ShowsOnlyAllowedHeadersSortedAndNeverASecretOn
              HTTPHeader(HTTPHeaderKey::authorization(), std::string("sso-jwt header.payload.sig")),
              HTTPHeader(HTTPHeaderKey::cookie(), std::string("session=s3cr3t")), HTTPHeader("X-Unset", std::nullopt)});
     });
-    perform(operation, config);
+    (void)perform(operation, config);
 
     auto shown = log.shownTexts().at(0);
     EXPECT_EQ(shown, "[NETWORK] REQUEST:\nGET: " + url.absoluteString() +
@@ -184,7 +184,7 @@ TEST_F(HTTPLoggingBehaviourTests, ShowsBodyValuesByKeyPathAndModifierButNeverAPa
             auto data = Foundation::Data::fromString(bodyText);
             return request(HTTPMethod::post(), url, {}, HTTPBody([data] { return HTTPInputStream::create(data); }));
         });
-        perform(operation, TevoKit::HTTPLoggingConfig(c.allowed, c.allowed), caseLog);
+        (void)perform(operation, TevoKit::HTTPLoggingConfig(c.allowed, c.allowed), caseLog);
 
         auto shown = caseLog.shownTexts().at(0);
         EXPECT_EQ(shown, "[NETWORK] REQUEST:\nPOST: " + url.absoluteString() + "\nHeader: Content-Length: <private>" +

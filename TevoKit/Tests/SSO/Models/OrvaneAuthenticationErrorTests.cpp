@@ -55,7 +55,7 @@ TEST(OrvaneAuthenticationAPIErrorTests, ComparesAndHashesByKindAndCanBeThrown) {
     std::unordered_set<OrvaneAuthenticationAPIError> kinds{Kind::captcha, Kind::captcha, Kind::userTaken};
 
     EXPECT_EQ(kinds.size(), 2u);
-    Base::Result<int> failure(OrvaneAuthenticationAPIError(Kind::accountLocked));
+    Base::Result<int> failure{OrvaneAuthenticationAPIError(Kind::accountLocked)};
     ASSERT_TRUE(failure.error()->is<OrvaneAuthenticationAPIError>());
     EXPECT_EQ(*failure.error()->as<OrvaneAuthenticationAPIError>(), Kind::accountLocked);
     EXPECT_EQ(failure.error()->description(), "OrvaneAuthentication.APIError.accountLocked");

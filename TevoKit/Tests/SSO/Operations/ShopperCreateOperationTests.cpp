@@ -44,7 +44,7 @@ TEST_F(ShopperCreateOperationTests, CreatesTheAccountAndReadsItsTokenFromTheCook
 }
 
 TEST_F(ShopperCreateOperationTests, TheProtectedCreationNamesTheApplicationAndAnOptionalMarket) {
-    perform(ProtectedShopperCreateOperation("a@example.com", "abigail", "pw", "abc"));
+    (void)perform(ProtectedShopperCreateOperation("a@example.com", "abigail", "pw", "abc"));
     expectLastRequest({"POST",
                        "/v1/api/idp/native/abc/user/create",
                        {},

@@ -22,7 +22,7 @@ TEST_F(TokenOperationTests, PostsTheCredentialsUnchangedWithBothFlagsAsLiterals)
         std::string password;
     } cases[] = {{"ada", "secret"}, {"", ""}, {" zoë ", "pa\"ss w\\ord"}};
     for (const auto& [username, password] : cases) {
-        perform(TokenOperation(username, password));
+        (void)perform(TokenOperation(username, password));
 
         expectLastRequest(
             {"POST",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "TevoKit/Sources/Storage/DataStore/DataStore.hpp"
@@ -39,7 +40,14 @@ protected:
 private:
     static std::shared_ptr<ThreadSafeDataStore> create(std::shared_ptr<DataStore> store, std::string label);
 
+    // The inner store, touched only on the queue.
+    DataStore& store() const {
+        onQueue_.check("a thread-safe data store's inner store");
+        return *store_;
+    }
+
     std::shared_ptr<Dispatch::DispatchQueue> queue_;
+    Base::SequenceChecker onQueue_;
     std::shared_ptr<DataStore> store_;
 };
 

@@ -9,39 +9,45 @@ std::shared_ptr<ThreadSafeSettingStore> ThreadSafeSettingStore::create(std::shar
 }
 
 ThreadSafeSettingStore::ThreadSafeSettingStore(std::shared_ptr<SettingStore> inner)
-    : queue_(Dispatch::DispatchQueue::create(std::string(queueLabel))), inner_(std::move(inner)) {}
+    : queue_(Dispatch::DispatchQueue::create(std::string(queueLabel))),
+      onQueue_(Base::SequenceChecker::queue(queue_)),
+      inner_(std::move(inner)) {}
 
 std::any ThreadSafeSettingStore::valueErased(const AnySetting& setting) {
-    return queue_->sync([&] { return inner_->valueErased(setting); });
+    return queue_->sync([&] { return onQueue().valueErased(setting); });
 }
 
 // The queued work keeps the inner store, so an update is made even if the wrapper goes first.
 void ThreadSafeSettingStore::updateErased(const AnySetting& setting, std::any value) {
-    queue_->async([inner = inner_, setting, value = std::move(value)]() mutable {
+    queue_->async([inner = inner_, onQueue = onQueue_, setting, value = std::move(value)]() mutable {
+        onQueue.check(innerStore);
         inner->updateErased(setting, std::move(value));
     });
 }
 
 std::any ThreadSafeSettingStore::removeErased(const AnySetting& setting) {
-    return queue_->sync([&] { return inner_->removeErased(setting); });
+    return queue_->sync([&] { return onQueue().removeErased(setting); });
 }
 
 void ThreadSafeSettingStore::removeAll() {
-    queue_->async([inner = inner_] { inner->removeAll(); });
+    queue_->async([inner = inner_, onQueue = onQueue_] {
+        onQueue.check(innerStore);
+        inner->removeAll();
+    });
 }
 
 Core::Cancellable ThreadSafeSettingStore::subscribeErased(Core::ExecutionContext deliverOn, Callback callback) {
     return subscribeOnQueue(queue_, [&] {
-        return inner_->subscribeErased(Core::ExecutionContext::queue(queue_),
-                                       [deliverOn = std::move(deliverOn), callback = std::move(callback)](
-                                           const std::shared_ptr<ReadableSettingStore>& store) {
-                                           deliverOn.execute([callback, store] { callback(store); });
-                                       });
+        return onQueue().subscribeErased(Core::ExecutionContext::queue(queue_),
+                                         [deliverOn = std::move(deliverOn), callback = std::move(callback)](
+                                             const std::shared_ptr<ReadableSettingStore>& store) {
+                                             deliverOn.execute([callback, store] { callback(store); });
+                                         });
     });
 }
 
 void ThreadSafeSettingStore::batch(const std::function<void(SettingStore&)>& body) {
-    queue_->sync([&] { body(*inner_); });
+    queue_->sync([&] { body(onQueue()); });
 }
 
 }  // namespace TevoKit

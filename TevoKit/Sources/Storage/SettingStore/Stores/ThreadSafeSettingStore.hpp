@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "TevoKit/Sources/Storage/SettingStore/SettingStore.hpp"
 
@@ -39,7 +40,15 @@ protected:
     explicit ThreadSafeSettingStore(std::shared_ptr<SettingStore> inner);
 
 private:
+    // The inner store, touched only on the queue.
+    SettingStore& onQueue() const {
+        onQueue_.check(innerStore);
+        return *inner_;
+    }
+    static constexpr std::string_view innerStore = "a thread-safe setting store's inner store";
+
     std::shared_ptr<Dispatch::DispatchQueue> queue_;
+    Base::SequenceChecker onQueue_;
     std::shared_ptr<SettingStore> inner_;
 };
 

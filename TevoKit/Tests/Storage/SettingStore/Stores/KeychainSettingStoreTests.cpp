@@ -60,7 +60,7 @@ private:
     static void removeEverything() {
         for (const auto& each : {service(), service(".other")}) {
             for (ItemClass itemClass : everyClass)
-                SecItemDelete({.attributes = {.itemClass = itemClass, .service = each}});
+                (void)SecItemDelete({.attributes = {.itemClass = itemClass, .service = each}});
         }
     }
 };

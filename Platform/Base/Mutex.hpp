@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "Platform/Base/ThreadSafety.hpp"
+
+namespace Base {
+
+// A std::mutex the thread-safety analysis knows as a capability, so that state can be marked as
+// guarded by it.
+class ORVANE_CAPABILITY("mutex") Mutex {
+public:
+    Mutex() = default;
+    Mutex(const Mutex&) = delete;
+    Mutex& operator=(const Mutex&) = delete;
+
+    void lock() ORVANE_ACQUIRE() { mutex_.lock(); }
+    void unlock() ORVANE_RELEASE() { mutex_.unlock(); }
+    bool tryLock() ORVANE_TRY_ACQUIRE(true) { return mutex_.try_lock(); }
+    // Tells the analysis that the caller holds it, where it cannot see so (a callback run under the lock).
+    void assertHeld() const ORVANE_ASSERT_CAPABILITY(this) {}
+
+private:
+    friend class MutexLock;
+    std::mutex mutex_;
+};
+
+// Holds a Mutex for its scope; condition waits release it meanwhile and hold it again on return.
+class ORVANE_SCOPED_CAPABILITY MutexLock {
+public:
+    explicit MutexLock(Mutex& mutex) ORVANE_ACQUIRE(mutex) : lock_(mutex.mutex_) {}
+    ~MutexLock() ORVANE_RELEASE() {}
+    MutexLock(const MutexLock&) = delete;
+    MutexLock& operator=(const MutexLock&) = delete;
+
+    // For a stretch that must run without it (a callback that may lock it again).
+    void unlock() ORVANE_RELEASE() { lock_.unlock(); }
+    void lock() ORVANE_ACQUIRE() { lock_.lock(); }
+
+    void wait(std::condition_variable& condition) { condition.wait(lock_); }
+    // False when the deadline passed first.
+    template <class Clock, class Duration>
+    bool waitUntil(std::condition_variable& condition, const std::chrono::time_point<Clock, Duration>& deadline) {
+        return condition.wait_until(lock_, deadline) == std::cv_status::no_timeout;
+    }
+
+private:
+    std::unique_lock<std::mutex> lock_;
+};
+
+}  // namespace Base
