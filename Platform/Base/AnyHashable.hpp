@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -34,6 +36,8 @@ public:
         return box_->type() == other.box_->type() && box_->equals(*other.box_);
     }
     std::size_t hash() const { return box_->hash(); }
+    // The value as text: text as it is, others as they print; a value that cannot print gives "".
+    std::string description() const { return box_->description(); }
 
 private:
     struct Model {
@@ -42,6 +46,7 @@ private:
         // Called only with a model of the same type.
         virtual bool equals(const Model& other) const = 0;
         virtual std::size_t hash() const = 0;
+        virtual std::string description() const = 0;
     };
     template <class T>
     struct Box final : Model {
@@ -49,6 +54,17 @@ private:
         const std::type_info& type() const override { return typeid(T); }
         bool equals(const Model& other) const override { return value == static_cast<const Box&>(other).value; }
         std::size_t hash() const override { return std::hash<T>{}(value); }
+        std::string description() const override {
+            if constexpr (std::convertible_to<const T&, std::string>) {
+                return std::string(value);
+            } else if constexpr (requires(std::ostream& out) { out << value; }) {
+                std::ostringstream out;
+                out << value;
+                return out.str();
+            } else {
+                return {};
+            }
+        }
         T value;
     };
 

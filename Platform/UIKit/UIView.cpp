@@ -6,6 +6,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
@@ -131,6 +132,40 @@ void UIView::layoutIfNeeded() {
 }
 
 void UIView::layoutSubviews() {}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority, UILayoutPriority) const {
+    return fittingSize_.value_or(targetSize);
+}
+
+namespace {
+
+// Where the origin of a view's bounds lies in the coordinates of the top of its tree.
+CGPoint offsetInRoot(const UIView* view) {
+    CGPoint offset;
+    for (; view && view->superview(); view = view->superview().get()) {
+        offset.x += view->frame().origin.x - view->bounds().origin.x;
+        offset.y += view->frame().origin.y - view->bounds().origin.y;
+    }
+    return offset;
+}
+
+}  // namespace
+
+CGRect UIView::convert(CGRect rect, const std::shared_ptr<UIView>& from) const {
+    auto source = offsetInRoot(from.get());
+    auto target = offsetInRoot(this);
+    return rect.offsetBy(source.x - target.x, source.y - target.y);
+}
+
+void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (auto previous = recognizer->view()) previous->removeGestureRecognizer(recognizer);
+    gestureRecognizers_.push_back(recognizer);
+    recognizer->view_ = weakAs<UIView>();
+}
+
+void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (std::erase(gestureRecognizers_, recognizer) > 0) recognizer->view_.reset();
+}
 
 void UIView::setBackgroundColor(std::optional<UIColor> color) {
     backgroundColor_ = std::move(color);

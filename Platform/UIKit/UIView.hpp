@@ -54,6 +54,18 @@ enum class UIViewContentMode {
 
 class UIViewController;
 class UIWindow;
+class UIGestureRecognizer;
+
+enum class UIViewAutoresizing : unsigned {
+    none = 0,
+    flexibleLeftMargin = 1,
+    flexibleWidth = 2,
+    flexibleRightMargin = 4,
+    flexibleTopMargin = 8,
+    flexibleHeight = 16,
+    flexibleBottomMargin = 32,
+};
+BASE_OPTION_SET(UIViewAutoresizing)
 
 // A node of the view tree. It keeps the state that tests read back; nothing is drawn. A view owns its
 // subviews; the link to the superview is weak.
@@ -155,6 +167,27 @@ public:
     UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const;
     void setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
 
+    // Sizing. No solver runs: the fitting size is what whoever lays out (or a test) set, else the target.
+    static constexpr CGFloat noIntrinsicMetric = -1;
+    static CGSize layoutFittingCompressedSize() { return {0, 0}; }
+    virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    virtual void invalidateIntrinsicContentSize() { ++intrinsicContentSizeInvalidations_; }
+    int intrinsicContentSizeInvalidations() const { return intrinsicContentSizeInvalidations_; }
+    virtual CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority withHorizontalFittingPriority,
+                                           UILayoutPriority verticalFittingPriority) const;
+    void setFittingSize(std::optional<CGSize> size) { fittingSize_ = size; }
+    virtual UIEdgeInsets alignmentRectInsets() const { return alignmentRectInsets_; }
+    void setAlignmentRectInsets(UIEdgeInsets insets) { alignmentRectInsets_ = insets; }
+    UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(UIViewAutoresizing mask) { autoresizingMask_ = mask; }
+    // A rectangle of `view`'s coordinates (the window's when null) in this view's.
+    CGRect convert(CGRect rect, const std::shared_ptr<UIView>& from) const;
+
+    // Gesture recognisers are owned by the view they are added to.
+    void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+
     void setNeedsLayout() { needsLayout_ = true; }
     // Runs layoutSubviews() where a layout is pending, in this view and below.
     void layoutIfNeeded();
@@ -244,6 +277,11 @@ private:
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
     UILayoutPriority hugging_[2] = {250, 250};
     UILayoutPriority compressionResistance_[2] = {750, 750};
+    int intrinsicContentSizeInvalidations_ = 0;
+    std::optional<CGSize> fittingSize_;
+    UIEdgeInsets alignmentRectInsets_;
+    UIViewAutoresizing autoresizingMask_ = UIViewAutoresizing::none;
+    std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
 };
 
 }  // namespace UIKit

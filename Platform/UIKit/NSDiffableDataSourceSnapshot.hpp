@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/Foundation/IndexPath.hpp"
+
+namespace UIKit {
+
+using Foundation::IndexPath;
+
+// Sections and their items, by identifier. An identifier appears at most once among the sections and
+// once among all items; a duplicate stops the process.
+template <class SectionIdentifier, class ItemIdentifier>
+class NSDiffableDataSourceSnapshot {
+public:
+    void appendSections(const std::vector<SectionIdentifier>& identifiers) {
+        for (const auto& identifier : identifiers) {
+            if (!sectionIndex_.emplace(identifier, sections_.size()).second) {
+                Base::fatalError("Fatal: supplied section identifiers are not unique.");
+            }
+            sections_.push_back(identifier);
+            items_.emplace_back();
+        }
+    }
+    // To the last section when none is named; a section not in the snapshot stops the process.
+    void appendItems(const std::vector<ItemIdentifier>& identifiers,
+                     const std::optional<SectionIdentifier>& toSection = std::nullopt) {
+        std::size_t section = toSection ? indexOf(*toSection) : lastSection();
+        auto& items = items_[section];
+        items.reserve(items.size() + identifiers.size());
+        itemPosition_.reserve(itemPosition_.size() + identifiers.size());
+        for (const auto& identifier : identifiers) {
+            if (!itemPosition_.emplace(identifier, IndexPath{items.size(), section}).second) {
+                Base::fatalError("Fatal: supplied item identifiers are not unique.");
+            }
+            items.push_back(identifier);
+        }
+    }
+
+    std::size_t numberOfSections() const { return sections_.size(); }
+    std::size_t numberOfItems() const { return itemPosition_.size(); }
+    std::size_t numberOfItems(const SectionIdentifier& inSection) const { return items_[indexOf(inSection)].size(); }
+    const std::vector<SectionIdentifier>& sectionIdentifiers() const { return sections_; }
+    const std::vector<ItemIdentifier>& itemIdentifiers(const SectionIdentifier& inSection) const {
+        return items_[indexOf(inSection)];
+    }
+    std::optional<std::size_t> indexOfSection(const SectionIdentifier& identifier) const {
+        auto found = sectionIndex_.find(identifier);
+        if (found == sectionIndex_.end()) return std::nullopt;
+        return found->second;
+    }
+    std::optional<IndexPath> indexPathOf(const ItemIdentifier& identifier) const {
+        auto found = itemPosition_.find(identifier);
+        if (found == itemPosition_.end()) return std::nullopt;
+        return found->second;
+    }
+    // Items of the section at that position.
+    const std::vector<ItemIdentifier>& itemsOfSection(std::size_t index) const { return items_.at(index); }
+
+private:
+    std::size_t indexOf(const SectionIdentifier& identifier) const {
+        auto index = indexOfSection(identifier);
+        if (!index) Base::fatalError("Invalid parameter not satisfying: section identifier in the snapshot");
+        return *index;
+    }
+    std::size_t lastSection() const {
+        if (sections_.empty()) Base::fatalError("There are currently no sections in the data source snapshot.");
+        return sections_.size() - 1;
+    }
+
+    std::vector<SectionIdentifier> sections_;
+    std::vector<std::vector<ItemIdentifier>> items_;
+    std::unordered_map<SectionIdentifier, std::size_t> sectionIndex_;
+    std::unordered_map<ItemIdentifier, IndexPath> itemPosition_;
+};
+
+}  // namespace UIKit

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/Foundation/NSObject.hpp"
+
+namespace UIKit {
+
+// How a collection places its items; a collection here stacks them in one column and reads only the
+// item size and the line spacing.
+class PLATFORM_API UICollectionViewLayout : public Foundation::NSObject {
+public:
+    static std::shared_ptr<UICollectionViewLayout> create() {
+        return std::shared_ptr<UICollectionViewLayout>(new UICollectionViewLayout());
+    }
+
+protected:
+    UICollectionViewLayout() = default;
+};
+
+class PLATFORM_API UICollectionViewFlowLayout : public UICollectionViewLayout {
+public:
+    enum class ScrollDirection { vertical, horizontal };
+
+    static std::shared_ptr<UICollectionViewFlowLayout> create() {
+        return std::shared_ptr<UICollectionViewFlowLayout>(new UICollectionViewFlowLayout());
+    }
+
+    ScrollDirection scrollDirection = ScrollDirection::vertical;
+    CoreGraphics::CGSize itemSize{50, 50};
+    CoreGraphics::CGSize estimatedItemSize;
+    CoreGraphics::CGFloat minimumLineSpacing = 10;
+    CoreGraphics::CGFloat minimumInteritemSpacing = 10;
+    CoreGraphics::UIEdgeInsets sectionInset;
+
+protected:
+    UICollectionViewFlowLayout() = default;
+};
+
+}  // namespace UIKit

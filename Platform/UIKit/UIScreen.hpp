@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/Foundation/NSObject.hpp"
+
+namespace UIKit {
+
+// The display. Its bounds are what a phone screen gives until a test sets others.
+class PLATFORM_API UIScreen : public Foundation::NSObject {
+public:
+    static std::shared_ptr<UIScreen> main();
+    ~UIScreen() override;
+
+    CoreGraphics::CGRect bounds() const { return bounds_; }
+    void setBounds(CoreGraphics::CGRect bounds) { bounds_ = bounds; }
+
+private:
+    UIScreen() = default;
+
+    CoreGraphics::CGRect bounds_{0, 0, 390, 844};
+};
+
+}  // namespace UIKit

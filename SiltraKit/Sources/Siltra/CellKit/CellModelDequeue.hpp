@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/TypeName.hpp"
+#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/NSObject.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Configurable.hpp"
+#include "SiltraKit/Sources/Siltra/Reusable/Reusable.hpp"
+
+namespace SiltraKit::detail {
+
+// A typed cell configured with the model, which must be the cell's Configuration.
+template <ConfigurableCell Cell, class View>
+std::shared_ptr<Cell> configuredCell(View& view, const Foundation::IndexPath& at, Foundation::NSObject& model,
+                                     const std::string& modelTypeName) {
+    using Configuration = typename Cell::Configuration;
+    auto cell = dequeue<Cell>(view, at);
+    auto configuration = std::dynamic_pointer_cast<Configuration>(model.shared_from_this());
+    if (!configuration) {
+        Base::fatalError("Incorrect configuration: expected type '" + Base::typeName<Configuration>() +
+                         "', got type: '" + modelTypeName + "'");
+    }
+    cell->configure(configuration);
+    return cell;
+}
+
+}  // namespace SiltraKit::detail

@@ -1,0 +1,7 @@
+#include "SiltraKit/Sources/Siltra/CellKit/CollectionView/CollectionCellViewModel.hpp"
+
+namespace SiltraKit {
+
+AnyCollectionCellViewModel::~AnyCollectionCellViewModel() = default;
+
+}  // namespace SiltraKit

@@ -1,0 +1,7 @@
+#include "SiltraKit/Sources/Siltra/CellKit/TableView/TableCellViewModel.hpp"
+
+namespace SiltraKit {
+
+AnyTableCellViewModel::~AnyTableCellViewModel() = default;
+
+}  // namespace SiltraKit

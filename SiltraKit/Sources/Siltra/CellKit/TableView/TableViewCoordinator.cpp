@@ -1,0 +1,230 @@
+#include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
+
+#include <string>
+
+#include "Platform/Base/FatalError.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/FailableMap.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Contextual.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
+#include "SiltraKit/Sources/Siltra/CellKit/Traits/Swipeable.hpp"
+
+namespace SiltraKit {
+
+using Foundation::IndexPath;
+using UIKit::UITableView;
+
+std::shared_ptr<TableViewCoordinator> TableViewCoordinator::create() {
+    return std::shared_ptr<TableViewCoordinator>(new TableViewCoordinator());
+}
+
+TableViewCoordinator::~TableViewCoordinator() = default;
+
+void TableViewCoordinator::attach(const std::shared_ptr<UITableView>& to) {
+    bool another = tableView_ && tableView_ != to;
+    auto self = sharedAs<TableViewCoordinator>();
+    to->setDataSource(self);
+    to->setDelegate(self);
+    tableView_ = to;
+    if (another) {
+        // Registrations and a diffable data source belong to the old table.
+        registered_.clear();
+        setMode(Standard{data()});
+    } else if (auto diffable = diffableDataSource()) {
+        to->setDataSource(diffable);
+    }
+}
+
+void TableViewCoordinator::update(const std::vector<std::shared_ptr<TableSectionViewModel>>& sections) {
+    if (sections.empty()) {
+        if (auto diffable = std::get_if<Diffable>(&mode_)) return setMode(Diffable{diffable->dataSource, {}});
+        return setMode(Standard{});
+    }
+    auto wrapped = failableMap(sections, [](const auto& section) -> std::optional<std::shared_ptr<DiffableTableSectionViewModel>> {
+        auto wrapper = DiffableTableSectionViewModel::make(section);
+        if (!wrapper) return std::nullopt;
+        return wrapper;
+    });
+    if (wrapped && tableView_) {
+        auto dataSource = diffableDataSource();
+        if (!dataSource) dataSource = DiffableDataSource::create(sharedAs<TableViewCoordinator>(), tableView_);
+        return setMode(Diffable{dataSource, std::move(*wrapped)});
+    }
+    if (diffableDataSource() && tableView_) tableView_->setDataSource(sharedAs<TableViewCoordinator>());
+    setMode(Standard{sections});
+}
+
+void TableViewCoordinator::update(const std::vector<TableCellViewModels>& cellLists) {
+    std::vector<std::shared_ptr<TableSectionViewModel>> sections;
+    for (const auto& cells : cellLists) sections.push_back(TableSectionViewModel::create(std::nullopt, cells));
+    update(sections);
+}
+
+void TableViewCoordinator::update(const TableCellViewModels& cells) {
+    update(std::vector<TableCellViewModels>{cells});
+}
+
+std::vector<std::shared_ptr<TableSectionViewModel>> TableViewCoordinator::data() const {
+    if (auto standard = std::get_if<Standard>(&mode_)) return standard->models;
+    std::vector<std::shared_ptr<TableSectionViewModel>> sections;
+    for (const auto& wrapper : std::get<Diffable>(mode_).models) sections.push_back(wrapper->base());
+    return sections;
+}
+
+std::shared_ptr<TableSectionViewModel> TableViewCoordinator::section(std::size_t index) const {
+    if (auto standard = std::get_if<Standard>(&mode_)) {
+        if (index < standard->models.size()) return standard->models[index];
+    } else if (const auto& models = std::get<Diffable>(mode_).models; index < models.size()) {
+        return models[index]->base();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DiffableDataSource> TableViewCoordinator::diffableDataSource() const {
+    auto diffable = std::get_if<Diffable>(&mode_);
+    return diffable ? diffable->dataSource : nullptr;
+}
+
+void TableViewCoordinator::setMode(Mode mode) {
+    mode_ = std::move(mode);
+    if (auto diffable = std::get_if<Diffable>(&mode_)) {
+        diffable->dataSource->apply(generateSnapshot(diffable->models), true);
+    } else if (tableView_) {
+        tableView_->reloadData();
+    }
+}
+
+UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier>
+TableViewCoordinator::generateSnapshot(const std::vector<std::shared_ptr<DiffableTableSectionViewModel>>& from) {
+    UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier> snapshot;
+    std::vector<DiffableDataIdentifier> sections;
+    for (const auto& section : from) sections.push_back(section->identifier());
+    snapshot.appendSections(sections);
+    for (const auto& section : from) {
+        std::vector<DiffableDataIdentifier> items;
+        for (const auto& cell : section->diffableCells()) items.push_back(cell->identifier());
+        snapshot.appendItems(items, section->identifier());
+    }
+    return snapshot;
+}
+
+std::size_t TableViewCoordinator::numberOfSections(UITableView&) {
+    return data().size();
+}
+
+std::size_t TableViewCoordinator::numberOfRowsInSection(UITableView&, std::size_t index) {
+    auto found = section(index);
+    return found ? found->cells().size() : 0;
+}
+
+std::optional<bool> TableViewCoordinator::canEditRowAt(UITableView&, const IndexPath&) {
+    return true;
+}
+
+std::optional<std::string> TableViewCoordinator::titleForHeaderInSection(UITableView&, std::size_t index) {
+    auto found = section(index);
+    return found ? found->title() : std::nullopt;
+}
+
+std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(
+    UITableView& tableView, const IndexPath& indexPath, const std::optional<DiffableDataIdentifier>& identifiedBy) {
+    auto model = identifiedBy ? viewModel(indexPath.section, *identifiedBy) : viewModel(indexPath);
+    auto identifier = model->reuseIdentifier();
+    if (!registered_.contains(identifier)) {
+        model->register_(tableView);
+        registered_.insert(identifier);
+    }
+    return model->dequeue(tableView, indexPath);
+}
+
+std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(UITableView& tableView,
+                                                                           const IndexPath& indexPath) {
+    return cellForRowAt(tableView, indexPath, std::nullopt);
+}
+
+std::optional<UIKit::CGFloat> TableViewCoordinator::heightForRowAt(UITableView&, const IndexPath&) {
+    return UITableView::automaticDimension;
+}
+
+void TableViewCoordinator::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
+    if (auto selectable = std::dynamic_pointer_cast<Selectable>(viewModel(indexPath))) selectable->selected();
+}
+
+void TableViewCoordinator::didDeselectRowAt(UITableView&, const IndexPath& indexPath) {
+    if (auto selectable = std::dynamic_pointer_cast<Selectable>(viewModel(indexPath))) selectable->deselected();
+}
+
+std::shared_ptr<UIKit::UISwipeActionsConfiguration> TableViewCoordinator::trailingSwipeActionsConfigurationForRowAt(
+    UITableView&, const IndexPath& indexPath) {
+    auto swipeable = std::dynamic_pointer_cast<Swipeable>(viewModel(indexPath));
+    return swipeable ? swipeable->trailingSwipeableActions() : nullptr;
+}
+
+std::shared_ptr<UIKit::UISwipeActionsConfiguration> TableViewCoordinator::leadingSwipeActionsConfigurationForRowAt(
+    UITableView&, const IndexPath& indexPath) {
+    auto swipeable = std::dynamic_pointer_cast<Swipeable>(viewModel(indexPath));
+    return swipeable ? swipeable->leadingSwipeableActions() : nullptr;
+}
+
+std::shared_ptr<UIKit::UIContextMenuConfiguration> TableViewCoordinator::contextMenuConfigurationForRowAt(
+    UITableView&, const IndexPath& indexPath, UIKit::CGPoint) {
+    auto contextual = std::dynamic_pointer_cast<Contextual>(viewModel(indexPath));
+    return contextual ? contextual->contextMenuConfiguration() : nullptr;
+}
+
+std::shared_ptr<AnyTableCellViewModel> TableViewCoordinator::viewModel(const IndexPath& at) {
+    auto found = section(at.section);
+    if (!found || at.row >= found->cells().size()) {
+        Base::fatalError("Index path (" + std::to_string(at.section) + ", " + std::to_string(at.row) +
+                         ") is outside the data");
+    }
+    return found->cells()[at.row];
+}
+
+std::shared_ptr<AnyTableCellViewModel> TableViewCoordinator::viewModel(std::size_t in,
+                                                                       const DiffableDataIdentifier& for_) {
+    if (auto found = section(in)) {
+        for (const auto& cell : found->cells()) {
+            auto identifier = cell->identifier();
+            if (identifier && identifier->key() == for_.key()) return cell;
+        }
+    }
+    Base::fatalError("Mismatch between data store and table view state: cannot find requested id '" +
+                     for_.key().description() + "' in section " + std::to_string(in));
+}
+
+std::shared_ptr<DiffableDataSource> DiffableDataSource::create(const std::shared_ptr<TableViewCoordinator>& coordinator,
+                                                               const std::shared_ptr<UITableView>& tableView) {
+    std::shared_ptr<DiffableDataSource> source(new DiffableDataSource(coordinator, tableView));
+    source->install();
+    source->setDefaultRowAnimation(UITableView::RowAnimation::none);
+    return source;
+}
+
+DiffableDataSource::DiffableDataSource(const std::shared_ptr<TableViewCoordinator>& coordinator,
+                                       const std::shared_ptr<UITableView>& tableView)
+    : UITableViewDiffableDataSource(tableView,
+                                    [owner = std::weak_ptr(coordinator)](UITableView& table, const IndexPath& indexPath,
+                                                                         const DiffableDataIdentifier& item) {
+                                        auto coordinator = owner.lock();
+                                        if (!coordinator) Base::fatalError("You must connect the data source to a coordinator");
+                                        return coordinator->cellForRowAt(table, indexPath, item);
+                                    }),
+      coordinator_(coordinator) {}
+
+DiffableDataSource::~DiffableDataSource() = default;
+
+std::shared_ptr<TableViewCoordinator> DiffableDataSource::coordinator() const {
+    auto coordinator = coordinator_.lock();
+    if (!coordinator) Base::fatalError("You must connect the data source to a coordinator");
+    return coordinator;
+}
+
+std::optional<bool> DiffableDataSource::canEditRowAt(UITableView& tableView, const IndexPath& indexPath) {
+    return coordinator()->canEditRowAt(tableView, indexPath);
+}
+
+std::optional<std::string> DiffableDataSource::titleForHeaderInSection(UITableView& tableView, std::size_t section) {
+    return coordinator()->titleForHeaderInSection(tableView, section);
+}
+
+}  // namespace SiltraKit
