@@ -125,6 +125,11 @@ bool hasNumericType(char32_t scalar) {
     return u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
+std::optional<int> decimalDigitValue(char32_t scalar) {
+    if (u_charType(static_cast<UChar32>(scalar)) != U_DECIMAL_DIGIT_NUMBER) return std::nullopt;
+    return u_charDigitValue(static_cast<UChar32>(scalar));
+}
+
 std::size_t utf16Length(std::string_view text) {
     return static_cast<std::size_t>(icu::UnicodeString::fromUTF8(text).length());
 }

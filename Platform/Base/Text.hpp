@@ -27,6 +27,8 @@ PLATFORM_API std::vector<std::string> graphemes(std::string_view text);
 PLATFORM_API std::optional<char32_t> firstScalar(std::string_view text);
 // Whether the scalar has a numeric type (digits of every script, vulgar fractions, Roman numerals …).
 PLATFORM_API bool hasNumericType(char32_t scalar);
+// The value of a decimal digit of any script (Arabic-Indic, full-width …); none for another scalar.
+PLATFORM_API std::optional<int> decimalDigitValue(char32_t scalar);
 
 PLATFORM_API std::size_t utf16Length(std::string_view text);
 PLATFORM_API std::u16string toUTF16(std::string_view text);

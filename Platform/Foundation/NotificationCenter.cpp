@@ -104,7 +104,7 @@ void NotificationCenter::add(const std::shared_ptr<void>& observer, std::shared_
     registrations_.push_back(std::move(registration));
 }
 
-void NotificationCenter::removeObserver(const std::shared_ptr<void>& observer) {
+void NotificationCenter::removeObserver(const std::weak_ptr<void>& observer) {
     std::lock_guard lock(mutex_);
     std::erase_if(registrations_, [&](const auto& registration) {
         if (!sameOwner(registration->observer, observer)) return false;

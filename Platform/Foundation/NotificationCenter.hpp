@@ -44,8 +44,9 @@ public:
         add(observer, nullptr, std::move(name), std::move(object), nullptr, std::move(call));
     }
 
-    // Ends every registration of the observer, or of the token addObserver returned.
-    void removeObserver(const std::shared_ptr<void>& observer);
+    // Ends every registration of the observer, or of the token addObserver returned; also of an
+    // observer that is going away (from its destructor, through weak_from_this()).
+    void removeObserver(const std::weak_ptr<void>& observer);
 
 private:
     using Call = std::function<void(const std::shared_ptr<void>& observer, const Notification&)>;

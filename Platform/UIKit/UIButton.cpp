@@ -54,6 +54,17 @@ std::optional<std::string> UIButton::title(State forState) const {
     return valueFor(titles_, forState);
 }
 
+void UIButton::setAttributedTitle(std::shared_ptr<Foundation::NSAttributedString> title, State forState) {
+    if (title)
+        attributedTitles_[forState] = std::move(title);
+    else
+        attributedTitles_.erase(forState);
+}
+
+std::shared_ptr<Foundation::NSAttributedString> UIButton::attributedTitle(State forState) const {
+    return valueFor(attributedTitles_, forState).value_or(nullptr);
+}
+
 void UIButton::setTitleColor(std::optional<UIColor> color, State forState) {
     if (color)
         titleColors_.insert_or_assign(forState, *color);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/NSAttributedString.hpp"
 #include "Platform/UIKit/UIControl.hpp"
 #include "Platform/UIKit/UIImageView.hpp"
 #include "Platform/UIKit/UILabel.hpp"
@@ -31,6 +32,9 @@ public:
     void setTitle(std::optional<std::string> title, State forState);
     std::optional<std::string> title(State forState) const;
     std::optional<std::string> currentTitle() const { return title(state()); }
+    // Shared with the caller; none removes the state's own.
+    void setAttributedTitle(std::shared_ptr<Foundation::NSAttributedString> title, State forState);
+    std::shared_ptr<Foundation::NSAttributedString> attributedTitle(State forState) const;
     void setTitleColor(std::optional<UIColor> color, State forState);
     // The colour set for the state, else for the normal state, else the type's default.
     UIColor titleColor(State forState) const;
@@ -65,6 +69,7 @@ private:
 
     ButtonType buttonType_;
     std::map<State, std::string> titles_;
+    std::map<State, std::shared_ptr<Foundation::NSAttributedString>> attributedTitles_;
     std::map<State, UIColor> titleColors_;
     std::map<State, UIImage> images_;
     std::shared_ptr<UILabel> titleLabel_;

@@ -21,6 +21,7 @@ public:
 
 protected:
     explicit UIScrollView(CGRect frame) : UIView(frame) {}
+    explicit UIScrollView(const Foundation::NSCoder& coder) : UIView(coder) {}
 
 private:
     CGSize contentSize_;

@@ -71,18 +71,26 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t at) 
 void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
     // A view inside its own subtree would own itself.
     if (isDescendant(*view)) Base::fatalError("Can't add a view as a subview of itself or of its own subviews");
-    view->removeFromSuperview();
+    view->detachFromSuperview();
     bool tintChanges = !view->tintColor_ && !(tintColor() == view->tintColor());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), view);
     view->superview_ = sharedAs<UIView>();
     setNeedsLayout();
     if (tintChanges) view->notifyTintChange();
+    view->didMoveToSuperview();
 }
 
 void UIView::removeFromSuperview() {
+    if (!superview()) return;
+    auto self = sharedAs<UIView>();  // the superview may hold the last reference
+    detachFromSuperview();
+    didMoveToSuperview();
+}
+
+void UIView::detachFromSuperview() {
     auto parent = superview();
     if (!parent) return;
-    auto self = sharedAs<UIView>();  // the superview may hold the last reference
+    auto self = sharedAs<UIView>();
     parent->removeConstraintsReaching(*this);
     auto oldTint = tintColor();
     std::erase(parent->subviews_, self);

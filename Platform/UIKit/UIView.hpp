@@ -105,6 +105,8 @@ public:
     void addSubview(const std::shared_ptr<UIView>& view);
     void insertSubview(const std::shared_ptr<UIView>& view, std::size_t at);
     void removeFromSuperview();
+    // Called on the view once it has been added to a superview, moved to another or removed.
+    virtual void didMoveToSuperview() {}
     bool isDescendant(const UIView& view) const;
     // The window at the top of the superview chain, if the view is in one.
     std::shared_ptr<UIWindow> window() const;
@@ -261,6 +263,7 @@ private:
     void removeConstraintsReaching(const UIView& subtree);
 
     void attach(const std::shared_ptr<UIView>& view, std::size_t at);
+    void detachFromSuperview();
     static void run(AnimationRecord record, const std::function<void()>& animations,
                     std::function<void(bool finished)> completion);
 

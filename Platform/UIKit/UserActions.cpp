@@ -13,40 +13,40 @@ namespace UIKit::UserActions {
 
 namespace {
 
-bool reaches(const std::shared_ptr<UIView>& target) {
-    auto window = target ? target->window() : nullptr;
-    if (!window || window->isHidden()) return false;
-    for (auto view = target; view; view = view->superview())
-        if (view->isHidden() || view->alpha() < 0.01 || !view->isUserInteractionEnabled()) return false;
-    return true;
-}
-
 void postKeyboard(const Foundation::Notification::Name& name, CoreGraphics::CGRect frame) {
     Foundation::NotificationCenter::default_()->post(name, nullptr, {{keyboardFrameEndUserInfoKey(), frame}});
 }
 
 }  // namespace
 
+bool receivesTouches(const std::shared_ptr<UIView>& view) {
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return false;
+    for (auto ancestor = view; ancestor; ancestor = ancestor->superview())
+        if (ancestor->isHidden() || ancestor->alpha() < 0.01 || !ancestor->isUserInteractionEnabled()) return false;
+    return true;
+}
+
 bool tap(const std::shared_ptr<UIControl>& control) {
-    if (!reaches(control) || !control->isEnabled()) return false;
+    if (!receivesTouches(control) || !control->isEnabled()) return false;
     control->sendActions(UIControl::Event::touchUpInside);
     return true;
 }
 
 bool tapRow(const std::shared_ptr<UITableView>& tableView, const Foundation::IndexPath& indexPath) {
-    if (!reaches(tableView) || !tableView->allowsSelection() || !tableView->cellForRow(indexPath)) return false;
+    if (!receivesTouches(tableView) || !tableView->allowsSelection() || !tableView->cellForRow(indexPath)) return false;
     tableView->userSelectRow(indexPath);
     return true;
 }
 
 bool tapItem(const std::shared_ptr<UICollectionView>& collectionView, const Foundation::IndexPath& indexPath) {
-    if (!reaches(collectionView) || !collectionView->cellForItem(indexPath)) return false;
+    if (!receivesTouches(collectionView) || !collectionView->cellForItem(indexPath)) return false;
     collectionView->userSelectItem(indexPath);
     return true;
 }
 
 bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer) {
-    if (!reaches(recognizer->view()) || !recognizer->isEnabled()) return false;
+    if (!receivesTouches(recognizer->view()) || !recognizer->isEnabled()) return false;
     recognizer->moveTo(UIGestureRecognizer::State::ended);
     return true;
 }
@@ -54,7 +54,7 @@ bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer) {
 bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,
          const std::vector<CoreGraphics::CGPoint>& translations, bool cancelled) {
     auto view = recognizer->view();
-    if (!reaches(view) || !recognizer->isEnabled()) return false;
+    if (!receivesTouches(view) || !recognizer->isEnabled()) return false;
     recognizer->setTranslation({}, view);
     recognizer->moveTo(UIGestureRecognizer::State::began);
     for (const auto& translation : translations) {

@@ -39,5 +39,9 @@ PLATFORM_API void showKeyboard(CoreGraphics::CGRect frame);
 // The keyboard leaves: will-hide is posted with an end frame below the screen.
 PLATFORM_API void hideKeyboard();
 
+// Whether a touch reaches the view: it is in a window that shows, and neither it nor any superview is
+// hidden, nearly transparent or takes no touches.
+PLATFORM_API bool receivesTouches(const std::shared_ptr<UIView>& view);
+
 }  // namespace UserActions
 }  // namespace UIKit

@@ -1,0 +1,80 @@
+#include "Platform/UIKit/UITextView.hpp"
+
+#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/UIKit/UIWindow.hpp"
+
+namespace UIKit {
+
+std::shared_ptr<NSTextContainer> NSTextContainer::create(CGSize size) {
+    return std::shared_ptr<NSTextContainer>(new NSTextContainer(size));
+}
+
+const Foundation::Notification::Name& UITextView::textDidChangeNotification() {
+    static const Foundation::Notification::Name name("UITextViewTextDidChangeNotification");
+    return name;
+}
+
+std::shared_ptr<UITextView> UITextView::create(CGRect frame, std::shared_ptr<NSTextContainer> textContainer) {
+    return finishCreating(new UITextView(frame, std::move(textContainer)));
+}
+
+std::shared_ptr<UITextView> UITextView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new UITextView(coder), coder);
+}
+
+UITextView::UITextView(CGRect frame, std::shared_ptr<NSTextContainer> textContainer)
+    : UIScrollView(frame),
+      textContainer_(textContainer ? std::move(textContainer) : NSTextContainer::create(frame.size)) {}
+
+UITextView::UITextView(const Foundation::NSCoder& coder)
+    : UIScrollView(coder), textContainer_(NSTextContainer::create(bounds().size)) {
+    if (auto text = coder.decode<std::string>("text")) storage_.setText(*text);
+}
+
+UITextView::~UITextView() = default;
+
+void UITextView::setSelectedTextRange(std::optional<UITextRange> range) {
+    if (range) range = storage_.range(range->start, range->end);
+    storage_.setSelection(range);
+    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
+}
+
+bool UITextView::canBecomeFirstResponder() const {
+    auto window = this->window();
+    return window && !window->isHidden() && editable_;
+}
+
+bool UITextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    if (auto delegate = this->delegate(); delegate && !delegate->textViewShouldBeginEditing(*this).value_or(true))
+        return false;
+    if (!UIScrollView::becomeFirstResponder()) return false;
+    if (!storage_.selection()) storage_.setSelection(UITextRange{{storage_.length()}, {storage_.length()}});
+    if (auto delegate = this->delegate()) delegate->textViewDidBeginEditing(*this);
+    return true;
+}
+
+bool UITextView::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    if (auto delegate = this->delegate(); delegate && !delegate->textViewShouldEndEditing(*this).value_or(true))
+        return false;
+    if (!UIScrollView::resignFirstResponder()) return false;
+    if (auto delegate = this->delegate()) delegate->textViewDidEndEditing(*this);
+    return true;
+}
+
+bool UITextView::userReplace(Foundation::NSRange range, const std::string& with) {
+    if (!isFirstResponder()) return false;
+    if (auto delegate = this->delegate(); delegate && !delegate->textView(*this, range, with).value_or(true))
+        return false;
+    storage_.replace(range, with);
+    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
+    Foundation::NotificationCenter::default_()->post(textDidChangeNotification(), sharedAs<UITextView>());
+    if (auto delegate = this->delegate()) delegate->textViewDidChange(*this);
+    return true;
+}
+
+}  // namespace UIKit
