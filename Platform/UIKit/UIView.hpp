@@ -182,7 +182,8 @@ public:
     // Sizing. No solver runs: the fitting size is what whoever lays out (or a test) set, else the target.
     static constexpr CGFloat noIntrinsicMetric = -1;
     static CGSize layoutFittingCompressedSize() { return {0, 0}; }
-    virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    // Not const: a list lays itself out to answer.
+    virtual CGSize intrinsicContentSize() { return {noIntrinsicMetric, noIntrinsicMetric}; }
     virtual void invalidateIntrinsicContentSize() { ++intrinsicContentSizeInvalidations_; }
     int intrinsicContentSizeInvalidations() const { return intrinsicContentSizeInvalidations_; }
     virtual CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority withHorizontalFittingPriority,

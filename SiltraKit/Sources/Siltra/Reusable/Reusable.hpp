@@ -32,8 +32,8 @@ std::string reuseIdentifier() {
 // bundle(), nib() or storyboardName(); the defaults are the bundle of the class's library, the nib
 // named after the reuse identifier there, and the reuse identifier.
 struct BundleContained {};
-struct NibReusable : BundleContained {};
-struct StoryboardReusable : BundleContained {};
+struct NibReusable : virtual BundleContained {};
+struct StoryboardReusable : virtual BundleContained {};
 
 template <class T>
 requires std::derived_from<T, BundleContained>

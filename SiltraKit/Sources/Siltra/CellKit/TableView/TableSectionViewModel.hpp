@@ -53,7 +53,7 @@ private:
 };
 
 // A copy of an identified row's identifier; the model is not kept.
-class DiffableTableCellViewModel {
+class SILTRAKIT_API DiffableTableCellViewModel {
 public:
     static std::shared_ptr<DiffableTableCellViewModel> make(const AnyTableCellViewModel& base);
     const DiffableDataIdentifier& identifier() const { return identifier_; }
@@ -64,7 +64,7 @@ private:
 };
 
 // An identified section whose rows are all identified; none otherwise.
-class DiffableTableSectionViewModel {
+class SILTRAKIT_API DiffableTableSectionViewModel {
 public:
     static std::shared_ptr<DiffableTableSectionViewModel> make(const std::shared_ptr<TableSectionViewModel>& base);
     const DiffableDataIdentifier& identifier() const { return identifier_; }
