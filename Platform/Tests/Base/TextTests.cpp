@@ -115,4 +115,14 @@ TEST(Text, tellsScalarsWithANumericType) {
     }
 }
 
+TEST(Text, readsDecimalDigitsOfEveryScriptButNoOtherNumerals) {
+    // ASCII, Arabic-Indic, Persian and full-width digits.
+    for (auto [digit, value] : {std::pair{U'7', 7}, {U'\u0663', 3}, {U'\u06F5', 5}, {U'\uFF10', 0}}) {
+        EXPECT_EQ(Base::decimalDigitValue(digit), value) << static_cast<unsigned>(digit);
+    }
+    for (char32_t other : {U'\u00BD', U'\u2167', U'\u00B2', U'a'}) {
+        EXPECT_EQ(Base::decimalDigitValue(other), std::nullopt) << static_cast<unsigned>(other);
+    }
+}
+
 }  // namespace
