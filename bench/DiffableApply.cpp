@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <unordered_set>
 #include <vector>
 
@@ -120,8 +119,6 @@ void BM_ApplySnapshot(benchmark::State& state) {
     state.counters["apply_s"] = apply;
     state.counters["reference_s"] = reference;
     state.counters["ratio"] = apply / reference;
-    std::printf("apply %.4f s, hash diff %.4f s, ratio %.2f (target: within 3x and under 0.057 s)\n", apply, reference,
-                apply / reference);
 }
 BENCHMARK(BM_ApplySnapshot)->Unit(benchmark::kMillisecond);
 

@@ -13,12 +13,20 @@ AppearanceTransition AppearanceTransition::between(const std::shared_ptr<UIViewC
     return transition;
 }
 
-void AppearanceTransition::run(bool animated, std::function<void()> done) const {
+void AppearanceTransition::begin(bool animated) const {
     for (const auto& controller : leaving) controller->beginAppearanceTransition(false, animated);
     for (const auto& controller : arriving) controller->beginAppearanceTransition(true, animated);
+}
+
+void AppearanceTransition::end() const {
+    for (const auto& controller : leaving) controller->endAppearanceTransition();
+    for (const auto& controller : arriving) controller->endAppearanceTransition();
+}
+
+void AppearanceTransition::run(bool animated, std::function<void()> done) const {
+    begin(animated);
     auto end = [transition = *this, done = std::move(done)] {
-        for (const auto& controller : transition.leaving) controller->endAppearanceTransition();
-        for (const auto& controller : transition.arriving) controller->endAppearanceTransition();
+        transition.end();
         if (done) done();
     };
     if (!animated) return end();

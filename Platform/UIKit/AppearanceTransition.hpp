@@ -20,6 +20,9 @@ struct AppearanceTransition {
 
     // Animated, the change ends when a transition of the standard length completes; else at once.
     void run(bool animated, std::function<void()> done = {}) const;
+    // The two halves of run, for a change whose end someone else decides.
+    void begin(bool animated) const;
+    void end() const;
 };
 
 }  // namespace UIKit

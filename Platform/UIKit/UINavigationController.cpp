@@ -66,6 +66,22 @@ void UINavigationController::loadView() {
     showVisibleChildViews();
 }
 
+std::shared_ptr<UIViewControllerAnimatedTransitioning> UINavigationControllerDelegate::animationControllerFor(
+    UINavigationController&, Operation, const std::shared_ptr<UIViewController>&,
+    const std::shared_ptr<UIViewController>&) {
+    return nullptr;
+}
+
+std::shared_ptr<UIViewControllerAnimatedTransitioning> UINavigationController::childTransitionAnimator(
+    const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& to) {
+    auto delegate = this->delegate();
+    if (!delegate) return nullptr;
+    // The leaving controller is still on the stack after a push, gone after a pop.
+    bool push = std::find(children().begin(), children().end(), from) != children().end();
+    auto operation = push ? UINavigationControllerDelegate::Operation::push : UINavigationControllerDelegate::Operation::pop;
+    return delegate->animationControllerFor(*this, operation, from, to);
+}
+
 std::vector<std::shared_ptr<UIViewController>> UINavigationController::visibleChildren() const {
     if (auto top = topViewController()) return {top};
     return {};

@@ -62,6 +62,17 @@ void UITabBarController::loadView() {
     showVisibleChildViews();
 }
 
+std::shared_ptr<UIViewControllerAnimatedTransitioning> UITabBarControllerDelegate::animationControllerForTransitionFrom(
+    UITabBarController&, const std::shared_ptr<UIViewController>&, const std::shared_ptr<UIViewController>&) {
+    return nullptr;
+}
+
+std::shared_ptr<UIViewControllerAnimatedTransitioning> UITabBarController::childTransitionAnimator(
+    const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& to) {
+    auto delegate = this->delegate();
+    return delegate ? delegate->animationControllerForTransitionFrom(*this, from, to) : nullptr;
+}
+
 std::vector<std::shared_ptr<UIViewController>> UITabBarController::visibleChildren() const {
     if (auto selected = selectedViewController()) return {selected};
     return {};

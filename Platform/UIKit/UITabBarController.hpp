@@ -10,6 +10,17 @@
 
 namespace UIKit {
 
+class UITabBarController;
+
+// Asked for an animator of each switch of tabs; none means no animation.
+class PLATFORM_API UITabBarControllerDelegate {
+public:
+    virtual ~UITabBarControllerDelegate() = default;
+    virtual std::shared_ptr<UIViewControllerAnimatedTransitioning> animationControllerForTransitionFrom(
+        UITabBarController& tabBarController, const std::shared_ptr<UIViewController>& from,
+        const std::shared_ptr<UIViewController>& to);
+};
+
 // Child controllers of which the selected one shows. Having no list differs from having an empty one.
 class PLATFORM_API UITabBarController : public UIViewController {
 public:
@@ -26,15 +37,22 @@ public:
     // An index outside the list changes nothing.
     void setSelectedIndex(std::size_t index);
 
+    // Held weakly.
+    std::shared_ptr<UITabBarControllerDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<UITabBarControllerDelegate>& delegate) { delegate_ = delegate; }
+
     void loadView() override;
 
 protected:
     UITabBarController() = default;
     std::vector<std::shared_ptr<UIViewController>> visibleChildren() const override;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> childTransitionAnimator(
+        const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& to) override;
 
 private:
     bool hasViewControllers_ = false;
     std::optional<std::size_t> selectedIndex_;
+    std::weak_ptr<UITabBarControllerDelegate> delegate_;
 };
 
 }  // namespace UIKit

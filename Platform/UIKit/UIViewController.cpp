@@ -5,6 +5,8 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/UIKit/AppearanceTransition.hpp"
 #include "Platform/UIKit/UINavigationController.hpp"
+#include "Platform/UIKit/UIPresentationController.hpp"
+#include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
 namespace UIKit {
@@ -117,18 +119,86 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
 
     context->presented_ = viewController;
     viewController->presenting_ = context;
-    auto view = viewController->view();
-    if (auto window = context->view_ ? context->view_->window() : nullptr) {
-        view->setFrame(window->bounds());
-        window->addSubview(view);
-    }
+    viewController->view();  // loaded before it hears of appearing
+    auto presentation = makePresentationController(viewController, context);
+    viewController->presentationController_ = presentation;
+    auto window = context->view_ ? context->view_->window() : nullptr;
+    presentation->makeContainerView(window ? window->bounds() : UIScreen::main()->bounds());
+    auto container = presentation->containerView();
+    if (window) window->addSubview(container);
+
     AppearanceTransition transition;
     if (context->isOnScreen()) {
         viewController->hidesPresenter_ = hidesPresenter(viewController->modalPresentationStyle_);
         if (viewController->hidesPresenter_) transition.leaving.push_back(context);
         transition.arriving.push_back(viewController);
     }
-    transition.run(animated, std::move(completion));
+    transition.begin(animated);
+    auto delegate = viewController->transitioningDelegate();
+    auto animator = delegate ? delegate->animationControllerForPresented(viewController, context,
+                                                                         sharedAs<UIViewController>())
+                             : nullptr;
+    auto coordinator = std::make_shared<std::shared_ptr<UIViewControllerTransitionCoordinator>>();
+    auto ended = [=, completion = std::move(completion)](bool completed) {
+        (*coordinator)->finish();
+        presentation->presentationTransitionDidEnd(completed);
+        context->setTransitionCoordinator(nullptr, *viewController);
+        if (!completed && context->presented_ == viewController) {
+            context->presented_.reset();
+            viewController->presenting_.reset();
+            viewController->presentationController_.reset();
+            container->removeFromSuperview();
+        } else {
+            container->setNeedsLayout();
+            container->layoutIfNeeded();
+        }
+        transition.end();
+        if (completion) completion();
+    };
+    auto transitionContext = UIViewControllerContextTransitioning::create(
+        container, context, viewController, animated, presentation->frameOfPresentedViewInContainerView(), ended);
+    *coordinator = UIViewControllerTransitionCoordinator::create(transitionContext);
+    context->setTransitionCoordinator(*coordinator, *viewController);
+    presentation->presentationTransitionWillBegin();
+    (*coordinator)->runAnimations();
+    runTransition(animator, transitionContext, true);
+}
+
+std::shared_ptr<UIPresentationController> UIViewController::makePresentationController(
+    const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting) {
+    auto delegate = presented->transitioningDelegate();
+    if (delegate && presented->modalPresentationStyle_ == UIModalPresentationStyle::custom) {
+        if (auto custom = delegate->presentationController(presented, presenting, sharedAs<UIViewController>())) {
+            return custom;
+        }
+    }
+    return UIPresentationController::create(presented, presenting);
+}
+
+void UIViewController::setTransitionCoordinator(
+    const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator, UIViewController& other) {
+    transitionCoordinator_ = coordinator;
+    other.transitionCoordinator_ = coordinator;
+}
+
+std::shared_ptr<UIViewControllerTransitionCoordinator> UIViewController::transitionCoordinator() const {
+    if (transitionCoordinator_) return transitionCoordinator_;
+    auto parent = this->parent();
+    return parent ? parent->transitionCoordinator() : nullptr;
+}
+
+void UIViewController::runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+                                     const std::shared_ptr<UIViewControllerContextTransitioning>& context,
+                                     bool placeArrivingView) {
+    if (animator) return animator->animateTransition(context);
+    if (placeArrivingView && context->containerView()) {
+        auto to = context->viewController(UIViewControllerContextTransitioning::Key::to);
+        auto view = to->view();
+        view->setFrame(context->finalFrame(to));
+        context->containerView()->addSubview(view);
+    }
+    if (!context->isAnimated()) return context->completeTransition(true);
+    UIView::animate(transitionDuration(), {}, [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
 }
 
 std::shared_ptr<UIViewController> UIViewController::presentedViewController() const {
@@ -156,24 +226,47 @@ void UIViewController::dismiss(bool animated, std::function<void()> completion) 
 
 void UIViewController::dismissPresented(bool animated, std::function<void()> completion) {
     AppearanceTransition transition;
+    std::vector<std::pair<std::shared_ptr<UIViewController>, std::shared_ptr<UIPresentationController>>> dismissed;
     for (auto controller = presented_; controller; controller = controller->presented_) {
         transition.leaving.insert(transition.leaving.begin(), controller);
+        dismissed.emplace_back(controller, controller->presentationController_);
     }
     // A presenter that has left its window meanwhile stays off screen.
     if (presented_->hidesPresenter_ && isInShownWindow()) transition.arriving.push_back(sharedAs<UIViewController>());
+    auto leaving = presented_;
+    auto presentation = leaving->presentationController_;
+    auto delegate = leaving->transitioningDelegate();
+    auto animator = delegate ? delegate->animationControllerForDismissed(leaving) : nullptr;
     for (const auto& controller : transition.leaving) {
         controller->presented_.reset();
         controller->presenting_.reset();
         controller->hidesPresenter_ = false;
     }
     presented_.reset();
-    transition.run(animated, [dismissed = transition.leaving, completion = std::move(completion)] {
-        for (const auto& controller : dismissed) {
+    transition.begin(animated);
+    auto self = sharedAs<UIViewController>();
+    auto coordinator = std::make_shared<std::shared_ptr<UIViewControllerTransitionCoordinator>>();
+    auto ended = [=, completion = std::move(completion)](bool completed) {
+        (*coordinator)->finish();
+        presentation->dismissalTransitionDidEnd(completed);
+        self->setTransitionCoordinator(nullptr, *leaving);
+        for (const auto& [controller, itsPresentation] : dismissed) {
             // Presented again meanwhile, it keeps its view where it is.
-            if (controller->view_ && !controller->presenting_.lock()) controller->view_->removeFromSuperview();
+            if (controller->presentationController_ != itsPresentation) continue;
+            if (controller->view_) controller->view_->removeFromSuperview();
+            if (itsPresentation->containerView()) itsPresentation->containerView()->removeFromSuperview();
+            controller->presentationController_.reset();
         }
+        transition.end();
         if (completion) completion();
-    });
+    };
+    auto context = UIViewControllerContextTransitioning::create(presentation->containerView(), leaving, self,
+                                                                animated, std::nullopt, ended);
+    *coordinator = UIViewControllerTransitionCoordinator::create(context);
+    setTransitionCoordinator(*coordinator, *leaving);
+    presentation->dismissalTransitionWillBegin();
+    (*coordinator)->runAnimations();
+    runTransition(animator, context, false);
 }
 
 void UIViewController::addChild(const std::shared_ptr<UIViewController>& child) {
@@ -227,15 +320,32 @@ void UIViewController::setChildren(const std::vector<std::shared_ptr<UIViewContr
     for (const auto& controller : added) controller->didMove(sharedAs<UIViewController>());
 }
 
+std::shared_ptr<UIViewControllerAnimatedTransitioning> UIViewController::childTransitionAnimator(
+    const std::shared_ptr<UIViewController>&, const std::shared_ptr<UIViewController>&) {
+    return nullptr;
+}
+
 void UIViewController::replaceChildView(const std::shared_ptr<UIViewController>& from,
                                         const std::shared_ptr<UIViewController>& to, bool animated) {
-    if (view_ && to) embed(*to);
     auto transition = isOnScreen() ? AppearanceTransition::between(from, to) : AppearanceTransition{};
-    transition.run(animated, [self = sharedAs<UIViewController>(), from] {
+    auto removeLeaving = [self = sharedAs<UIViewController>(), from] {
         // Unless it came back meanwhile, the leaving child's view goes.
         if (!from || !from->view_ || contains(self->visibleChildren(), from.get())) return;
         if (self->view_ && from->view_->superview() == self->view_) from->view_->removeFromSuperview();
-    });
+    };
+    auto animator = view_ && from && to ? childTransitionAnimator(from, to) : nullptr;
+    if (!animator) {
+        if (view_ && to) embed(*to);
+        return transition.run(animated, removeLeaving);
+    }
+    // The animator places the arriving view in this controller's view, which is the container.
+    transition.begin(animated);
+    auto context = UIViewControllerContextTransitioning::create(view_, from, to, animated, view_->bounds(),
+                                                                [transition, removeLeaving](bool) {
+                                                                    removeLeaving();
+                                                                    transition.end();
+                                                                });
+    runTransition(animator, context, true);
 }
 
 void UIViewController::showVisibleChildViews() {

@@ -11,11 +11,16 @@
 #include "Platform/UIKit/UIModalTransitionStyle.hpp"
 #include "Platform/UIKit/UIResponder.hpp"
 #include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/UIViewControllerTransitioning.hpp"
 #include "Platform/UIKit/UIViewControllerTransitioningDelegate.hpp"
 
 namespace UIKit {
 
 class UINavigationController;
+class UIPresentationController;
+class UIViewControllerAnimatedTransitioning;
+class UIViewControllerContextTransitioning;
+class UIViewControllerTransitionCoordinator;
 
 // Owns one view, made on first use, and takes part in presentation and containment. A presented
 // controller is owned by the one that presents it; children are owned by their parent; the links back
@@ -56,6 +61,10 @@ public:
     void dismiss(bool animated, std::function<void()> completion = {});
     std::shared_ptr<UIViewController> presentedViewController() const;
     std::shared_ptr<UIViewController> presentingViewController() const;
+    // The controller of the presentation that shows this controller, while it is presented.
+    const std::shared_ptr<UIPresentationController>& presentationController() const { return presentationController_; }
+    // The transition this controller (or a parent) takes part in, while it runs.
+    std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator() const;
 
     UIModalPresentationStyle modalPresentationStyle() const { return modalPresentationStyle_; }
     void setModalPresentationStyle(UIModalPresentationStyle style) { modalPresentationStyle_ = style; }
@@ -94,6 +103,14 @@ protected:
                           bool animated);
     // Adds the views of the visible children to a view just loaded.
     void showVisibleChildViews();
+    // The animator a container uses to change its shown child, if any (none: no animation of its own).
+    virtual std::shared_ptr<UIViewControllerAnimatedTransitioning> childTransitionAnimator(
+        const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& to);
+    // Runs the animator, or the platform's own transition: the arriving view at its final frame (when
+    // `placeArrivingView`), ending after the standard length when animated.
+    static void runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+                              const std::shared_ptr<UIViewControllerContextTransitioning>& context,
+                              bool placeArrivingView);
 
 private:
     enum class AppearState { disappeared, appearing, appeared, disappearing };
@@ -104,6 +121,10 @@ private:
     std::shared_ptr<UIViewController> presentationOwner();
     void dismissPresented(bool animated, std::function<void()> completion);
     void embed(UIViewController& child);
+    std::shared_ptr<UIPresentationController> makePresentationController(
+        const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting);
+    void setTransitionCoordinator(const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator,
+                                  UIViewController& other);
 
     std::shared_ptr<UIView> view_;
     std::optional<std::string> title_;
@@ -115,6 +136,8 @@ private:
     UIModalPresentationStyle modalPresentationStyle_ = UIModalPresentationStyle::automatic;
     UIModalTransitionStyle modalTransitionStyle_ = UIModalTransitionStyle::coverVertical;
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate_;
+    std::shared_ptr<UIPresentationController> presentationController_;
+    std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator_;
     std::vector<std::shared_ptr<UIViewController>> children_;
     std::weak_ptr<UIViewController> parent_;
 };

@@ -200,7 +200,7 @@ TEST_F(PresentationTest, anAnimatedPresentationEndsAfterTheTransition) {
     log->clear();
     a->dismiss(true, recordCompletion());
     EXPECT_EQ(a->presentedViewController(), nullptr);
-    EXPECT_EQ(b->view()->superview(), window);  // the view leaves when the transition ends
+    EXPECT_EQ(b->view()->window(), window);  // the view leaves when the transition ends
     clock.advance(UIViewController::transitionDuration());
     EXPECT_EQ(b->view()->superview(), nullptr);
     EXPECT_EQ(log->back(), "completion");
@@ -214,7 +214,7 @@ TEST_F(PresentationTest, aControllerPresentedAgainDuringItsDismissalKeepsItsView
 
     clock.advance(UIViewController::transitionDuration());
     EXPECT_EQ(a->presentedViewController(), b);
-    EXPECT_EQ(b->view()->superview(), window);
+    EXPECT_EQ(b->view()->window(), window);
 }
 
 TEST_F(PresentationTest, withAnimationsDisabledAnAnimatedPresentationEndsOnTheNextTurnOfTheMainQueue) {
