@@ -7,8 +7,7 @@
 
 namespace UIKit {
 
-// A view whose content may be larger than itself. Nothing scrolls here; the size of the content and
-// whether the user may scroll are kept for whoever lays out and for tests.
+// A view whose content may be larger than its bounds; kept as state, nothing scrolls.
 class PLATFORM_API UIScrollView : public UIView {
 public:
     static std::shared_ptr<UIScrollView> create(CGRect frame = CGRect::zero());

@@ -19,16 +19,8 @@ void postKeyboard(const Foundation::Notification::Name& name, CoreGraphics::CGRe
 
 }  // namespace
 
-bool receivesTouches(const std::shared_ptr<UIView>& view) {
-    auto window = view ? view->window() : nullptr;
-    if (!window || window->isHidden()) return false;
-    for (auto ancestor = view; ancestor; ancestor = ancestor->superview())
-        if (ancestor->isHidden() || ancestor->alpha() < 0.01 || !ancestor->isUserInteractionEnabled()) return false;
-    return true;
-}
-
 bool tap(const std::shared_ptr<UIControl>& control) {
-    if (!receivesTouches(control) || !control->isEnabled()) return false;
+    if (!control->isEnabled() || !receivesTouches(control)) return false;
     control->sendActions(UIControl::Event::touchUpInside);
     return true;
 }
@@ -72,6 +64,14 @@ void showKeyboard(CoreGraphics::CGRect frame) {
 void hideKeyboard() {
     auto screen = UIScreen::main()->bounds();
     postKeyboard(keyboardWillHideNotification(), {0, screen.maxY(), screen.width(), 0});
+}
+
+bool receivesTouches(const std::shared_ptr<UIView>& view) {
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return false;
+    for (auto ancestor = view; ancestor; ancestor = ancestor->superview())
+        if (ancestor->isHidden() || ancestor->alpha() < 0.01 || !ancestor->isUserInteractionEnabled()) return false;
+    return true;
 }
 
 }  // namespace UIKit::UserActions

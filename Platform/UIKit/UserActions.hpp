@@ -39,8 +39,7 @@ PLATFORM_API void showKeyboard(CoreGraphics::CGRect frame);
 // The keyboard leaves: will-hide is posted with an end frame below the screen.
 PLATFORM_API void hideKeyboard();
 
-// Whether a touch reaches the view: it is in a window that shows, and neither it nor any superview is
-// hidden, nearly transparent or takes no touches.
+// Whether a touch reaches the view (see above); false for no view.
 PLATFORM_API bool receivesTouches(const std::shared_ptr<UIView>& view);
 
 }  // namespace UserActions

@@ -63,8 +63,8 @@ TEST(OptionSelect, TapMovesTheCheckMarkAndRunsTheActionOncePerTap) {
 }
 
 TEST(OptionSelect, RowsAre54HighAndReusedCellsComeBackClean) {
-    OptionList list({true, false, false});
-    EXPECT_EQ(list.table->contentSize().height, 3 * 54);
+    EXPECT_EQ(OptionList({true, false, false}).table->contentSize().height, 3 * 54);
+    OptionList list({true});
     auto checkedCell = list.cell(0);
     list.coordinator->update(TableCellViewModels{OptionSelectViewModel::create("other", {}, false)});
     list.table->layoutIfNeeded();
