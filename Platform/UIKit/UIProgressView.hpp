@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/UIKit/UIView.hpp"
@@ -22,10 +21,6 @@ public:
     float progress() const { return progress_; }
     void setProgress(float progress);
     void setProgress(float progress, bool animated);
-    const std::optional<UIColor>& progressTintColor() const { return progressTintColor_; }
-    void setProgressTintColor(std::optional<UIColor> color) { progressTintColor_ = std::move(color); }
-    const std::optional<UIColor>& trackTintColor() const { return trackTintColor_; }
-    void setTrackTintColor(std::optional<UIColor> color) { trackTintColor_ = std::move(color); }
 
 protected:
     explicit UIProgressView(Style style) : UIView(CGRect::zero()), style_(style) {}
@@ -33,8 +28,6 @@ protected:
 private:
     Style style_;
     float progress_ = 0;
-    std::optional<UIColor> progressTintColor_;
-    std::optional<UIColor> trackTintColor_;
 };
 
 }  // namespace UIKit

@@ -8,12 +8,6 @@ std::shared_ptr<UIStackView> UIStackView::create(CGRect frame) {
     return finishCreating(new UIStackView(frame));
 }
 
-std::shared_ptr<UIStackView> UIStackView::create(const std::vector<std::shared_ptr<UIView>>& arrangedSubviews) {
-    auto stack = create();
-    for (const auto& view : arrangedSubviews) stack->addArrangedSubview(view);
-    return stack;
-}
-
 UIStackView::~UIStackView() = default;
 
 bool UIStackView::arranges(const UIView& view) const {

@@ -20,7 +20,6 @@ public:
     static constexpr CGFloat spacingUseDefault = 3.4028234663852886e38;
 
     static std::shared_ptr<UIStackView> create(CGRect frame = CGRect::zero());
-    static std::shared_ptr<UIStackView> create(const std::vector<std::shared_ptr<UIView>>& arrangedSubviews);
     ~UIStackView() override;
 
     NSLayoutConstraint::Axis axis() const { return axis_; }

@@ -22,8 +22,6 @@ public:
     void setOn(bool on, bool /*animated*/) { on_ = on; }
     const std::optional<UIColor>& onTintColor() const { return onTintColor_; }
     void setOnTintColor(std::optional<UIColor> color) { onTintColor_ = std::move(color); }
-    const std::optional<UIColor>& thumbTintColor() const { return thumbTintColor_; }
-    void setThumbTintColor(std::optional<UIColor> color) { thumbTintColor_ = std::move(color); }
 
 protected:
     explicit UISwitch(CGRect frame) : UIControl(frame) {}
@@ -32,7 +30,6 @@ protected:
 private:
     bool on_ = false;
     std::optional<UIColor> onTintColor_;
-    std::optional<UIColor> thumbTintColor_;
 };
 
 }  // namespace UIKit

@@ -77,7 +77,6 @@ public:
     // (nothing measures glyphs here).
     virtual std::optional<UITextPosition> closestPosition(CGPoint to) const;
 
-    bool isEditing() const { return isFirstResponder(); }
     bool canBecomeFirstResponder() const override;
     // Asks should-begin; the field that edited before ends first; then did-begin.
     bool becomeFirstResponder() override;

@@ -28,7 +28,6 @@ struct UITextRange {
 
 enum class UITextAutocapitalizationType { none, words, sentences, allCharacters };
 enum class UITextAutocorrectionType { default_, no, yes };
-enum class UITextSpellCheckingType { default_, no, yes };
 enum class UIKeyboardType {
     default_,
     asciiCapable,
