@@ -5,7 +5,7 @@
 #include "Platform/Base/Text.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
-#include "Platform/UIKit/UIStackView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIButtonExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
@@ -102,9 +102,7 @@ void SecondFactorView::createViews() {
                              UIControl::action("submitTouchUpInside:", &SecondFactorView::submitTouchUpInside),
                              UIControl::Event::touchUpInside);
 
-    auto stack = UIKit::UIStackView::create({title_, instructionLabel_, resendButton_, codeStack, verifyButton_});
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    stack->setAxis(NSLayoutConstraint::Axis::vertical);
+    auto stack = verticalStack({title_, instructionLabel_, resendButton_, codeStack, verifyButton_});
     stack->setCustomSpacing(16, title_);
     stack->setCustomSpacing(16, instructionLabel_);
     stack->setCustomSpacing(48, resendButton_);
@@ -139,9 +137,7 @@ std::shared_ptr<UIKit::UIView> SecondFactorView::createCodeStack() {
     errorMessageLabel_->setTextColor(SiltraAsset::Color::Content::important().color());
     errorMessageLabel_->setAccessibilityIdentifier("errorLabel");
 
-    auto stack = UIKit::UIStackView::create({verifyCodeFormField_, errorMessageLabel_});
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    stack->setAxis(NSLayoutConstraint::Axis::vertical);
+    auto stack = verticalStack({verifyCodeFormField_, errorMessageLabel_});
     stack->setSpacing(5);
     return stack;
 }
