@@ -1,6 +1,11 @@
 #pragma once
 
 // Everything SiltraKit exports.
+#include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/SupplementaryViews/SignInSupplementaryView.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/Button.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/ButtonConfiguration.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
@@ -34,3 +39,6 @@
 #include "SiltraKit/Sources/Siltra/TextArea/TextArea.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/CurrencyTextField.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextField.hpp"
+#include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethod.hpp"
+#include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCell.hpp"
+#include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCellViewModel.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordViewModel.hpp"
@@ -29,6 +30,8 @@ struct EmailCase {
     std::string email;
     bool valid;
 };
+
+void PrintTo(const EmailCase& c, std::ostream* os) { *os << c.name; }
 
 class CreateAccountEmail : public testing::TestWithParam<EmailCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorViewModel.hpp"
@@ -12,6 +13,8 @@ struct CodeCase {
     std::optional<std::string> code;
     bool valid;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class SecondFactorCode : public testing::TestWithParam<CodeCase> {};
 

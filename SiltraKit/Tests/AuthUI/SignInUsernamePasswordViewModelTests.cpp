@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordViewModel.hpp"
@@ -15,6 +16,8 @@ struct UsernameCase {
     Text text;
     bool allowed;
 };
+
+void PrintTo(const UsernameCase& c, std::ostream* os) { *os << c.name; }
 
 class SignInUsernameInput : public testing::TestWithParam<UsernameCase> {};
 
@@ -48,6 +51,8 @@ struct PairCase {
     Text password;
     bool valid;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
 class SignInValidation : public testing::TestWithParam<PairCase> {};
 
