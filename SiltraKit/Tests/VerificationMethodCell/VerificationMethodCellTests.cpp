@@ -115,6 +115,14 @@ TEST(VerificationMethodCell, theTextsWriteOnlyTheLabels) {
     EXPECT_EQ(shown->title(), SiltraKit::SiltraL10n::AccountVerification::email());
 }
 
+TEST(VerificationMethodCell, theTextsAreReachedByKey) {
+    auto row = cell();
+    row->setValue(std::string("Mail"), "titleText");
+    row->setValue(std::string("a@b.co"), "descriptionText");
+    EXPECT_EQ(row->titleText(), "Mail");
+    EXPECT_EQ(row->descriptionText(), "a@b.co");
+}
+
 TEST(VerificationMethodCell, theLabelsHangFromTheSafeAreaAndTheRowIs84High) {
     auto row = cell();
     row->configure(model());

@@ -1,5 +1,6 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
 
+#include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
@@ -17,8 +18,16 @@ std::shared_ptr<AccountVerificationView> AccountVerificationView::create(UIKit::
     return finishCreating(new AccountVerificationView(frame));
 }
 
+std::shared_ptr<AccountVerificationView> AccountVerificationView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new AccountVerificationView(coder), coder);
+}
+
 AccountVerificationView::AccountVerificationView(UIKit::CGRect frame)
     : UIView(frame), coordinator_(TableViewCoordinator::create()) {}
+
+AccountVerificationView::AccountVerificationView(const Foundation::NSCoder& coder)
+    : UIView(coder), coordinator_(TableViewCoordinator::create()) {}
 
 AccountVerificationView::~AccountVerificationView() = default;
 

@@ -14,6 +14,10 @@
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethod.hpp"
 
+namespace Foundation {
+class NSCoder;
+}
+
 namespace SiltraKit {
 
 class TableViewCoordinator;
@@ -45,6 +49,8 @@ public:
     };
 
     static std::shared_ptr<AccountVerificationView> create(UIKit::CGRect frame = UIKit::CGRect::zero());
+    // Built as in code; none when the coder fails.
+    static std::shared_ptr<AccountVerificationView> create(const Foundation::NSCoder& coder);
     ~AccountVerificationView() override;
 
     // The chosen method, each time the user taps Continue; no replay.
@@ -65,6 +71,7 @@ public:
 
 protected:
     explicit AccountVerificationView(UIKit::CGRect frame);
+    explicit AccountVerificationView(const Foundation::NSCoder& coder);
     void didCreate() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/Text.hpp"
+#include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
@@ -46,15 +47,29 @@ std::shared_ptr<CreateAccountUsernamePasswordView> CreateAccountUsernamePassword
     return finishCreating(new CreateAccountUsernamePasswordView(frame));
 }
 
-CreateAccountUsernamePasswordView::CreateAccountUsernamePasswordView(UIKit::CGRect frame)
-    : UIView(frame),
-      createAccountLabel_(UIKit::UILabel::create()),
-      emailFormField_(FormField::create()),
-      emailErrorLabel_(errorLine("emailError")),
-      usernameFormField_(FormField::create()),
-      usernameErrorLabel_(errorLine("usernameError")),
-      passwordFormField_(CreatePasswordFormField::create()),
-      createAccountButton_(RoundedButton::create()) {
+std::shared_ptr<CreateAccountUsernamePasswordView> CreateAccountUsernamePasswordView::create(
+    const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new CreateAccountUsernamePasswordView(coder), coder);
+}
+
+CreateAccountUsernamePasswordView::CreateAccountUsernamePasswordView(UIKit::CGRect frame) : UIView(frame) {
+    makeViews();
+}
+
+CreateAccountUsernamePasswordView::CreateAccountUsernamePasswordView(const Foundation::NSCoder& coder) : UIView(coder) {
+    makeViews();
+}
+
+// The views exist before the view is set up, as its stored fields do.
+void CreateAccountUsernamePasswordView::makeViews() {
+    createAccountLabel_ = UIKit::UILabel::create();
+    emailFormField_ = FormField::create();
+    emailErrorLabel_ = errorLine("emailError");
+    usernameFormField_ = FormField::create();
+    usernameErrorLabel_ = errorLine("usernameError");
+    passwordFormField_ = CreatePasswordFormField::create();
+    createAccountButton_ = RoundedButton::create();
     createAccountLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
     createAccountLabel_->setTextAlignment(UIKit::NSTextAlignment::center);
     createAccountLabel_->setTextColor(SiltraAsset::Color::Content::primary().color());

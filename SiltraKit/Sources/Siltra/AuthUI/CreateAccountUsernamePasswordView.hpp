@@ -14,6 +14,10 @@
 #include "SiltraKit/Sources/Siltra/Form/CreatePasswordFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 
+namespace Foundation {
+class NSCoder;
+}
+
 namespace SiltraKit {
 
 class CreateAccountUsernamePasswordView;
@@ -36,6 +40,8 @@ public:
     enum class State { pending, valid, working };
 
     static std::shared_ptr<CreateAccountUsernamePasswordView> create(UIKit::CGRect frame = UIKit::CGRect::zero());
+    // Built as in code; none when the coder fails.
+    static std::shared_ptr<CreateAccountUsernamePasswordView> create(const Foundation::NSCoder& coder);
     ~CreateAccountUsernamePasswordView() override;
 
     // Held weakly.
@@ -75,9 +81,11 @@ public:
 
 protected:
     explicit CreateAccountUsernamePasswordView(UIKit::CGRect frame);
+    explicit CreateAccountUsernamePasswordView(const Foundation::NSCoder& coder);
     void didCreate() override;
 
 private:
+    void makeViews();
     void configure();
     void createViews();
     void updateState(State state);

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "Platform/Base/Text.hpp"
+#include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
@@ -33,6 +34,11 @@ constexpr double titleAnimation = 1.0;
 
 std::shared_ptr<SecondFactorView> SecondFactorView::create(UIKit::CGRect frame) {
     return finishCreating(new SecondFactorView(frame));
+}
+
+std::shared_ptr<SecondFactorView> SecondFactorView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new SecondFactorView(coder), coder);
 }
 
 SecondFactorView::~SecondFactorView() = default;

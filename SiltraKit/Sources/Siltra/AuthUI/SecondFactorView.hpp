@@ -15,6 +15,10 @@
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 
+namespace Foundation {
+class NSCoder;
+}
+
 namespace SiltraKit {
 
 class SecondFactorView;
@@ -50,6 +54,8 @@ public:
     static constexpr double resendLockOut = 60;
 
     static std::shared_ptr<SecondFactorView> create(UIKit::CGRect frame = UIKit::CGRect::zero());
+    // Built as in code; none when the coder fails.
+    static std::shared_ptr<SecondFactorView> create(const Foundation::NSCoder& coder);
     ~SecondFactorView() override;
 
     const AuthenticationType& authenticationType() const { return authenticationType_; }
@@ -71,6 +77,7 @@ public:
 
 protected:
     explicit SecondFactorView(UIKit::CGRect frame) : UIView(frame) {}
+    explicit SecondFactorView(const Foundation::NSCoder& coder) : UIView(coder) {}
     void didCreate() override;
 
 private:

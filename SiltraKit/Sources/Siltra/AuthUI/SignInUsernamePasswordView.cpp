@@ -5,6 +5,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/Text.hpp"
+#include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"
@@ -43,6 +44,11 @@ std::optional<SignInLink> signInLinkFromRawValue(std::string_view rawValue) {
 
 std::shared_ptr<SignInUsernamePasswordView> SignInUsernamePasswordView::create(UIKit::CGRect frame) {
     return finishCreating(new SignInUsernamePasswordView(frame));
+}
+
+std::shared_ptr<SignInUsernamePasswordView> SignInUsernamePasswordView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new SignInUsernamePasswordView(coder), coder);
 }
 
 SignInUsernamePasswordView::~SignInUsernamePasswordView() = default;

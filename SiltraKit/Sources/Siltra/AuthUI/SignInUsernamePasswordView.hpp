@@ -15,6 +15,10 @@
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 
+namespace Foundation {
+class NSCoder;
+}
+
 namespace SiltraKit {
 
 // The linked phrases of the sign-in sentences; the raw values are the links' values.
@@ -49,6 +53,8 @@ public:
     enum class State { pending, valid, working };
 
     static std::shared_ptr<SignInUsernamePasswordView> create(UIKit::CGRect frame = UIKit::CGRect::zero());
+    // Built as in code; none when the coder fails.
+    static std::shared_ptr<SignInUsernamePasswordView> create(const Foundation::NSCoder& coder);
     ~SignInUsernamePasswordView() override;
 
     // Held weakly.
@@ -75,6 +81,7 @@ public:
 
 protected:
     explicit SignInUsernamePasswordView(UIKit::CGRect frame) : UIView(frame) {}
+    explicit SignInUsernamePasswordView(const Foundation::NSCoder& coder) : UIView(coder) {}
     void didCreate() override;
 
 private:

@@ -31,6 +31,16 @@ void VerificationMethodCell::setDescriptionText(const std::optional<std::string>
     descriptionLabel_->setText(text);
 }
 
+void VerificationMethodCell::setValue(const std::any& value, const std::string& forKey) {
+    if (forKey == "titleText") {
+        setTitleText(attributeValue<std::string>(value, forKey));
+    } else if (forKey == "descriptionText") {
+        setDescriptionText(attributeValue<std::string>(value, forKey));
+    } else {
+        UITableViewCell::setValue(value, forKey);
+    }
+}
+
 void VerificationMethodCell::configure(const std::shared_ptr<VerificationMethodCellViewModel>& with) {
     subscriptions_.clear();
     // The labels and their constraints go in once; configuring again only redraws.

@@ -30,6 +30,9 @@ public:
     std::optional<std::string> descriptionText() const { return descriptionLabel_->text(); }
     void setDescriptionText(const std::optional<std::string>& text);
 
+    // "titleText" and "descriptionText" reach the two texts by key.
+    void setValue(const std::any& value, const std::string& forKey) override;
+
     // Follows this model only, from now on.
     void configure(const std::shared_ptr<VerificationMethodCellViewModel>& with) override;
     // The box is the content view less 6 points above and below.

@@ -1,5 +1,6 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/SupplementaryViews/SignInSupplementaryView.hpp"
 
+#include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
@@ -14,13 +15,29 @@ std::shared_ptr<SignInSupplementaryView> SignInSupplementaryView::create(UIKit::
     return finishCreating(new SignInSupplementaryView(frame));
 }
 
-SignInSupplementaryView::SignInSupplementaryView(UIKit::CGRect frame)
-    : UIView(frame), signInTextView_(UIKit::UITextView::create()) {
-    signInTextView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    signInTextView_->setBackgroundColor(UIKit::UIColor::clear());
-    signInTextView_->setEditable(false);
-    signInTextView_->setScrollEnabled(false);
+std::shared_ptr<SignInSupplementaryView> SignInSupplementaryView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new SignInSupplementaryView(coder), coder);
 }
+
+namespace {
+
+std::shared_ptr<UIKit::UITextView> makeSignInTextView() {
+    auto view = UIKit::UITextView::create();
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view->setBackgroundColor(UIKit::UIColor::clear());
+    view->setEditable(false);
+    view->setScrollEnabled(false);
+    return view;
+}
+
+}  // namespace
+
+SignInSupplementaryView::SignInSupplementaryView(UIKit::CGRect frame)
+    : UIView(frame), signInTextView_(makeSignInTextView()) {}
+
+SignInSupplementaryView::SignInSupplementaryView(const Foundation::NSCoder& coder)
+    : UIView(coder), signInTextView_(makeSignInTextView()) {}
 
 SignInSupplementaryView::~SignInSupplementaryView() = default;
 

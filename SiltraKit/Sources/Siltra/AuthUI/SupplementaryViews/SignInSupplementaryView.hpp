@@ -8,6 +8,10 @@
 #include "Platform/UIKit/UITextView.hpp"
 #include "Platform/UIKit/UIView.hpp"
 
+namespace Foundation {
+class NSCoder;
+}
+
 namespace SiltraKit {
 
 // A footer strip under an account form offering the other way in: one centred sentence whose phrase is
@@ -17,6 +21,8 @@ public:
     enum class Variant { signIn, createAccount };
 
     static std::shared_ptr<SignInSupplementaryView> create(UIKit::CGRect frame = UIKit::CGRect::zero());
+    // Built as in code; none when the coder fails.
+    static std::shared_ptr<SignInSupplementaryView> create(const Foundation::NSCoder& coder);
     ~SignInSupplementaryView() override;
 
     // Held strongly: a handler that holds the view keeps both alive.
@@ -35,6 +41,7 @@ public:
 
 protected:
     explicit SignInSupplementaryView(UIKit::CGRect frame);
+    explicit SignInSupplementaryView(const Foundation::NSCoder& coder);
     void didCreate() override;
 
 private:
