@@ -173,6 +173,24 @@ TEST_F(SignInScreen, aHostAnsweringNoToReturnStopsTheMoves) {
     EXPECT_TRUE(username()->isFirstResponder());
 }
 
+TEST_F(SignInScreen, theHostsTextFieldDelegateHearsEveryCallAndAnswersTheQuestions) {
+    auto log = std::make_shared<Testing::RecordingTextFieldDelegate::Log>();
+    auto recorder = Testing::RecordingTextFieldDelegate::create("host", log);
+    view->setTextFieldDelegate(recorder);
+    recorder->answers["shouldBegin"] = false;
+    EXPECT_FALSE(UserActions::focus(username()));
+    recorder->answers["shouldBegin"] = std::nullopt;
+    enter(username(), "b");
+    recorder->answers["shouldClear"] = false;
+    EXPECT_FALSE(UserActions::tapClear(username()));
+    UserActions::focus(password());
+    EXPECT_EQ(*log, (Testing::RecordingTextFieldDelegate::Log{
+                        "host.shouldBegin", "host.shouldBegin", "host.didBegin", "host.didChangeSelection",
+                        "host.shouldChange 0+0 b", "host.didChangeSelection", "host.shouldClear", "host.shouldBegin",
+                        "host.shouldEnd", "host.didEnd reason", "host.didBegin", "host.didChangeSelection"}));
+    EXPECT_EQ(username()->text(), "b");
+}
+
 TEST_F(SignInScreen, submittingWorksUntilTheCompletionWhateverTheFieldsHold) {
     enter(username(), "bob");
     enter(password(), "x");

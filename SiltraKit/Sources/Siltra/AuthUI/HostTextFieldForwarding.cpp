@@ -35,13 +35,6 @@ bool HostTextFieldForwarding::textFieldDidEndEditing(UIKit::UITextField& textFie
     return true;
 }
 
-std::optional<bool> HostTextFieldForwarding::textField(UIKit::UITextField& textField,
-                                                       Foundation::NSRange shouldChangeCharactersIn,
-                                                       const std::string& replacementString) {
-    return answer(textFieldDelegate(),
-                  [&](auto& host) { return host.textField(textField, shouldChangeCharactersIn, replacementString); });
-}
-
 bool HostTextFieldForwarding::textFieldDidChangeSelection(UIKit::UITextField& textField) {
     if (auto host = textFieldDelegate()) host->textFieldDidChangeSelection(textField);
     return true;

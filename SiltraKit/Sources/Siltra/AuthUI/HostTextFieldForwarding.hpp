@@ -10,8 +10,8 @@
 namespace SiltraKit {
 
 // The text-field delegate part of an account screen: every call goes on to the host's textFieldDelegate
-// (held weakly) when it has one; a question answers the host's answer, else yes. A screen replaces the
-// calls it handles itself.
+// (held weakly) when it has one; a question answers the host's answer, else yes. Each screen handles a
+// proposed change itself.
 class SILTRAKIT_API HostTextFieldForwarding : public UIKit::UITextFieldDelegate {
 public:
     std::shared_ptr<UIKit::UITextFieldDelegate> textFieldDelegate() const { return textFieldDelegate_.lock(); }
@@ -24,8 +24,6 @@ public:
     std::optional<bool> textFieldShouldEndEditing(UIKit::UITextField& textField) override;
     bool textFieldDidEndEditing(UIKit::UITextField& textField) override;
     bool textFieldDidEndEditing(UIKit::UITextField& textField, DidEndEditingReason reason) override;
-    std::optional<bool> textField(UIKit::UITextField& textField, Foundation::NSRange shouldChangeCharactersIn,
-                                  const std::string& replacementString) override;
     bool textFieldDidChangeSelection(UIKit::UITextField& textField) override;
     std::optional<bool> textFieldShouldClear(UIKit::UITextField& textField) override;
     std::optional<bool> textFieldShouldReturn(UIKit::UITextField& textField) override;
