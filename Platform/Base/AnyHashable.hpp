@@ -57,7 +57,7 @@ private:
         std::string description() const override {
             if constexpr (std::convertible_to<const T&, std::string>) {
                 return std::string(value);
-            } else if constexpr (requires(std::ostream& out) { out << value; }) {
+            } else if constexpr (requires(std::ostream & out) { out << value; }) {
                 std::ostringstream out;
                 out << value;
                 return out.str();

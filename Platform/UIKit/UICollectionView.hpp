@@ -48,8 +48,8 @@ class PLATFORM_API UICollectionView : public UIScrollView {
 public:
     using CellClass = ReuseQueue<UICollectionViewCell>::CellClass;
 
-    static std::shared_ptr<UICollectionView> create(CGRect frame,
-                                                    const std::shared_ptr<UICollectionViewLayout>& collectionViewLayout);
+    static std::shared_ptr<UICollectionView> create(
+        CGRect frame, const std::shared_ptr<UICollectionViewLayout>& collectionViewLayout);
     ~UICollectionView() override;
 
     // The registration of a cell class made by create(frame).

@@ -31,9 +31,8 @@ public:
     }
     template <class T>
     static Action action(std::string name, void (T::*method)()) {
-        return {std::move(name), [method](Foundation::NSObject& target, UIGestureRecognizer&) {
-                    (dynamic_cast<T&>(target).*method)();
-                }};
+        return {std::move(name),
+                [method](Foundation::NSObject& target, UIGestureRecognizer&) { (dynamic_cast<T&>(target).*method)(); }};
     }
 
     static std::shared_ptr<UIGestureRecognizer> create(const std::shared_ptr<Foundation::NSObject>& target,

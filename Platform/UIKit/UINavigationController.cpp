@@ -78,7 +78,8 @@ std::shared_ptr<UIViewControllerAnimatedTransitioning> UINavigationController::c
     if (!delegate) return nullptr;
     // The leaving controller is still on the stack after a push, gone after a pop.
     bool push = std::find(children().begin(), children().end(), from) != children().end();
-    auto operation = push ? UINavigationControllerDelegate::Operation::push : UINavigationControllerDelegate::Operation::pop;
+    auto operation =
+        push ? UINavigationControllerDelegate::Operation::push : UINavigationControllerDelegate::Operation::pop;
     return delegate->animationControllerFor(*this, operation, from, to);
 }
 

@@ -47,7 +47,8 @@ CGRect UIPresentationController::frameOfPresentedViewInContainerView() const {
     return container_ ? container_->bounds() : CGRect::zero();
 }
 
-void UIPresentationController::viewWillTransition(CGSize, const std::shared_ptr<UIViewControllerTransitionCoordinator>&) {}
+void UIPresentationController::viewWillTransition(CGSize,
+                                                  const std::shared_ptr<UIViewControllerTransitionCoordinator>&) {}
 
 void UIPresentationController::makeContainerView(CGRect frame) {
     container_ = ContainerView::create(frame, sharedAs<UIPresentationController>());

@@ -28,8 +28,7 @@ void UITableView::register_(const std::shared_ptr<UINib>& nib, const std::string
     reuse_.register_(nib, forCellReuseIdentifier);
 }
 
-std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& withIdentifier,
-                                                                  const IndexPath&) {
+std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& withIdentifier, const IndexPath&) {
     auto cell = reuse_.dequeue(withIdentifier, "UITableViewCell");
     cell->reuseIdentifier_ = withIdentifier;
     return cell;

@@ -48,8 +48,8 @@ public:
                                                                                                    const IndexPath&) {
         return nullptr;
     }
-    virtual std::shared_ptr<UIContextMenuConfiguration> contextMenuConfigurationForRowAt(UITableView&,
-                                                                                         const IndexPath&, CGPoint) {
+    virtual std::shared_ptr<UIContextMenuConfiguration> contextMenuConfigurationForRowAt(UITableView&, const IndexPath&,
+                                                                                         CGPoint) {
         return nullptr;
     }
 };
@@ -96,7 +96,8 @@ public:
     void layoutSubviews() override;
     // Applies changes without a reload: rows at `deleted` (before) lose their cells, `kept` carry theirs
     // from the old index path to the new one, `inserted` (after) are asked for. Only where rows are laid out.
-    void applyRowChanges(const std::vector<IndexPath>& deleted, const std::vector<std::pair<IndexPath, IndexPath>>& kept,
+    void applyRowChanges(const std::vector<IndexPath>& deleted,
+                         const std::vector<std::pair<IndexPath, IndexPath>>& kept,
                          const std::vector<IndexPath>& inserted);
     bool hasLaidOutRows() const { return laidOut_; }
 

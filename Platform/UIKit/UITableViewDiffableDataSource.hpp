@@ -21,8 +21,8 @@ template <class SectionIdentifier, class ItemIdentifier>
 class UITableViewDiffableDataSource : public Foundation::NSObject, public UITableViewDataSource {
 public:
     using Snapshot = NSDiffableDataSourceSnapshot<SectionIdentifier, ItemIdentifier>;
-    using CellProvider = std::function<std::shared_ptr<UITableViewCell>(UITableView&, const IndexPath&,
-                                                                        const ItemIdentifier&)>;
+    using CellProvider =
+        std::function<std::shared_ptr<UITableViewCell>(UITableView&, const IndexPath&, const ItemIdentifier&)>;
 
     // What the last apply found. Items count as kept only under an equal section; kept ones whose order
     // changed are moves, those only shifted by others are not.

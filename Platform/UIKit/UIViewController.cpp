@@ -135,9 +135,9 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
     }
     transition.begin(animated);
     auto delegate = viewController->transitioningDelegate();
-    auto animator = delegate ? delegate->animationControllerForPresented(viewController, context,
-                                                                         sharedAs<UIViewController>())
-                             : nullptr;
+    auto animator =
+        delegate ? delegate->animationControllerForPresented(viewController, context, sharedAs<UIViewController>())
+                 : nullptr;
     auto coordinator = std::make_shared<std::shared_ptr<UIViewControllerTransitionCoordinator>>();
     auto ended = [=, completion = std::move(completion)](bool completed) {
         (*coordinator)->finish();
@@ -198,7 +198,8 @@ void UIViewController::runTransition(const std::shared_ptr<UIViewControllerAnima
         context->containerView()->addSubview(view);
     }
     if (!context->isAnimated()) return context->completeTransition(true);
-    UIView::animate(transitionDuration(), {}, [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
+    UIView::animate(transitionDuration(), {},
+                    [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
 }
 
 std::shared_ptr<UIViewController> UIViewController::presentedViewController() const {
@@ -260,8 +261,8 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
         transition.end();
         if (completion) completion();
     };
-    auto context = UIViewControllerContextTransitioning::create(presentation->containerView(), leaving, self,
-                                                                animated, std::nullopt, ended);
+    auto context = UIViewControllerContextTransitioning::create(presentation->containerView(), leaving, self, animated,
+                                                                std::nullopt, ended);
     *coordinator = UIViewControllerTransitionCoordinator::create(context);
     setTransitionCoordinator(*coordinator, *leaving);
     presentation->dismissalTransitionWillBegin();

@@ -5,8 +5,10 @@
 #include "Platform/UIKit/UIControl.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIKeyboard.hpp"
+#include "Platform/UIKit/UIPresentationController.hpp"
 #include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/UITableView.hpp"
+#include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
 namespace UIKit::UserActions {
@@ -55,6 +57,21 @@ bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,
     }
     recognizer->moveTo(cancelled ? UIGestureRecognizer::State::cancelled : UIGestureRecognizer::State::ended);
     return true;
+}
+
+void resizePresentation(const std::shared_ptr<UIViewController>& presented, CoreGraphics::CGSize to) {
+    auto presentation = presented->presentationController();
+    auto container = presentation ? presentation->containerView() : nullptr;
+    if (!container) return;
+    auto context = UIViewControllerContextTransitioning::create(container, presentation->presentingViewController(),
+                                                                presented, true);
+    auto coordinator = UIViewControllerTransitionCoordinator::create(context);
+    presentation->viewWillTransition(to, coordinator);
+    container->setFrame({container->frame().origin, to});
+    coordinator->runAnimations();
+    coordinator->finish();
+    container->setNeedsLayout();
+    container->layoutIfNeeded();
 }
 
 void showKeyboard(CoreGraphics::CGRect frame) {

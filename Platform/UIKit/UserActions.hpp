@@ -15,6 +15,7 @@ class UITableView;
 class UICollectionView;
 class UITapGestureRecognizer;
 class UIPanGestureRecognizer;
+class UIViewController;
 
 // What a user does on screen, as tests act it out. A touch reaches a view when it is in a window that
 // shows and neither it nor any superview is hidden, nearly transparent (alpha below 0.01) or takes no
@@ -33,6 +34,9 @@ PLATFORM_API bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer)
 // (or cancelled).
 PLATFORM_API bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,
                       const std::vector<CoreGraphics::CGPoint>& translations, bool cancelled = false);
+
+// The presentation that shows the controller gets a container of the new size, as when the device turns.
+PLATFORM_API void resizePresentation(const std::shared_ptr<UIViewController>& presented, CoreGraphics::CGSize to);
 
 // The keyboard appears or moves to the frame (screen coordinates): will-change-frame is posted.
 PLATFORM_API void showKeyboard(CoreGraphics::CGRect frame);

@@ -25,13 +25,13 @@ Snapshot snapshot(const std::vector<std::pair<std::string, Items>>& sections) {
 struct Fixture {
     std::shared_ptr<UITableView> table = UITableView::create({0, 0, 320, 480}, UITableView::Style::plain);
     Items provided;
-    std::shared_ptr<DataSource> source = DataSource::create(table, [this](UITableView&, const IndexPath&,
-                                                                          const std::string& item) {
-        provided.push_back(item);
-        auto cell = UITableViewCell::create(UITableViewCell::CellStyle::default_, "cell");
-        cell->textLabel()->setText(item);
-        return cell;
-    });
+    std::shared_ptr<DataSource> source =
+        DataSource::create(table, [this](UITableView&, const IndexPath&, const std::string& item) {
+            provided.push_back(item);
+            auto cell = UITableViewCell::create(UITableViewCell::CellStyle::default_, "cell");
+            cell->textLabel()->setText(item);
+            return cell;
+        });
 };
 
 TEST(UITableViewDiffableDataSource, InstallsItselfAndAnswersFromTheSnapshot) {

@@ -104,8 +104,9 @@ TEST(UITableView, TapsSelectAsThePlatformDoes) {
 
 TEST(UITableViewDeathTest, UnregisteredIdentifierStops) {
     Fixture f;
-    EXPECT_DEATH(f.table->dequeueReusableCell("other", {0, 0}), "unable to dequeue a view of kind: UITableViewCell "
-                                                                 "with identifier other");
+    EXPECT_DEATH(f.table->dequeueReusableCell("other", {0, 0}),
+                 "unable to dequeue a view of kind: UITableViewCell "
+                 "with identifier other");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct OptionList {
         table->setFrame({0, 0, 320, 500});
         for (std::size_t i = 0; i < selected.size(); ++i) {
             auto title = "option " + std::to_string(i);
-            options.push_back(OptionSelectViewModel::create(title, [this, title] { picked.push_back(title); }, selected[i]));
+            options.push_back(OptionSelectViewModel::create(
+                title, [this, title] { picked.push_back(title); }, selected[i]));
         }
         coordinator->attach(table);
         coordinator->update(TableCellViewModels(options.begin(), options.end()));

@@ -44,10 +44,10 @@ TEST(Reusable, RegistersByClassNibOrNothing) {
     EXPECT_EQ(nib->name(), "NibCell");
     EXPECT_EQ(nib->bundle(), SiltraKit::bundle<NibCell>());
     SiltraKit::register_<NibCell>(*view);  // the nib is looked for only at the first dequeue
-    EXPECT_DEATH(view->dequeueReusableCell("NibCell", {0, 0}), "Could not load NIB in bundle: '.*' with name 'NibCell'");
-    UIKit::UINib::registerContents("NibCell", nib->bundle(), [] {
-        return std::vector<std::shared_ptr<Foundation::NSObject>>{NibCell::create()};
-    });
+    EXPECT_DEATH(view->dequeueReusableCell("NibCell", {0, 0}),
+                 "Could not load NIB in bundle: '.*' with name 'NibCell'");
+    UIKit::UINib::registerContents(
+        "NibCell", nib->bundle(), [] { return std::vector<std::shared_ptr<Foundation::NSObject>>{NibCell::create()}; });
     EXPECT_NE(SiltraKit::dequeue<NibCell>(*view, {0, 0}), nullptr);
 
     SiltraKit::register_<StoryboardCell>(*view);

@@ -20,7 +20,8 @@ using Sections = std::vector<std::shared_ptr<TableSectionViewModel>>;
 std::shared_ptr<TableSectionViewModel> section(std::optional<std::string> key,
                                                std::vector<std::shared_ptr<TextModel>> models) {
     SiltraKit::TableCellViewModels cells(models.begin(), models.end());
-    auto made = key ? TableSectionViewModel::create(*key, std::nullopt, {}) : TableSectionViewModel::create(std::nullopt, {});
+    auto made =
+        key ? TableSectionViewModel::create(*key, std::nullopt, {}) : TableSectionViewModel::create(std::nullopt, {});
     made->setCells(cells);  // past the debug check, as a release build lets an unidentified row through
     return made;
 }
@@ -111,7 +112,8 @@ TEST(TableViewCoordinator, EmptyUpdateKeepsTheModeKind) {
 
 TEST(TableViewCoordinator, ShowsRowsConfiguredAndAnswersForThem) {
     Fixture f;
-    f.coordinator->update(Sections{TableSectionViewModel::create("Title", {TextModel::create("a"), TextModel::create("b")})});
+    f.coordinator->update(
+        Sections{TableSectionViewModel::create("Title", {TextModel::create("a"), TextModel::create("b")})});
     f.coordinator->attach(f.table);
     f.table->layoutIfNeeded();
     EXPECT_EQ(f.text({1, 0}), "b");
@@ -164,8 +166,8 @@ TEST(TableViewCoordinator, RegistersEachReuseIdentifierOnce) {
     f.table->layoutIfNeeded();
     // Registering again would have replaced the registration; a hand-made one under the same identifier stays.
     f.table->register_(UITableView::cellClass<CellKitTests::PlainCell>(), "TextCell");
-    f.coordinator->update(SiltraKit::TableCellViewModels{TextModel::create("c"), TextModel::create("d"),
-                                                         TextModel::create("e")});
+    f.coordinator->update(
+        SiltraKit::TableCellViewModels{TextModel::create("c"), TextModel::create("d"), TextModel::create("e")});
     EXPECT_DEATH(f.table->layoutIfNeeded(), "Unable to dequeue cell type 'TextCell'");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
-#include <concepts>
 #include <type_traits>
 
 #include "Platform/Base/FatalError.hpp"
@@ -36,8 +36,7 @@ struct NibReusable : virtual BundleContained {};
 struct StoryboardReusable : virtual BundleContained {};
 
 template <class T>
-requires std::derived_from<T, BundleContained>
-std::shared_ptr<Foundation::Bundle> bundle() {
+requires std::derived_from<T, BundleContained> std::shared_ptr<Foundation::Bundle> bundle() {
     if constexpr (requires { T::bundle(); }) {
         return T::bundle();
     } else {
@@ -46,8 +45,7 @@ std::shared_ptr<Foundation::Bundle> bundle() {
 }
 
 template <Reusable T>
-requires std::derived_from<T, NibReusable>
-std::shared_ptr<UIKit::UINib> nib() {
+requires std::derived_from<T, NibReusable> std::shared_ptr<UIKit::UINib> nib() {
     if constexpr (requires { T::nib(); }) {
         return T::nib();
     } else {
@@ -56,8 +54,7 @@ std::shared_ptr<UIKit::UINib> nib() {
 }
 
 template <Reusable T>
-requires std::derived_from<T, StoryboardReusable>
-std::string storyboardName() {
+requires std::derived_from<T, StoryboardReusable> std::string storyboardName() {
     if constexpr (requires { T::storyboardName(); }) {
         return T::storyboardName();
     } else {
@@ -67,8 +64,7 @@ std::string storyboardName() {
 
 // A new storyboard object at every call.
 template <Reusable T>
-requires std::derived_from<T, StoryboardReusable>
-std::shared_ptr<UIKit::UIStoryboard> storyboard() {
+requires std::derived_from<T, StoryboardReusable> std::shared_ptr<UIKit::UIStoryboard> storyboard() {
     return UIKit::UIStoryboard::create(storyboardName<T>(), bundle<T>());
 }
 

@@ -55,8 +55,8 @@ std::size_t CollectionViewCoordinator::numberOfItemsInSection(UICollectionView&,
     return section < data_.size() ? data_[section].cells.size() : 0;
 }
 
-std::shared_ptr<UIKit::UICollectionViewCell> CollectionViewCoordinator::cellForItemAt(
-    UICollectionView& collectionView, const IndexPath& indexPath) {
+std::shared_ptr<UIKit::UICollectionViewCell> CollectionViewCoordinator::cellForItemAt(UICollectionView& collectionView,
+                                                                                      const IndexPath& indexPath) {
     auto model = viewModel(indexPath);
     auto identifier = model->reuseIdentifier();
     if (!registered_.contains(identifier)) {

@@ -40,8 +40,7 @@ public:
     void didSelectItemAt(UIKit::UICollectionView& collectionView, const Foundation::IndexPath& indexPath) override;
     void didDeselectItemAt(UIKit::UICollectionView& collectionView, const Foundation::IndexPath& indexPath) override;
     std::shared_ptr<UIKit::UIContextMenuConfiguration> contextMenuConfigurationForItemAt(
-        UIKit::UICollectionView& collectionView, const Foundation::IndexPath& indexPath,
-        UIKit::CGPoint point) override;
+        UIKit::UICollectionView& collectionView, const Foundation::IndexPath& indexPath, UIKit::CGPoint point) override;
 
     // An index path outside the data stops the process.
     virtual std::shared_ptr<AnyCollectionCellViewModel> viewModel(const Foundation::IndexPath& at);

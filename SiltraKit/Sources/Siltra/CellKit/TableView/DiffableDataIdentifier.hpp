@@ -17,8 +17,8 @@ namespace SiltraKit {
 class SILTRAKIT_API DiffableDataIdentifier {
 public:
     template <class Key>
-    requires(!std::same_as<std::decay_t<Key>, DiffableDataIdentifier>)
-    explicit DiffableDataIdentifier(Key&& baseKey) : key_(std::forward<Key>(baseKey)) {}
+    requires(!std::same_as<std::decay_t<Key>, DiffableDataIdentifier>) explicit DiffableDataIdentifier(Key&& baseKey)
+        : key_(std::forward<Key>(baseKey)) {}
     // A literal is kept as text, not as a pointer.
     explicit DiffableDataIdentifier(const char* baseKey) : key_(std::string(baseKey)) {}
 

@@ -54,11 +54,12 @@ std::shared_ptr<DiffableTableSectionViewModel> DiffableTableSectionViewModel::ma
     const std::shared_ptr<TableSectionViewModel>& base) {
     const auto& identifier = base->identifier();
     if (!identifier) return nullptr;
-    auto cells = failableMap(base->cells(), [](const auto& cell) -> std::optional<std::shared_ptr<DiffableTableCellViewModel>> {
-        auto wrapped = DiffableTableCellViewModel::make(*cell);
-        if (!wrapped) return std::nullopt;
-        return wrapped;
-    });
+    auto cells =
+        failableMap(base->cells(), [](const auto& cell) -> std::optional<std::shared_ptr<DiffableTableCellViewModel>> {
+            auto wrapped = DiffableTableCellViewModel::make(*cell);
+            if (!wrapped) return std::nullopt;
+            return wrapped;
+        });
     if (!cells) return nullptr;
     return std::make_shared<DiffableTableSectionViewModel>(*identifier, std::move(*cells), base);
 }

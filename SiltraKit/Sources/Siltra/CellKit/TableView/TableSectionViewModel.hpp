@@ -18,8 +18,7 @@ using TableCellViewModels = std::vector<std::shared_ptr<AnyTableCellViewModel>>;
 // diffing. Nothing watches the fields: a change shows once the sections are handed over again.
 class SILTRAKIT_API TableSectionViewModel : public Foundation::NSObject {
 public:
-    static std::shared_ptr<TableSectionViewModel> create(std::optional<std::string> title,
-                                                         TableCellViewModels cells);
+    static std::shared_ptr<TableSectionViewModel> create(std::optional<std::string> title, TableCellViewModels cells);
     // Every cell must be diffable too (checked in debug builds).
     static std::shared_ptr<TableSectionViewModel> create(DiffableDataIdentifier identifier,
                                                          std::optional<std::string> title, TableCellViewModels cells);

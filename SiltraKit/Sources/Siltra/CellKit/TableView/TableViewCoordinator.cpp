@@ -39,11 +39,12 @@ void TableViewCoordinator::update(const std::vector<std::shared_ptr<TableSection
         if (auto diffable = std::get_if<Diffable>(&mode_)) return setMode(Diffable{diffable->dataSource, {}});
         return setMode(Standard{});
     }
-    auto wrapped = failableMap(sections, [](const auto& section) -> std::optional<std::shared_ptr<DiffableTableSectionViewModel>> {
-        auto wrapper = DiffableTableSectionViewModel::make(section);
-        if (!wrapper) return std::nullopt;
-        return wrapper;
-    });
+    auto wrapped =
+        failableMap(sections, [](const auto& section) -> std::optional<std::shared_ptr<DiffableTableSectionViewModel>> {
+            auto wrapper = DiffableTableSectionViewModel::make(section);
+            if (!wrapper) return std::nullopt;
+            return wrapper;
+        });
     if (wrapped && tableView_) {
         auto dataSource = diffableDataSource();
         if (!dataSource) dataSource = DiffableDataSource::create(sharedAs<TableViewCoordinator>(), tableView_);
@@ -206,7 +207,8 @@ DiffableDataSource::DiffableDataSource(const std::shared_ptr<TableViewCoordinato
                                     [owner = std::weak_ptr(coordinator)](UITableView& table, const IndexPath& indexPath,
                                                                          const DiffableDataIdentifier& item) {
                                         auto coordinator = owner.lock();
-                                        if (!coordinator) Base::fatalError("You must connect the data source to a coordinator");
+                                        if (!coordinator)
+                                            Base::fatalError("You must connect the data source to a coordinator");
                                         return coordinator->cellForRowAt(table, indexPath, item);
                                     }),
       coordinator_(coordinator) {}

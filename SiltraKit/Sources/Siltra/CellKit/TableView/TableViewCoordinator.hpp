@@ -40,9 +40,9 @@ public:
     std::size_t numberOfRowsInSection(UIKit::UITableView& tableView, std::size_t section) override;
     std::optional<bool> canEditRowAt(UIKit::UITableView& tableView, const Foundation::IndexPath& indexPath) override;
     std::optional<std::string> titleForHeaderInSection(UIKit::UITableView& tableView, std::size_t section) override;
-    virtual std::shared_ptr<UIKit::UITableViewCell> cellForRowAt(UIKit::UITableView& tableView,
-                                                                 const Foundation::IndexPath& indexPath,
-                                                                 const std::optional<DiffableDataIdentifier>& identifiedBy);
+    virtual std::shared_ptr<UIKit::UITableViewCell> cellForRowAt(
+        UIKit::UITableView& tableView, const Foundation::IndexPath& indexPath,
+        const std::optional<DiffableDataIdentifier>& identifiedBy);
     std::shared_ptr<UIKit::UITableViewCell> cellForRowAt(UIKit::UITableView& tableView,
                                                          const Foundation::IndexPath& indexPath) override;
     std::optional<UIKit::CGFloat> heightForRowAt(UIKit::UITableView& tableView,

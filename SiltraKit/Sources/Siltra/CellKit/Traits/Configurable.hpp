@@ -16,7 +16,9 @@ public:
 };
 
 template <class Cell>
-concept ConfigurableCell = requires { typename Cell::Configuration; } &&
-                           std::derived_from<Cell, Configurable<typename Cell::Configuration>>;
+concept ConfigurableCell = requires {
+    typename Cell::Configuration;
+}
+&&std::derived_from<Cell, Configurable<typename Cell::Configuration>>;
 
 }  // namespace SiltraKit

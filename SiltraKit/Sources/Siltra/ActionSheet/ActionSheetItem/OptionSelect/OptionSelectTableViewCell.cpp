@@ -36,8 +36,8 @@ void OptionSelectTableViewCell::prepareForReuse() {
 void OptionSelectTableViewCell::setSelected(bool selected, bool animated) {
     UITableViewCell::setSelected(selected, animated);
     setAccessoryType(selected ? AccessoryType::checkmark : AccessoryType::none);
-    const auto& color = selected ? SiltraAsset::Color::Content::highlight().color()
-                                 : SiltraAsset::Color::Content::primary().color();
+    const auto& color =
+        selected ? SiltraAsset::Color::Content::highlight().color() : SiltraAsset::Color::Content::primary().color();
     textLabel()->setTextColor(color);
     setTintColor(color);
 }

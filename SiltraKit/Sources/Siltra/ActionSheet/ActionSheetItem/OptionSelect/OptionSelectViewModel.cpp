@@ -2,8 +2,8 @@
 
 namespace SiltraKit {
 
-std::shared_ptr<OptionSelectViewModel> OptionSelectViewModel::create(std::string title,
-                                                                     std::function<void()> onSelect, bool isSelected) {
+std::shared_ptr<OptionSelectViewModel> OptionSelectViewModel::create(std::string title, std::function<void()> onSelect,
+                                                                     bool isSelected) {
     return std::shared_ptr<OptionSelectViewModel>(
         new OptionSelectViewModel(std::move(title), std::move(onSelect), isSelected));
 }

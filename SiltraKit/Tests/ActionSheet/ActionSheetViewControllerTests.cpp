@@ -1,0 +1,159 @@
+#include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetViewController.hpp"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Dispatch/ManualClock.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/UIKit/UIKeyboard.hpp"
+#include "Platform/UIKit/UIScreen.hpp"
+#include "Platform/UIKit/UIWindow.hpp"
+#include "Platform/UIKit/UserActions.hpp"
+#include "SiltraKit/Sources/Siltra/ActionSheet/ModalPresentationController.hpp"
+#include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
+
+namespace {
+
+using namespace SiltraKit;
+using UIKit::CGPoint;
+using UIKit::CGRect;
+using UIKit::NSLayoutAttribute;
+
+// A sheet 300 high presented from a window of the screen's size (400 × 800).
+struct Sheet {
+    Dispatch::ManualClock clock;
+    CGRect screenBefore = UIKit::UIScreen::main()->bounds();
+    std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create({0, 0, 400, 800});
+    std::shared_ptr<UIKit::UIViewController> root = UIKit::UIViewController::create();
+    std::shared_ptr<ActionSheetViewController> sheet;
+
+    explicit Sheet(UIKit::CGFloat threshold = 10, std::vector<ActionSheetItem> items = {}) {
+        UIKit::UIScreen::main()->setBounds({0, 0, 400, 800});
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        sheet = ActionSheetViewController::create(std::move(items), threshold);
+        sheet->view()->setFittingSize(UIKit::CGSize{400, 300});
+        sheet->setModalPresentationStyle(UIKit::UIModalPresentationStyle::custom);
+        sheet->setTransitioningDelegate(sheet);
+        root->present(sheet, true);
+        clock.advance(UIKit::UIViewController::transitionDuration());
+    }
+    ~Sheet() { UIKit::UIScreen::main()->setBounds(screenBefore); }
+
+    std::shared_ptr<UIKit::UIPanGestureRecognizer> pan() {
+        return std::dynamic_pointer_cast<UIKit::UIPanGestureRecognizer>(sheet->view()->gestureRecognizers().at(0));
+    }
+    UIKit::CGFloat y() { return sheet->view()->frame().origin.y; }
+};
+
+TEST(ActionSheetViewController, LaysOutAnIndicatorOverTheStack) {
+    Sheet s;
+    auto view = s.sheet->view();
+    EXPECT_EQ(view->backgroundColor(), SiltraAsset::Color::Background::base().color());
+    EXPECT_EQ(view->layer()->cornerRadius, 10);
+    EXPECT_EQ(view->layer()->maskedCorners,
+              QuartzCore::CACornerMask::layerMinXMinYCorner | QuartzCore::CACornerMask::layerMaxXMinYCorner);
+    EXPECT_EQ(view->autoresizingMask(), UIKit::UIViewAutoresizing::flexibleHeight);
+    auto indicator = s.sheet->dragIndicator();
+    EXPECT_EQ(indicator->layer()->cornerRadius, 2);
+    EXPECT_EQ(view->subviews().at(0), indicator);
+    auto stack = std::dynamic_pointer_cast<UIKit::UIStackView>(view->subviews().at(1));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->spacing(), 10);
+    EXPECT_EQ(stack->distribution(), UIKit::UIStackView::Distribution::equalSpacing);
+
+    struct Expected {
+        UIKit::UIView* first;
+        NSLayoutAttribute attribute;
+        UIKit::NSLayoutRelation relation;
+        UIKit::CGFloat constant;
+    };
+    using R = UIKit::NSLayoutRelation;
+    std::vector<Expected> expected{
+        {stack.get(), NSLayoutAttribute::bottom, R::lessThanOrEqual, -60},
+        {stack.get(), NSLayoutAttribute::right, R::equal, -32},
+        {stack.get(), NSLayoutAttribute::left, R::equal, 32},
+        {stack.get(), NSLayoutAttribute::top, R::equal, 20},
+        {indicator.get(), NSLayoutAttribute::top, R::equal, 8},
+        {indicator.get(), NSLayoutAttribute::height, R::equal, 4},
+        {indicator.get(), NSLayoutAttribute::width, R::equal, 36},
+        {indicator.get(), NSLayoutAttribute::centerX, R::equal, 0},
+    };
+    std::vector<std::shared_ptr<UIKit::NSLayoutConstraint>> all(view->constraints());
+    all.insert(all.end(), indicator->constraints().begin(), indicator->constraints().end());
+    for (const auto& e : expected) {
+        auto found = std::find_if(all.begin(), all.end(), [&](const auto& c) {
+            return c->firstItem().get() == e.first && c->firstAttribute() == e.attribute &&
+                   c->relation() == e.relation && c->constant() == e.constant &&
+                   c->priority() == UIKit::UILayoutPriority::required();
+        });
+        EXPECT_NE(found, all.end()) << static_cast<int>(e.attribute) << " " << e.constant;
+    }
+    EXPECT_FALSE(s.pan()->delaysTouchesBegan());
+    EXPECT_FALSE(s.pan()->delaysTouchesEnded());
+}
+
+TEST(ActionSheetViewController, SitsAtTheBottomOverADimmerAndFollowsADragPastTheThreshold) {
+    Sheet s;
+    auto presentation = std::dynamic_pointer_cast<ModalPresentationController>(s.sheet->presentationController());
+    ASSERT_NE(presentation, nullptr);
+    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 500, 400, 300));
+    EXPECT_EQ(presentation->dimmingView()->alpha(), 1);
+    EXPECT_EQ(presentation->dimmingView()->backgroundColor(), UIKit::UIColor(0, 0, 0, 0.4));
+    EXPECT_EQ(presentation->containerView()->subviews().front(), presentation->dimmingView());
+
+    UIKit::UserActions::pan(s.pan(), {CGPoint{0, -30}, CGPoint{0, 5}});  // never reaches the threshold
+    EXPECT_EQ(s.y(), 500);
+    UIKit::UserActions::pan(s.pan(), {CGPoint{0, 20}, CGPoint{0, 30}, CGPoint{0, 4}});  // back below before ending
+    EXPECT_EQ(s.y(), 530);  // followed the finger, not ahead of it, and stays
+    EXPECT_EQ(s.root->presentedViewController(), s.sheet);
+    UIKit::UserActions::pan(s.pan(), {CGPoint{0, 10}});  // ends at the threshold
+    EXPECT_EQ(s.y(), 540);
+    EXPECT_EQ(s.root->presentedViewController(), nullptr);
+    EXPECT_EQ(presentation->dimmingView()->alpha(), 0);
+}
+
+TEST(ActionSheetViewController, ATapOnTheDimmerDismisses) {
+    Sheet s;
+    auto presentation = std::dynamic_pointer_cast<ModalPresentationController>(s.sheet->presentationController());
+    auto tap = std::dynamic_pointer_cast<UIKit::UITapGestureRecognizer>(
+        presentation->dimmingView()->gestureRecognizers().at(0));
+    EXPECT_TRUE(UIKit::UserActions::tap(tap));
+    EXPECT_EQ(s.root->presentedViewController(), nullptr);
+}
+
+TEST(ActionSheetViewController, MovesWithTheKeyboard) {
+    Sheet s;
+    UIKit::UserActions::showKeyboard({0, 550, 400, 250});
+    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 250, 400, 300));
+    Foundation::NotificationCenter::default_()->post(UIKit::keyboardWillChangeFrameNotification());
+    EXPECT_EQ(s.y(), 250);  // no end frame: ignored
+    UIKit::UserActions::hideKeyboard();
+    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 500, 400, 300));
+}
+
+TEST(ModalPresentationController, FrameIsTheClampedBottomSliceOfTheInsetContainer) {
+    Sheet s;
+    auto presentation = s.sheet->presentationController();
+    auto container = presentation->containerView();
+    container->setAlignmentRectInsets({10, 20, 30, 40});
+    EXPECT_EQ(presentation->frameOfPresentedViewInContainerView(), CGRect(20, 470, 340, 300));
+    s.sheet->view()->setFittingSize(UIKit::CGSize{400, 2000});
+    EXPECT_EQ(presentation->frameOfPresentedViewInContainerView(), CGRect(20, 10, 340, 760));
+}
+
+TEST(ModalPresentationController, ResizingRecomputesTheSliceAndABeginAgainReusesTheDimmer) {
+    Sheet s;
+    auto presentation = std::dynamic_pointer_cast<ModalPresentationController>(s.sheet->presentationController());
+    UIKit::UserActions::resizePresentation(s.sheet, {800, 400});
+    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 100, 800, 300));
+    auto dimming = presentation->dimmingView();
+    EXPECT_EQ(dimming->autoresizingMask(),
+              UIKit::UIViewAutoresizing::flexibleWidth | UIKit::UIViewAutoresizing::flexibleHeight);
+    auto subviews = presentation->containerView()->subviews().size();
+    presentation->presentationTransitionWillBegin();  // no transition runs: the alpha stays 0
+    EXPECT_EQ(presentation->dimmingView(), dimming);
+    EXPECT_EQ(dimming->alpha(), 0);
+    EXPECT_EQ(presentation->containerView()->subviews().size(), subviews);
+}
+
+}  // namespace
