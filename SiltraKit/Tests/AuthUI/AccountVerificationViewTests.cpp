@@ -184,6 +184,12 @@ TEST_F(AccountVerificationScreen, loadingKeepsTheEarlierChoiceUntilReset) {
     EXPECT_FALSE(continueButton()->isEnabled());
 }
 
+TEST_F(AccountVerificationScreen, theSearchByIdentifierReachesTheLaidOutCells) {
+    loadAndLayOut();
+    cell(1)->setAccessibilityIdentifier("second");
+    EXPECT_EQ(Testing::findView(view, "second"), cell(1));
+}
+
 TEST_F(AccountVerificationScreen, anEmptyListShowsAnEmptyTable) {
     loadAndLayOut(std::vector<VerificationMethod>{});
     EXPECT_EQ(table()->visibleCells().size(), 0u);
