@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <string_view>
+
+#include "Platform/Base/Export.hpp"
 
 namespace Foundation {
 
@@ -16,5 +20,9 @@ struct NSRange {
     std::size_t upperBound() const { return location + length; }
     bool operator==(const NSRange&) const = default;
 };
+
+// The first occurrence of the text in another, unit for unit, as a UTF-16 range; none when it does not
+// occur or is empty.
+PLATFORM_API std::optional<NSRange> rangeOf(std::string_view text, std::string_view in);
 
 }  // namespace Foundation

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/UIKit/UILayoutGuide.hpp"
 #include "Platform/UIKit/UIView.hpp"
 
 namespace UIKit {
 namespace {
-
-std::shared_ptr<UIView> viewOf(const std::shared_ptr<Foundation::NSObject>& item) {
-    return std::dynamic_pointer_cast<UIView>(item);
-}
 
 // The nearest view that is `a` or an ancestor of it and also `b` or an ancestor of b.
 std::shared_ptr<UIView> commonAncestor(const std::shared_ptr<UIView>& a, const std::shared_ptr<UIView>& b) {
@@ -47,11 +44,11 @@ void NSLayoutConstraint::setActive(bool active) {
         holder_.reset();
         return;
     }
-    auto first = viewOf(firstItem());
-    if (!first) Base::fatalError("Unable to activate a constraint whose first item is not a view");
+    auto first = layoutItemView(firstItem());
+    if (!first) Base::fatalError("Unable to activate a constraint whose first item is not a view or a guide in a view");
     auto holder = first;
     if (auto secondItem = this->secondItem()) {
-        auto second = viewOf(secondItem);
+        auto second = layoutItemView(secondItem);
         holder = second ? commonAncestor(first, second) : nullptr;
         if (!holder)
             Base::fatalError(

@@ -60,4 +60,14 @@ void UIApplication::expireBackgroundTasks() {
     for (const auto& handler : handlers) handler();
 }
 
+void UIApplication::open(const Foundation::URL& url) {
+    Base::MutexLock lock(mutex_);
+    openedURLs_.push_back(url);
+}
+
+std::vector<Foundation::URL> UIApplication::openedURLs() const {
+    Base::MutexLock lock(mutex_);
+    return openedURLs_;
+}
+
 }  // namespace UIKit

@@ -10,6 +10,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/URL.hpp"
 
 namespace UIKit {
 
@@ -46,6 +47,10 @@ public:
     bool isNetworkActivityIndicatorVisible() const;
     void setNetworkActivityIndicatorVisible(bool visible);
 
+    // Nothing opens here: the URLs are kept, in order, for tests to read.
+    void open(const Foundation::URL& url);
+    std::vector<Foundation::URL> openedURLs() const;
+
     // The tasks begun and not yet ended, oldest first.
     std::vector<BackgroundTask> backgroundTasks() const;
     // Runs the expiration handler of every running task whose time has not yet run out, on the calling thread,
@@ -65,6 +70,7 @@ private:
     std::int64_t lastIdentifier_ ORVANE_GUARDED_BY(mutex_) = 0;
     std::vector<Running> running_ ORVANE_GUARDED_BY(mutex_);
     bool networkActivityIndicatorVisible_ ORVANE_GUARDED_BY(mutex_) = false;
+    std::vector<Foundation::URL> openedURLs_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace UIKit

@@ -41,6 +41,51 @@ void UITextView::setSelectedTextRange(std::optional<UITextRange> range) {
     if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
 }
 
+namespace {
+
+std::shared_ptr<Foundation::NSMutableAttributedString> mutableCopy(const Foundation::NSAttributedString& text) {
+    auto copy = Foundation::NSMutableAttributedString::create(text.string());
+    for (const auto& run : text.runs())
+        for (const auto& [key, value] : run.attributes) copy->addAttribute(key, value, run.range);
+    return copy;
+}
+
+}  // namespace
+
+void UITextView::setFont(std::optional<UIFont> font) {
+    font_ = std::move(font);
+    if (!attributedText_ || attributedText_->length() == 0) return;
+    if (font_) {
+        attributedText_->addAttribute(Foundation::NSAttributedString::Key::font(), *font_, {0, attributedText_->length()});
+    } else {
+        attributedText_->removeAttribute(Foundation::NSAttributedString::Key::font(), {0, attributedText_->length()});
+    }
+}
+
+void UITextView::setTextColor(std::optional<UIColor> color) {
+    textColor_ = std::move(color);
+    if (!attributedText_ || attributedText_->length() == 0) return;
+    auto key = Foundation::NSAttributedString::Key::foregroundColor();
+    if (textColor_) {
+        attributedText_->addAttribute(key, *textColor_, {0, attributedText_->length()});
+    } else {
+        attributedText_->removeAttribute(key, {0, attributedText_->length()});
+    }
+}
+
+std::shared_ptr<Foundation::NSAttributedString> UITextView::attributedText() const {
+    if (attributedText_ && attributedText_->string() == text()) return mutableCopy(*attributedText_);
+    Foundation::NSAttributedString::Attributes attributes;
+    if (font_) attributes[Foundation::NSAttributedString::Key::font()] = *font_;
+    if (textColor_) attributes[Foundation::NSAttributedString::Key::foregroundColor()] = *textColor_;
+    return Foundation::NSAttributedString::create(text(), std::move(attributes));
+}
+
+void UITextView::setAttributedText(const std::shared_ptr<Foundation::NSAttributedString>& text) {
+    attributedText_ = text ? mutableCopy(*text) : nullptr;
+    setText(text ? text->string() : std::string());
+}
+
 bool UITextView::canBecomeFirstResponder() const {
     auto window = this->window();
     return window && !window->isHidden() && editable_;

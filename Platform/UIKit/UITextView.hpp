@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/NSAttributedString.hpp"
 #include "Platform/Foundation/Notification.hpp"
 #include "Platform/UIKit/UIFont.hpp"
 #include "Platform/UIKit/UILabel.hpp"
@@ -45,9 +46,19 @@ public:
     virtual const std::string& text() const { return storage_.text(); }
     virtual void setText(std::string text) { storage_.setText(std::move(text)); }
     const std::optional<UIFont>& font() const { return font_; }
-    void setFont(std::optional<UIFont> font) { font_ = std::move(font); }
+    // A font or colour written after the attributed text covers all of it; its other attributes stay.
+    void setFont(std::optional<UIFont> font);
     const std::optional<UIColor>& textColor() const { return textColor_; }
-    void setTextColor(std::optional<UIColor> color) { textColor_ = std::move(color); }
+    void setTextColor(std::optional<UIColor> color);
+    // The text with its attributes: a copy of what was set while the text is unchanged, else the plain
+    // text in the view's font and colour. Writing it sets the text.
+    std::shared_ptr<Foundation::NSAttributedString> attributedText() const;
+    void setAttributedText(const std::shared_ptr<Foundation::NSAttributedString>& text);
+    // How links are drawn.
+    const Foundation::NSAttributedString::Attributes& linkTextAttributes() const { return linkTextAttributes_; }
+    void setLinkTextAttributes(Foundation::NSAttributedString::Attributes attributes) {
+        linkTextAttributes_ = std::move(attributes);
+    }
     virtual NSTextAlignment textAlignment() const { return textAlignment_; }
     virtual void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     bool isEditable() const { return editable_; }
@@ -83,6 +94,8 @@ private:
     std::shared_ptr<NSTextContainer> textContainer_;
     UIEdgeInsets textContainerInset_{8, 0, 8, 0};
     std::weak_ptr<UITextViewDelegate> delegate_;
+    std::shared_ptr<Foundation::NSMutableAttributedString> attributedText_;
+    Foundation::NSAttributedString::Attributes linkTextAttributes_;
 };
 
 }  // namespace UIKit

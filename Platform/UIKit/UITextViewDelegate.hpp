@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Foundation/NSRange.hpp"
+#include "Platform/Foundation/URL.hpp"
 
 namespace UIKit {
 
@@ -25,6 +26,11 @@ public:
     }
     virtual void textViewDidChange(UITextView&) {}
     virtual void textViewDidChangeSelection(UITextView&) {}
+    // A tap on a link of the text: "yes" lets the application open the URL.
+    virtual std::optional<bool> textViewShouldInteractWith(UITextView&, const Foundation::URL& /*url*/,
+                                                           Foundation::NSRange /*characterRange*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace UIKit

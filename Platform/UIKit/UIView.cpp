@@ -8,6 +8,7 @@
 #include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Foundation/NSCoder.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/UILayoutGuide.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
@@ -103,7 +104,7 @@ void UIView::detachFromSuperview() {
 
 void UIView::removeConstraintsReaching(const UIView& subtree) {
     auto reaches = [&](const std::shared_ptr<Foundation::NSObject>& item) {
-        auto view = std::dynamic_pointer_cast<UIView>(item);
+        auto view = layoutItemView(item);
         return view && view->isDescendant(subtree);
     };
     for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview()) {
@@ -206,6 +207,33 @@ std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> UIView::access
 
 void UIView::setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements) {
     accessibilityElements_ = std::move(elements);
+}
+
+const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() {
+    if (!safeAreaLayoutGuide_) {
+        safeAreaLayoutGuide_ = UILayoutGuide::create();
+        safeAreaLayoutGuide_->owningView_ = sharedAs<UIView>();
+        safeAreaLayoutGuide_->isSafeArea_ = true;
+        safeAreaLayoutGuide_->setIdentifier("UIViewSafeAreaLayoutGuide");
+    }
+    return safeAreaLayoutGuide_;
+}
+
+void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    if (auto owner = guide->owningView()) {
+        if (owner.get() == this) return;
+        owner->removeLayoutGuide(guide);
+    }
+    guide->owningView_ = sharedAs<UIView>();
+    layoutGuides_.push_back(guide);
+}
+
+void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    if (std::erase(layoutGuides_, guide) == 0) return;
+    for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview())
+        for (const auto& constraint : std::vector(holder->constraints_))
+            if (constraint->firstItem() == guide || constraint->secondItem() == guide) constraint->setActive(false);
+    guide->owningView_.reset();
 }
 
 UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const {

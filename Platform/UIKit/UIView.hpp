@@ -52,6 +52,7 @@ enum class UIViewContentMode {
     bottomRight,
 };
 
+class UILayoutGuide;
 class UIViewController;
 class UIWindow;
 class UIGestureRecognizer;
@@ -164,6 +165,15 @@ public:
     NSLayoutYAxisAnchor centerYAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::centerY); }
     NSLayoutDimension widthAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::width); }
     NSLayoutDimension heightAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::height); }
+    // Made on first use, owned by the view. The insets are zero unless whoever lays out sets them (a
+    // test standing in for the device's notch and bars).
+    const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
+    UIEdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
+    void setSafeAreaInsets(UIEdgeInsets insets) { safeAreaInsets_ = insets; }
+    const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return layoutGuides_; }
+    // Makes this view the guide's owner; a guide already owned by another view moves here.
+    void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
+    void removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
     UILayoutPriority contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const;
     void setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
     UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const;
@@ -278,6 +288,9 @@ private:
     bool isAccessibilityElement_ = false;
     std::optional<std::string> accessibilityLabel_;
     bool translatesAutoresizingMask_ = true;
+    std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide_;
+    UIEdgeInsets safeAreaInsets_{};
+    std::vector<std::shared_ptr<UILayoutGuide>> layoutGuides_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
     UILayoutPriority hugging_[2] = {250, 250};
     UILayoutPriority compressionResistance_[2] = {750, 750};

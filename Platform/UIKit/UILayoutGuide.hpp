@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/UIKit/NSLayoutAnchor.hpp"
+
+namespace UIKit {
+
+class UIView;
+
+// A rectangle in a view's layout that constraints can reach without a view of its own. Constraints on
+// it are held as if they were on its owning view.
+class PLATFORM_API UILayoutGuide : public Foundation::NSObject {
+public:
+    static std::shared_ptr<UILayoutGuide> create();
+    ~UILayoutGuide() override;
+
+    std::shared_ptr<UIView> owningView() const { return owningView_.lock(); }
+    const std::optional<std::string>& identifier() const { return identifier_; }
+    void setIdentifier(std::optional<std::string> identifier) { identifier_ = std::move(identifier); }
+
+    // Nothing solves constraints: the owning view's safe-area guide is its bounds less its safe-area
+    // insets; any other guide's frame is whatever was set last.
+    CoreGraphics::CGRect layoutFrame() const;
+    void setLayoutFrame(CoreGraphics::CGRect frame) { layoutFrame_ = frame; }
+
+    NSLayoutXAxisAnchor leftAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::left); }
+    NSLayoutXAxisAnchor rightAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::right); }
+    NSLayoutXAxisAnchor leadingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::leading); }
+    NSLayoutXAxisAnchor trailingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::trailing); }
+    NSLayoutXAxisAnchor centerXAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::centerX); }
+    NSLayoutYAxisAnchor topAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::top); }
+    NSLayoutYAxisAnchor bottomAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::bottom); }
+    NSLayoutYAxisAnchor centerYAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::centerY); }
+    NSLayoutDimension widthAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::width); }
+    NSLayoutDimension heightAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::height); }
+
+private:
+    friend class UIView;
+    UILayoutGuide() = default;
+
+    template <class Anchor>
+    Anchor anchor(NSLayoutAttribute attribute) {
+        return Anchor(sharedAs<UILayoutGuide>(), attribute);
+    }
+
+    std::weak_ptr<UIView> owningView_;
+    bool isSafeArea_ = false;
+    std::optional<std::string> identifier_;
+    CoreGraphics::CGRect layoutFrame_ = CoreGraphics::CGRect::zero();
+};
+
+// The view a constraint's item lays out in: the view itself, or a guide's owning view.
+PLATFORM_API std::shared_ptr<UIView> layoutItemView(const std::shared_ptr<Foundation::NSObject>& item);
+
+}  // namespace UIKit

@@ -1,0 +1,16 @@
+#include "SiltraKit/Sources/Siltra/AuthUI/InputRules.hpp"
+
+#include "Core/Sources/Core/Extensions/CharacterSetExtensions.hpp"
+#include "Platform/Base/Text.hpp"
+#include "Platform/Foundation/CharacterSet.hpp"
+
+namespace SiltraKit::InputRules {
+
+bool isFreeOfWhitespace(std::string_view text) {
+    static const auto allowed = Foundation::CharacterSet::whitespaces().inverted();
+    for (const auto& character : Base::graphemes(text))
+        if (!Core::contains(allowed, character)) return false;
+    return true;
+}
+
+}  // namespace SiltraKit::InputRules
