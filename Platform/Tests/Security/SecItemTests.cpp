@@ -315,7 +315,7 @@ bool callsWorkAgainOnceARestartedServiceIsFound() {
     if (SecItemAdd(first) != errSecSuccess) return false;
 
     secretService.restartKeyring();
-    SecItemCopyMatching({.attributes = first});  // may meet the connection to the daemon that has gone
+    (void)SecItemCopyMatching({.attributes = first});  // may meet the connection to the daemon that has gone
 
     KeychainQuery both{.attributes = {.itemClass = ItemClass::genericPassword, .service = "restart"},
                        .matchLimit = MatchLimit::all};

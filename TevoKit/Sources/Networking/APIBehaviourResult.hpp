@@ -72,6 +72,7 @@ public:
         -> APIBehaviourResult<std::remove_cvref_t<std::invoke_result_t<F, const Success&>>> {
         using Mapped = APIBehaviourResult<std::remove_cvref_t<std::invoke_result_t<F, const Success&>>>;
         if (auto* interval = delay()) return Mapped::retry(*interval);
+        if (auto* failure = error()) return Mapped::failure(*failure);
         return Mapped::catching([&] { return transform(get()); });
     }
 

@@ -111,7 +111,7 @@ TEST_F(VazeveRezuveBehaviourTests, OnlyAProtectedRequestReplacesTheIncomingOne) 
 TEST_F(VazeveRezuveBehaviourTests, TheRequestGoesOnFromTheShieldsThreadAndEveryResponseIsShown) {
     shield->answersOnOwnThread = true;
     service.script("POST", "/v1/api/native/app-1/token", Testing::HTTPTestAnswer{500});
-    perform(TevoKit::TACTokenOperation("ada", "pw", "app-1"));
+    (void)perform(TevoKit::TACTokenOperation("ada", "pw", "app-1"));
 
     ASSERT_EQ(threads.size(), 1u);
     EXPECT_NE(threads[0], std::this_thread::get_id());
