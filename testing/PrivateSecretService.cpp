@@ -86,7 +86,12 @@ void PrivateSecretService::restartKeyring() {
 }
 
 void PrivateSecretService::startKeyring() {
-    auto at = [&](const char* name) { return "'" + (folder_.path() / name).string() + "'"; };
+    // Built by appending: GCC 12 at -O2 warns falsely about `"'" + std::string&&`.
+    auto at = [&](const char* name) {
+        std::string quoted = "'";
+        quoted += (folder_.path() / name).string();
+        return quoted += "'";
+    };
     // A password is given, as an empty one would make the daemon ask through a prompt. The daemon stays in the
     // foreground of a background job, so its own process id is known; then the bus is asked until it is there.
     auto keyring = run("printf orvane-test | env HOME=" + at("home") + " XDG_DATA_HOME=" + at("data") +
