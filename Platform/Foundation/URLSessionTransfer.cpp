@@ -377,7 +377,7 @@ void URLSessionTransfer::complete(int resultCode) {
     curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &effective);
     // Without a redirect the request's own URL needs no parsing again.
     auto address = !effective                           ? url_
-                   : url_.absoluteString() == effective ? url_.absoluteURL()
+                   : url_.absoluteString() == effective ? (url_.baseURL() ? url_.absoluteURL() : url_)
                                                         : URL::create(effective).value_or(url_);
     auto response = HTTPURLResponse::create(std::move(address), static_cast<int>(status), std::move(httpVersion_),
                                             std::move(receivedHeaders_));

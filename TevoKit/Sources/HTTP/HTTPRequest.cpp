@@ -175,7 +175,11 @@ Foundation::URL makeURL(const HTTPRequest& httpRequest) {
     components.setPort(resolved->port());
     components.setPercentEncodedPath(resolved->percentEncodedPath());
     components.setPercentEncodedQuery(query(resolved->percentEncodedQuery(), httpRequest.parameters()));
-    auto url = components.url();
+    auto text = components.string();
+    if (!text) throw HTTPError::malformedUrl(httpRequest.url);
+    // Mostly the request's own URL comes out again: its resolved parts are what parsing the text would give.
+    if (*text == httpRequest.url.absoluteString()) return httpRequest.url.absoluteURL();
+    auto url = Foundation::URL::create(*text);
     if (!url) throw HTTPError::malformedUrl(httpRequest.url);
     return *url;
 }

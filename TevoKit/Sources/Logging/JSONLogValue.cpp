@@ -35,7 +35,7 @@ std::string serialized(const Value& value, JSONSerialization::WritingOptions opt
     }
 }
 
-std::string prettyText(const Value::Object& object) {
+std::string prettyText(const Value& object) {
     using Options = JSONSerialization::WritingOptions;
     return serialized(object, Options::prettyPrinted | Options::sortedKeys);
 }
@@ -52,17 +52,21 @@ public:
         for (const auto& keyPath : allowed) allowed_.insert(components(keyPath));
     }
 
-    void walk(Value::Object& object, Path& path) const {
+    // Whether any leaf was replaced.
+    bool walk(Value::Object& object, Path& path) const {
+        bool replaced = false;
         for (std::size_t i = 0; i < object.size(); ++i) {
             auto& [key, value] = object.member(i);
             path.push_back(key);
             if (auto* nested = value.objectValue()) {
-                walk(*nested, path);
+                replaced = walk(*nested, path) || replaced;
             } else if (!allowed_.contains(path)) {
                 value = modifier_.modify(printedForm(value));
+                replaced = true;
             }
             path.pop_back();
         }
+        return replaced;
     }
 
 private:
@@ -74,10 +78,12 @@ private:
 
 JSONLogValue::JSONLogValue(const Value::Object& value, const std::unordered_set<std::string>& allowed,
                            const LogModifier& modifier) {
-    Value::Object redacted = value;
+    // One copy, written as it is and then redacted in place; with nothing replaced it is not written twice.
+    Value redacted(value);
+    auto full = prettyText(redacted);
     Path path;
-    Redaction(allowed, modifier).walk(redacted, path);
-    segment_ = LogSegment{prettyText(value), prettyText(redacted)};
+    auto shown = Redaction(allowed, modifier).walk(*redacted.objectValue(), path) ? prettyText(redacted) : full;
+    segment_ = LogSegment{std::move(full), std::move(shown)};
 }
 
 LogMessageValue JSONLogValue::logValue() const {

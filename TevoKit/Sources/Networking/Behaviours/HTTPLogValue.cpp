@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <iterator>
 #include <string_view>
 
 #include "Platform/Base/ASCII.hpp"
@@ -20,7 +21,10 @@ using KeyPaths = std::unordered_set<std::string>;
 // One rule for header names, JSON keys and query names.
 bool isSecretName(std::string_view name) {
     constexpr std::array<std::string_view, 6> secrets{"authorization", "cookie", "password", "secret", "token", "jwt"};
-    auto lowered = Base::asciiLowercased(Foundation::removingPercentEncoding(name).value_or(std::string(name)));
+    // Most names hold no escape, and need no decoding.
+    auto lowered = name.find('%') == std::string_view::npos
+                       ? Base::asciiLowercased(name)
+                       : Base::asciiLowercased(Foundation::removingPercentEncoding(name).value_or(std::string(name)));
     return std::any_of(secrets.begin(), secrets.end(),
                        [&](std::string_view secret) { return lowered.find(secret) != std::string::npos; });
 }
@@ -89,21 +93,34 @@ KeyPaths shownKeyPaths(const Value::Object& object, const HTTPLoggingConfig::All
     return shown;
 }
 
-// A value built piece by piece, each piece shown as it is or hidden.
+// A value built piece by piece, each piece shown as it is or hidden. Shown pieces in a row share one segment,
+// which writes the same text with far fewer strings.
 class Pieces {
 public:
-    void shown(std::string text) { segments_.push_back(LogSegment{text, std::move(text)}); }
+    void shown(std::string_view text) {
+        if (text.empty()) return;
+        if (!lastShown_) {
+            segments_.emplace_back();
+            lastShown_ = true;
+        }
+        segments_.back().internal.append(text);
+        segments_.back().external.append(text);
+    }
     void hidden(std::string text) {
         auto shownText = LogModifier::private_().modify(text);
         segments_.push_back(LogSegment{std::move(text), std::move(shownText)});
+        lastShown_ = false;
     }
-    void append(const LogMessageValue& value) {
-        segments_.insert(segments_.end(), value.segments.begin(), value.segments.end());
+    void append(LogMessageValue value) {
+        segments_.insert(segments_.end(), std::make_move_iterator(value.segments.begin()),
+                         std::make_move_iterator(value.segments.end()));
+        lastShown_ = false;
     }
     LogMessageValue value() && { return LogMessageValue(std::move(segments_)); }
 
 private:
     std::vector<LogSegment> segments_;
+    bool lastShown_ = false;
 };
 
 void appendHeaders(Pieces& out, std::vector<HTTPHeader> headers, const std::unordered_set<HTTPHeaderKey>& allowed) {
@@ -179,7 +196,7 @@ public:
 
 private:
     void showUpTo(std::size_t end) {
-        if (end > cursor_) out_.shown(std::string(text_.substr(cursor_, end - cursor_)));
+        if (end > cursor_) out_.shown(text_.substr(cursor_, end - cursor_));
         cursor_ = end;
     }
     void hide(std::size_t end) {
