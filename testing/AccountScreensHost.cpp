@@ -22,6 +22,10 @@ AccountScreensHost::AccountScreensHost(std::shared_ptr<OrvaneAuthentication> ses
     : session_(std::move(session)), appId_(std::move(appId)), window_(shownWindow()) {}
 
 std::string AccountScreensHost::message(const Base::AnyError& error) {
+    // The service's own words when it gave some.
+    if (const auto* refusal = error.as<OrvaneAuthentication::Error>(); refusal && refusal->message()) {
+        return *refusal->message();
+    }
     return error.description();
 }
 

@@ -45,7 +45,7 @@ public:
     const std::shared_ptr<UIKit::UIWindow>& window() const { return window_; }
     // The links the user tapped on the sign-in screen, in order.
     const std::vector<SiltraKit::SignInLink>& selectedLinks() const { return selectedLinks_; }
-    // What the host shows for a failure of the session.
+    // What the host shows for a failure of the session: the service's message, else the error's description.
     static std::string message(const Base::AnyError& error);
 
     void authenticationDidChangeState(TevoKit::OrvaneAuthentication& session) override;

@@ -144,7 +144,7 @@ TEST_F(AccountScreens, aWrongPasswordShowsTheErrorAndLeavesTheButtonUsable) {
     auto state = session->state();
     ASSERT_EQ(state.kind(), OrvaneAuthentication::State::Kind::signedOut);
     ASSERT_TRUE(state.error());
-    EXPECT_EQ(errorText("passwordError"), Testing::AccountScreensHost::message(*state.error()));
+    EXPECT_EQ(errorText("passwordError"), "Invalid username or password");
     EXPECT_EQ(host->screen(), Screen::signIn);
     auto signIn = find<SiltraKit::RoundedButton>("signInButton");
     EXPECT_TRUE(signIn->isEnabled());
@@ -183,7 +183,7 @@ TEST_F(AccountScreens, aSecondFactorTakesAWrongCodeAResendAndThenTheRightCode) {
     auto state = session->state();
     ASSERT_EQ(state.kind(), OrvaneAuthentication::State::Kind::secondFactor);
     ASSERT_TRUE(state.error());
-    EXPECT_EQ(errorText("errorLabel"), Testing::AccountScreensHost::message(*state.error()));
+    EXPECT_EQ(errorText("errorLabel"), "Invalid code");
     // The refused code stays in the field, but verify waits for the next edit.
     EXPECT_FALSE(verify->isEnabled());
     EXPECT_FALSE(verify->isLoading());
@@ -243,7 +243,18 @@ TEST_F(AccountScreens, aContactChosenForVerificationTakesItsCodeOnTheSecondFacto
     EXPECT_EQ(view->instructionLabel()->text(), SecondFactorTexts::Mobile::number("+44 *** 123"));
     ASSERT_TRUE(waitFor([&] { return service.challengedContacts() == std::vector<std::string>{"mobile_sms"}; }));
 
-    enter(field("input"), service.code());
+    // A refused code keeps the user on the code screen; a resend asks for a code to the same contact.
+    enter(field("input"), "000000");
+    ASSERT_TRUE(UserActions::tap(button("verify")));
+    ASSERT_TRUE(waitFor([&] { return errorText("errorLabel").has_value(); }));
+    EXPECT_EQ(errorText("errorLabel"), "Invalid code");
+    EXPECT_EQ(host->screen(), Screen::secondFactor);
+    ASSERT_TRUE(UserActions::tap(button("resend")));
+    ASSERT_TRUE(waitFor([&] { return service.challengedContacts().size() == 2; }));
+    EXPECT_EQ(service.challengedContacts(), (std::vector<std::string>{"mobile_sms", "mobile_sms"}));
+
+    clear(field("input"));
+    ASSERT_TRUE(UserActions::type(field("input"), service.code()));
     ASSERT_TRUE(UserActions::tap(button("verify")));
     ASSERT_TRUE(waitForScreen(Screen::signedIn));
     EXPECT_EQ(storedUsername(), "ada");
