@@ -261,18 +261,33 @@ TEST_F(AccountScreens, aContactChosenForVerificationTakesItsCodeOnTheSecondFacto
 }
 
 TEST_F(AccountScreens, anAccountIsCreatedAndSignedIn) {
+    service.addAccount({.username = "adams", .password = "secret", .email = "adams@example.com", .shopperId = "7"});
     host->showCreateAccount();
-    auto create = button("createAccountButton");
+    auto create = find<SiltraKit::RoundedButton>("createAccountButton");
     EXPECT_FALSE(create->isEnabled());
     enter(field("emailInput"), "grace@example.com");
     ASSERT_TRUE(UserActions::tapReturn(field("emailInput")));
-    ASSERT_TRUE(UserActions::type(field("usernameInput"), "grace"));
+    ASSERT_TRUE(UserActions::type(field("usernameInput"), "ada"));
     ASSERT_TRUE(UserActions::tapReturn(field("usernameInput")));
     ASSERT_TRUE(UserActions::type(field("passwordInput"), "abcdefghi"));
+    // Too short a username for the screen: it waits for two more letters.
+    EXPECT_FALSE(create->isEnabled());
+    ASSERT_TRUE(UserActions::focus(field("usernameInput")));
+    ASSERT_TRUE(UserActions::type(field("usernameInput"), "ms"));
     EXPECT_TRUE(create->isEnabled());
     ASSERT_TRUE(UserActions::tap(create));
-    EXPECT_FALSE(create->isEnabled());
+    EXPECT_TRUE(create->isLoading());
 
+    // A taken username: the service's refusal under the username, the button usable again.
+    ASSERT_TRUE(waitFor([&] { return !create->isLoading(); }));
+    EXPECT_EQ(host->screen(), Screen::createAccount);
+    EXPECT_EQ(errorText("usernameError"), "Username taken");
+    EXPECT_TRUE(create->isEnabled());
+    EXPECT_FALSE(storedUsername());
+
+    clear(field("usernameInput"));
+    ASSERT_TRUE(UserActions::type(field("usernameInput"), "grace"));
+    ASSERT_TRUE(UserActions::tap(create));
     ASSERT_TRUE(waitForScreen(Screen::signedIn));
     EXPECT_EQ(storedUsername(), "grace");
     // The account is the service's now: its password signs in.
