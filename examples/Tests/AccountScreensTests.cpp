@@ -1,0 +1,303 @@
+// The account screens as a user drives them, joined to the real sign-in session over the real transport
+// against the loopback identity service.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Dispatch/MainQueue.hpp"
+#include "Platform/Dispatch/ManualClock.hpp"
+#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSessionConfiguration.hpp"
+#include "Platform/UIKit/TextInputActions.hpp"
+#include "Platform/UIKit/TextLinkActions.hpp"
+#include "Platform/UIKit/UIApplication.hpp"
+#include "Platform/UIKit/UIButton.hpp"
+#include "Platform/UIKit/UITableView.hpp"
+#include "Platform/UIKit/UITextField.hpp"
+#include "Platform/UIKit/UserActions.hpp"
+#include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
+#include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCell.hpp"
+#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
+#include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingConfig.hpp"
+#include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
+#include "TevoKit/Sources/SSO/TokenBox.hpp"
+#include "TevoKit/Sources/Storage/DataStore/Stores/MemoryDataStore.hpp"
+#include "testing/AccountScreensHost.hpp"
+#include "testing/IdentityService.hpp"
+#include "testing/LogCapture.hpp"
+#include "testing/ViewSearch.hpp"
+
+namespace {
+
+using Screen = Testing::AccountScreensHost::Screen;
+using TevoKit::OrvaneAuthentication;
+namespace UserActions = UIKit::UserActions;
+namespace SecondFactorTexts = SiltraKit::SiltraL10n::SecondFactor;
+
+// The host's request shield, passing every request on unprotected.
+class PassingShield final : public TevoKit::VazeveRezuve {
+public:
+    void protect(Foundation::URLRequest request, Completion completion) override {
+        completion(TevoKit::ProtectionResult::notProtecting(std::move(request)));
+    }
+    void didReceive(const Foundation::HTTPURLResponse&) override {}
+};
+
+class AccountScreens : public testing::Test {
+protected:
+    template <class T>
+    std::shared_ptr<T> find(const char* identifier) const {
+        auto found = Testing::findView<T>(host->shownView(), identifier);
+        EXPECT_NE(found, nullptr) << identifier;
+        return found;
+    }
+    std::shared_ptr<UIKit::UITextField> field(const char* identifier) const {
+        return find<UIKit::UITextField>(identifier);
+    }
+    std::shared_ptr<UIKit::UIButton> button(const char* identifier) const { return find<UIKit::UIButton>(identifier); }
+    // Taps the field and types into it.
+    static void enter(const std::shared_ptr<UIKit::UITextField>& field, const std::string& text) {
+        ASSERT_TRUE(UserActions::focus(field));
+        ASSERT_TRUE(UserActions::type(field, text));
+    }
+    static void clear(const std::shared_ptr<UIKit::UITextField>& field) {
+        while (!field->text().value_or("").empty()) ASSERT_TRUE(UserActions::deleteBackward(field));
+    }
+    // Runs the main queue, where the session's answers arrive, until the predicate holds.
+    static bool waitFor(const std::function<bool()>& predicate) { return Dispatch::MainQueue::runUntil(predicate, 10); }
+    bool waitForScreen(Screen screen) const {
+        return waitFor([&] { return host->screen() == screen; });
+    }
+    std::optional<std::string> storedUsername() const {
+        auto box = store->item<TevoKit::TokenBox>();
+        if (!box) return std::nullopt;
+        return box->token.infotoken.value().username;
+    }
+    std::optional<std::string> errorText(const char* identifier) const {
+        auto label = find<UIKit::UILabel>(identifier);
+        return label ? label->text() : std::nullopt;
+    }
+    void addAda(std::vector<Testing::IdentityFactor> factors = {}) {
+        service.addAccount({.username = "ada",
+                            .password = "correct horse",
+                            .email = "ada@example.com",
+                            .shopperId = "1001",
+                            .factors = std::move(factors)});
+    }
+
+    // The resend lock-out and every other timed step of the screens run on it.
+    Dispatch::ManualClock clock;
+    Testing::IdentityService service;
+    Testing::LogCapture log{TevoKit::Logger::Level::info()};
+    std::shared_ptr<TevoKit::DataStore> store = TevoKit::MemoryDataStore::create();
+    std::shared_ptr<OrvaneAuthentication> session = OrvaneAuthentication::create({
+        .http = TevoKit::URLSessionHTTP::create(
+            Foundation::URLSession::create(Foundation::URLSessionConfiguration::default_())),
+        .url = service.baseURL(),
+        .dataStore = store,
+        .logger = log.logger(),
+        .loggingConfig = TevoKit::HTTPLoggingConfig({}, {}, TevoKit::LogModifier::private_()),
+        .dateFactory = [] { return Foundation::Date::now(); },
+        .refreshStrategy =
+            TevoKit::TokenRefreshStrategy::interval(nullptr, 3600, TevoKit::TokenRefreshStrategy::Timestamp::iat),
+        .globalBehaviours = TevoKit::APIBehavioursStrategy::appending({}),
+        .shield = std::make_shared<PassingShield>(),
+        .userAgent = "AccountScreensTests/1.0",
+        .excluded2faMethods = {},
+    });
+    std::shared_ptr<Testing::AccountScreensHost> host = Testing::AccountScreensHost::create(session, "app-1");
+};
+
+TEST_F(AccountScreens, aPasswordSignInEndsSignedInWithTheTokenStored) {
+    addAda();
+    host->showSignIn();
+    auto signIn = button("signInButton");
+    EXPECT_FALSE(signIn->isEnabled());
+
+    enter(field("usernameInput"), "ada");
+    ASSERT_TRUE(UserActions::tapReturn(field("usernameInput")));
+    EXPECT_TRUE(field("passwordInput")->isFirstResponder());
+    ASSERT_TRUE(UserActions::type(field("passwordInput"), "correct horse"));
+    EXPECT_TRUE(signIn->isEnabled());
+    // Return in the password submits while the button is enabled.
+    ASSERT_TRUE(UserActions::tapReturn(field("passwordInput")));
+    EXPECT_FALSE(signIn->isEnabled());
+
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(session->state().kind(), OrvaneAuthentication::State::Kind::signedIn);
+    EXPECT_EQ(storedUsername(), "ada");
+    EXPECT_EQ(host->window()->subviews().size(), 0u);
+}
+
+TEST_F(AccountScreens, aWrongPasswordShowsTheErrorAndLeavesTheButtonUsable) {
+    addAda();
+    host->showSignIn();
+    enter(field("usernameInput"), "ada");
+    ASSERT_TRUE(UserActions::focus(field("passwordInput")));
+    ASSERT_TRUE(UserActions::paste(field("passwordInput"), "wrong horse"));
+    ASSERT_TRUE(UserActions::tap(button("signInButton")));
+
+    ASSERT_TRUE(waitFor([&] { return errorText("passwordError").has_value(); }));
+    auto state = session->state();
+    ASSERT_EQ(state.kind(), OrvaneAuthentication::State::Kind::signedOut);
+    ASSERT_TRUE(state.error());
+    EXPECT_EQ(errorText("passwordError"), "Invalid username or password");
+    EXPECT_EQ(host->screen(), Screen::signIn);
+    auto signIn = find<SiltraKit::RoundedButton>("signInButton");
+    EXPECT_TRUE(signIn->isEnabled());
+    EXPECT_FALSE(signIn->isLoading());
+    EXPECT_FALSE(storedUsername());
+
+    // Forgot the password: the host is told, nothing is opened.
+    auto view = std::dynamic_pointer_cast<SiltraKit::SignInUsernamePasswordView>(host->shownView());
+    ASSERT_TRUE(UserActions::tapLink(view->forgotCredentialsTextView(), "_forgotPassword_"));
+    EXPECT_EQ(host->selectedLinks(), std::vector{SiltraKit::SignInLink::forgotPassword});
+    EXPECT_TRUE(UIKit::UIApplication::shared()->openedURLs().empty());
+
+    clear(field("passwordInput"));
+    ASSERT_TRUE(UserActions::type(field("passwordInput"), "correct horse"));
+    ASSERT_TRUE(UserActions::tap(signIn));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "ada");
+}
+
+TEST_F(AccountScreens, aSecondFactorTakesAWrongCodeAResendAndThenTheRightCode) {
+    service.setCode("739105");
+    addAda({{.id = "12", .type = "p_sms", .name = "Phone", .displayName = "+44 *** 123", .isDefault = true}});
+    host->showSignIn();
+    enter(field("usernameInput"), "ada");
+    enter(field("passwordInput"), "correct horse");
+    ASSERT_TRUE(UserActions::tap(button("signInButton")));
+    ASSERT_TRUE(waitForScreen(Screen::secondFactor));
+    auto view = std::dynamic_pointer_cast<SiltraKit::SecondFactorView>(host->shownView());
+    EXPECT_EQ(view->instructionLabel()->text(), SecondFactorTexts::Mobile::number("+44 *** 123"));
+
+    auto verify = find<SiltraKit::RoundedButton>("verify");
+    enter(field("input"), "000000");
+    ASSERT_TRUE(UserActions::tap(verify));
+    EXPECT_TRUE(verify->isLoading());
+    ASSERT_TRUE(waitFor([&] { return errorText("errorLabel").has_value(); }));
+    auto state = session->state();
+    ASSERT_EQ(state.kind(), OrvaneAuthentication::State::Kind::secondFactor);
+    ASSERT_TRUE(state.error());
+    EXPECT_EQ(errorText("errorLabel"), "Invalid code");
+    // The refused code stays in the field, but verify waits for the next edit.
+    EXPECT_FALSE(verify->isEnabled());
+    EXPECT_FALSE(verify->isLoading());
+
+    auto resend = button("resend");
+    ASSERT_TRUE(UserActions::tap(resend));
+    EXPECT_EQ(resend->title(UIKit::UIControl::State::normal), SecondFactorTexts::sent());
+    ASSERT_TRUE(waitFor([&] { return service.resentFactors() == std::vector<std::string>{"12"}; }));
+    EXPECT_FALSE(UserActions::tap(resend));
+    clock.advance(59.9);
+    EXPECT_FALSE(resend->isEnabled());
+    clock.advance(0.2);
+    EXPECT_TRUE(resend->isEnabled());
+    EXPECT_EQ(resend->title(UIKit::UIControl::State::normal), SecondFactorTexts::resend());
+    EXPECT_EQ(service.resentFactors().size(), 1u);
+
+    clear(field("input"));
+    EXPECT_EQ(errorText("errorLabel"), std::nullopt);
+    ASSERT_TRUE(UserActions::type(field("input"), "739105"));
+    ASSERT_TRUE(UserActions::tap(verify));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "ada");
+}
+
+TEST_F(AccountScreens, aContactChosenForVerificationTakesItsCodeOnTheSecondFactorScreen) {
+    service.addAccount({.username = "ada",
+                        .password = "correct horse",
+                        .email = "ada@example.com",
+                        .shopperId = "1001",
+                        .contacts = {{"email", "a***@example.com"}, {"mobile_sms", "+44 *** 123"}},
+                        .verificationRequired = true});
+    host->showSignIn();
+    enter(field("usernameInput"), "ada");
+    enter(field("passwordInput"), "correct horse");
+    ASSERT_TRUE(UserActions::tap(button("signInButton")));
+    ASSERT_TRUE(waitForScreen(Screen::accountVerification));
+
+    auto table = find<UIKit::UITableView>("verificationMethods");
+    auto continueButton = button("continue");
+    ASSERT_EQ(table->visibleCells().size(), 2u);
+    auto cell = [&](std::size_t row) {
+        return std::dynamic_pointer_cast<SiltraKit::VerificationMethodCell>(table->cellForRow({row, 0}));
+    };
+    EXPECT_EQ(cell(1)->titleText(), SiltraKit::SiltraL10n::AccountVerification::mobileSMS());
+    EXPECT_EQ(cell(1)->descriptionText(), "+44 *** 123");
+    EXPECT_FALSE(continueButton->isEnabled());
+    ASSERT_TRUE(UserActions::tapRow(table, {0, 0}));
+    ASSERT_TRUE(UserActions::tapRow(table, {1, 0}));
+    // The chosen card alone is highlighted.
+    EXPECT_EQ(cell(0)->contentView()->layer()->borderWidth, 1);
+    EXPECT_EQ(cell(1)->contentView()->layer()->borderWidth, 2);
+    EXPECT_TRUE(continueButton->isEnabled());
+    ASSERT_TRUE(UserActions::tap(continueButton));
+
+    ASSERT_EQ(host->screen(), Screen::secondFactor);
+    auto view = std::dynamic_pointer_cast<SiltraKit::SecondFactorView>(host->shownView());
+    EXPECT_EQ(view->instructionLabel()->text(), SecondFactorTexts::Mobile::number("+44 *** 123"));
+    ASSERT_TRUE(waitFor([&] { return service.challengedContacts() == std::vector<std::string>{"mobile_sms"}; }));
+
+    // A refused code keeps the user on the code screen; a resend asks for a code to the same contact.
+    enter(field("input"), "000000");
+    ASSERT_TRUE(UserActions::tap(button("verify")));
+    ASSERT_TRUE(waitFor([&] { return errorText("errorLabel").has_value(); }));
+    EXPECT_EQ(errorText("errorLabel"), "Invalid code");
+    EXPECT_EQ(host->screen(), Screen::secondFactor);
+    ASSERT_TRUE(UserActions::tap(button("resend")));
+    ASSERT_TRUE(waitFor([&] { return service.challengedContacts().size() == 2; }));
+    EXPECT_EQ(service.challengedContacts(), (std::vector<std::string>{"mobile_sms", "mobile_sms"}));
+
+    clear(field("input"));
+    ASSERT_TRUE(UserActions::type(field("input"), service.code()));
+    ASSERT_TRUE(UserActions::tap(button("verify")));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "ada");
+}
+
+TEST_F(AccountScreens, anAccountIsCreatedAndSignedIn) {
+    service.addAccount({.username = "adams", .password = "secret", .email = "adams@example.com", .shopperId = "7"});
+    host->showCreateAccount();
+    auto create = find<SiltraKit::RoundedButton>("createAccountButton");
+    EXPECT_FALSE(create->isEnabled());
+    enter(field("emailInput"), "grace@example.com");
+    ASSERT_TRUE(UserActions::tapReturn(field("emailInput")));
+    ASSERT_TRUE(UserActions::type(field("usernameInput"), "ada"));
+    ASSERT_TRUE(UserActions::tapReturn(field("usernameInput")));
+    ASSERT_TRUE(UserActions::type(field("passwordInput"), "abcdefghi"));
+    // Too short a username for the screen: it waits for two more letters.
+    EXPECT_FALSE(create->isEnabled());
+    ASSERT_TRUE(UserActions::focus(field("usernameInput")));
+    ASSERT_TRUE(UserActions::type(field("usernameInput"), "ms"));
+    EXPECT_TRUE(create->isEnabled());
+    ASSERT_TRUE(UserActions::tap(create));
+    EXPECT_TRUE(create->isLoading());
+
+    // A taken username: the service's refusal under the username, the button usable again.
+    ASSERT_TRUE(waitFor([&] { return !create->isLoading(); }));
+    EXPECT_EQ(host->screen(), Screen::createAccount);
+    EXPECT_EQ(errorText("usernameError"), "Username taken");
+    EXPECT_TRUE(create->isEnabled());
+    EXPECT_FALSE(storedUsername());
+
+    clear(field("usernameInput"));
+    ASSERT_TRUE(UserActions::type(field("usernameInput"), "grace"));
+    ASSERT_TRUE(UserActions::tap(create));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "grace");
+    // The account is the service's now: its password signs in.
+    session->signOut();
+    ASSERT_EQ(host->screen(), Screen::signIn);
+    enter(field("usernameInput"), "grace");
+    enter(field("passwordInput"), "abcdefghi");
+    ASSERT_TRUE(UserActions::tap(button("signInButton")));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "grace");
+}
+
+}  // namespace
