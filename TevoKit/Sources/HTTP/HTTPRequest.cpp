@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "Core/Sources/Core/Extensions/SequenceExtensions.hpp"
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
-#include "Platform/Foundation/URLAllowedCharacters.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Standard/SequenceExtensions.hpp"
+#include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
+#include "Platform/Foundation/URL/URLComponents.hpp"
 #include "TevoKit/Sources/HTTP/HTTPError.hpp"
 
 namespace TevoKit {
