@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/UnicodeText.hpp"
 
 namespace Foundation {
 
@@ -117,9 +118,7 @@ std::string DateFormatter::string(const Date& from) const {
         Base::MutexLock lock(mutex_);
         engine().format->format(milliseconds, text);
     }
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+    return Base::utf8(text);
 }
 
 std::optional<Date> DateFormatter::date(std::string_view from) const {

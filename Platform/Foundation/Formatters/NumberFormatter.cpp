@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Platform/Base/UnicodeText.hpp"
+
 namespace Foundation {
 
 struct NumberFormatter::Engine {
@@ -30,13 +32,6 @@ int currencyDigits(const std::u16string& code) {
     UErrorCode status = U_ZERO_ERROR;
     std::int32_t digits = ucurr_getDefaultFractionDigits(code.c_str(), &status);
     return U_SUCCESS(status) ? digits : 2;
-}
-
-std::optional<std::string> utf8(const icu::UnicodeString& text, UErrorCode status) {
-    if (U_FAILURE(status)) return std::nullopt;
-    std::string out;
-    text.toUTF8String(out);
-    return out;
 }
 
 }  // namespace
@@ -155,7 +150,8 @@ std::optional<std::string> NumberFormatter::format(const std::string& decimal) c
     UErrorCode status = U_ZERO_ERROR;
     Base::MutexLock lock(mutex_);
     icu::UnicodeString text = engine().format.formatDecimal(decimal, status).toString(status);
-    return utf8(text, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return Base::utf8(text);
 }
 
 std::optional<std::string> NumberFormatter::string(double from) const {
