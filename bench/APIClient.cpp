@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/APIErrorBehaviour.hpp"

@@ -6,7 +6,7 @@
 
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/HTTP/Cookie.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/HTTPLogValue.hpp"
+#include "TevoKit/Sources/Networking/Logging/HTTPLogValue.hpp"
 
 namespace {
 

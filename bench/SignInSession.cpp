@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"

@@ -1,6 +1,6 @@
 #include "examples/DemoIdentityService.hpp"
 
-#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 
 DemoIdentityService DemoIdentityService::start() {
     DemoIdentityService demo{std::make_unique<Testing::IdentityService>(), "ada",

@@ -6,8 +6,8 @@
 
 #include "Core/Core.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "SiltraKit/SiltraKit.hpp"
 #include "TevoKit/TevoKit.hpp"
 #include "examples/DemoIdentityService.hpp"

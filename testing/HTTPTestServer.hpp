@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Foundation/HTTPHeaderField.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/HTTPHeaderField.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 
 namespace Testing {
 

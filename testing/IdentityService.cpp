@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
-#include "Platform/Foundation/URLAllowedCharacters.hpp"
+#include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
 #include "testing/IdentityTokens.hpp"
 
 namespace Testing {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Platform/Foundation/Coding/Value.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace Testing {

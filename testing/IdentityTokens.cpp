@@ -3,9 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "Core/Sources/Core/Extensions/DataExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/DataExtensions.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
-#include "Platform/Foundation/URLAllowedCharacters.hpp"
+#include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
 
 namespace Testing {
 namespace {

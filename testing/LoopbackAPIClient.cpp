@@ -1,6 +1,6 @@
 #include "testing/LoopbackAPIClient.hpp"
 
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 
 namespace Testing {

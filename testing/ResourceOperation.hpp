@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 #include "TevoKit/Sources/HTTP/HTTPRequest.hpp"
 #include "TevoKit/Sources/Networking/APIOperation.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/SignedOperation.hpp"
+#include "TevoKit/Sources/Networking/Operations/SignedOperation.hpp"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Core.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 
 TEST(CoreBundle, isFoundFromAnAddressInsideTheLibraryWithItsResources) {
     auto bundle = Foundation::Bundle::forAddress(reinterpret_cast<const void*>(&Core::libraryVersion));

@@ -14,15 +14,17 @@
 
 #include "Platform/Base/ASCII.hpp"
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/UnicodeText.hpp"
 
 namespace Base {
-namespace {
 
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;
     text.toUTF8String(out);
     return out;
 }
+
+namespace {
 
 // Creating a break iterator loads rules; each thread keeps its own, since one is not shareable.
 icu::BreakIterator& characterIterator() {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 
 namespace OS {
 

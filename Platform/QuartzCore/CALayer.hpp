@@ -9,7 +9,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/OptionSet.hpp"
 #include "Platform/CoreGraphics/CGColor.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/QuartzCore/CAAnimation.hpp"
 
 namespace QuartzCore {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace Security {
 

@@ -10,7 +10,7 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "Platform/Security/OSStatus.hpp"
 
 namespace Security {

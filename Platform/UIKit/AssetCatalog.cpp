@@ -6,7 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/UIImage.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 
 namespace UIKit {
 

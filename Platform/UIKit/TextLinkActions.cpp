@@ -3,7 +3,7 @@
 #include <any>
 #include <optional>
 
-#include "Platform/Foundation/NSAttributedString.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/UIApplication.hpp"
 #include "Platform/UIKit/UITextView.hpp"
 #include "Platform/UIKit/UserActions.hpp"

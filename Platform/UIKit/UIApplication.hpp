@@ -9,8 +9,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/Mutex.hpp"
-#include "Platform/Foundation/NSObject.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 
 namespace UIKit {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSAttributedString.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/UIControl.hpp"
 #include "Platform/UIKit/UIImageView.hpp"
 #include "Platform/UIKit/UILabel.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/ReuseQueue.hpp"
 #include "Platform/UIKit/UICollectionViewCell.hpp"
 #include "Platform/UIKit/UICollectionViewFlowLayout.hpp"

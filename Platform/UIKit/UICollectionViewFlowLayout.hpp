@@ -4,7 +4,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 
 namespace UIKit {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 
 namespace UIKit {
 

@@ -1,6 +1,6 @@
 #include "Platform/UIKit/UIImageView.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 
 namespace UIKit {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Foundation/Notification.hpp"
+#include "Platform/Foundation/Runtime/Notification.hpp"
 
 namespace UIKit {
 

@@ -6,7 +6,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/UIKit/NSLayoutAnchor.hpp"
 
 namespace UIKit {

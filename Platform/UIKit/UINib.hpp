@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 
 namespace UIKit {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/UIKit/NSDiffableDataSourceSnapshot.hpp"
 #include "Platform/UIKit/UITableView.hpp"
 

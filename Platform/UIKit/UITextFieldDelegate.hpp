@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Foundation/NSRange.hpp"
+#include "Platform/Foundation/Text/NSRange.hpp"
 
 namespace UIKit {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSRange.hpp"
+#include "Platform/Foundation/Text/NSRange.hpp"
 
 namespace UIKit {
 

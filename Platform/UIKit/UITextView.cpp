@@ -1,7 +1,7 @@
 #include "Platform/UIKit/UITextView.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 
 namespace UIKit {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSAttributedString.hpp"
-#include "Platform/Foundation/Notification.hpp"
+#include "Platform/Foundation/Runtime/Notification.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/UIFont.hpp"
 #include "Platform/UIKit/UILabel.hpp"
 #include "Platform/UIKit/UIScrollView.hpp"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Foundation/NSRange.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Text/NSRange.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 
 namespace UIKit {
 

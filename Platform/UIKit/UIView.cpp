@@ -6,7 +6,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/SequenceChecker.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "Platform/UIKit/UIViewController.hpp"

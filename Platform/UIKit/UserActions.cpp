@@ -1,6 +1,6 @@
 #include "Platform/UIKit/UserActions.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/UICollectionView.hpp"
 #include "Platform/UIKit/UIControl.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"

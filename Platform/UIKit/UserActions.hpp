@@ -5,7 +5,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 
 namespace UIKit {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "testing/TemporaryDirectory.hpp"
 
 namespace SiltraKitTesting {

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "Core/Sources/Core/Extensions/BundleExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/BundleExtensions.hpp"
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 
 namespace Core {
 

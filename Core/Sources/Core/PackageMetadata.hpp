@@ -7,8 +7,8 @@
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 
 namespace Core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Coding/Value.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace Foundation {
 

@@ -29,6 +29,17 @@ const Value& nullValue() {
     throw DecodingError::dataCorrupted({location.keys(), std::move(text)});
 }
 
+// A container asked of a node that is none: null gets its own message, any other kind is a mismatch.
+[[noreturn]] void throwNoContainer(std::string_view type, std::string_view kind, const Value& found,
+                                   const ValueLocation& location) {
+    if (found.isNull()) {
+        throw DecodingError::valueNotFound(
+            std::string(type),
+            {location.keys(), "Cannot get " + std::string(kind) + " decoding container -- found null value instead."});
+    }
+    throwMismatch(type, found, location);
+}
+
 [[noreturn]] void throwDoesNotFit(std::string_view type, const ValueLocation& location) {
     throwCorrupted("Parsed number does not fit in " + std::string(type) + ".", location);
 }
@@ -137,27 +148,13 @@ Date Decoder::unboxDate(const Value& value, const CodingOptions& options, const 
 
 KeyedDecodingContainer Decoder::container() const {
     auto object = node_->objectValue();
-    if (!object) {
-        ValueLocation here{path_};
-        if (node_->isNull()) {
-            throw DecodingError::valueNotFound(
-                "Dictionary", {here.keys(), "Cannot get keyed decoding container -- found null value instead."});
-        }
-        throwMismatch("Dictionary", *node_, here);
-    }
+    if (!object) throwNoContainer("Dictionary", "keyed", *node_, ValueLocation{path_});
     return KeyedDecodingContainer(object, *this);
 }
 
 UnkeyedDecodingContainer Decoder::unkeyedContainer() const {
     auto array = node_->arrayValue();
-    if (!array) {
-        ValueLocation here{path_};
-        if (node_->isNull()) {
-            throw DecodingError::valueNotFound(
-                "Array", {here.keys(), "Cannot get unkeyed decoding container -- found null value instead."});
-        }
-        throwMismatch("Array", *node_, here);
-    }
+    if (!array) throwNoContainer("Array", "unkeyed", *node_, ValueLocation{path_});
     return UnkeyedDecodingContainer(array, *this);
 }
 

@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Coding/InternetDateTime.hpp"
 
-#include "Platform/Foundation/ISO8601DateFormatter.hpp"
+#include "Platform/Foundation/Formatters/ISO8601DateFormatter.hpp"
 
 namespace Foundation {
 namespace {

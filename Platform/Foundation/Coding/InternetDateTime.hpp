@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 
 namespace Foundation {
 

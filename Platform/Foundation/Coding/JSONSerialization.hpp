@@ -8,7 +8,7 @@
 #include "Platform/Base/OptionSet.hpp"
 #include "Platform/Foundation/Coding/FormatError.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace Foundation {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace Foundation {
 

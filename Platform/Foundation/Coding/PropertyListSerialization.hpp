@@ -3,7 +3,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/FormatError.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace Foundation {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace Foundation {
 

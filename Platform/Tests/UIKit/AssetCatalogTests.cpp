@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/AssetCatalog.hpp"
 #include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/UIImage.hpp"

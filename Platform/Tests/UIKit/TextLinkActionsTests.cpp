@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Platform/Foundation/NSAttributedString.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/TextLinkActions.hpp"
 #include "Platform/UIKit/UIApplication.hpp"
 #include "Platform/UIKit/UITextView.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/TextInputActions.hpp"
 #include "Platform/UIKit/UISwitch.hpp"
 #include "Platform/UIKit/UITextView.hpp"

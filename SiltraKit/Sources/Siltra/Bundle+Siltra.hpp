@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 
 namespace SiltraKit {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/UIKeyboard.hpp"
 #include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/UIWindow.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorView.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/UIWindow.hpp"
 #include "Platform/UIKit/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/Button.hpp"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/Form/ButtonFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Form/CreatePasswordFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Form/CurrencyFormField.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Tests/FixtureBundle.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 

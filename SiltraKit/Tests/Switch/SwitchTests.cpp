@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Switch/Switch.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NSCoder.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/NumberFormatter.hpp"
+#include "Platform/Foundation/Formatters/NumberFormatter.hpp"
 #include "Platform/UIKit/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/CurrencyTextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"

@@ -6,10 +6,10 @@
 #include <variant>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/InputStream.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
+#include "Platform/Foundation/Files/InputStream.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace TevoKit {
 

@@ -2,10 +2,11 @@
 
 #include <functional>
 
-#include "Core/Sources/Core/Extensions/SequenceExtensions.hpp"
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
-#include "Platform/Foundation/URLAllowedCharacters.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Standard/SequenceExtensions.hpp"
+#include "Platform/Base/Text.hpp"
+#include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
+#include "Platform/Foundation/URL/URLComponents.hpp"
 #include "TevoKit/Sources/HTTP/HTTPError.hpp"
 
 namespace TevoKit {
@@ -36,17 +37,6 @@ std::vector<Field> sortedByKey(const std::vector<Field>& fields) {
         fields, [](const Field& field) { return field.key.rawValue; }, std::less<>());
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (auto end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
     std::string text;
     for (const auto& piece : pieces) {
@@ -65,7 +55,7 @@ std::string encodeQueryPiece(const std::string& text) {
 std::optional<std::string> query(const std::optional<std::string>& existing,
                                  const std::vector<HTTPParameter>& parameters) {
     std::vector<std::string> pieces;
-    if (existing) pieces = split(*existing, '&');
+    if (existing) pieces = Base::components(*existing, '&');
     for (const auto& parameter : sortedByKey(parameters)) {
         if (!parameter.value) continue;
         pieces.push_back(encodeQueryPiece(parameter.key.rawValue) + "=" + encodeQueryPiece(*parameter.value));

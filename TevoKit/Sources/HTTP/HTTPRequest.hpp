@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLRequest.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
+#include "Platform/Foundation/URL/URLRequest.hpp"
 #include "TevoKit/Sources/HTTP/HTTPBody.hpp"
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 #include "TevoKit/Sources/HTTP/HTTPMethod.hpp"

@@ -6,10 +6,10 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Foundation/URLResponse.hpp"
+#include "Platform/Foundation/URL/HTTPURLResponse.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
+#include "Platform/Foundation/URL/URLResponse.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "TevoKit/Sources/HTTP/Cookie.hpp"
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 
-#include "Core/Sources/Core/Extensions/ResultExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Standard/ResultExtensions.hpp"
 
 namespace TevoKit {
 

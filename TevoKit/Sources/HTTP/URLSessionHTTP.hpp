@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/HTTP.hpp"
 
 namespace TevoKit {

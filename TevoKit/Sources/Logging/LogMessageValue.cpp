@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Core/Sources/Core/Extensions/SequenceExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Standard/SequenceExtensions.hpp"
 
 namespace TevoKit {
 

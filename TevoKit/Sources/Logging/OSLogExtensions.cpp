@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Core/Sources/Core/Extensions/BundleExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/BundleExtensions.hpp"
 
 namespace TevoKit {
 

@@ -1,22 +1,10 @@
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 
-#include <atomic>
-
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/DispatchTime.hpp"
 #include "TevoKit/Sources/Networking/CompositeAPIBehaviour.hpp"
 
 namespace TevoKit {
-
-namespace {
-
-template <class Coder>
-std::atomic<std::shared_ptr<const Coder>>& sharedCoder() {
-    static std::atomic<std::shared_ptr<const Coder>> coder(std::make_shared<const Coder>());
-    return coder;
-}
-
-}  // namespace
 
 // One attempt of a call: the behaviours chosen for it and the caller's handle with its update action.
 struct APIClient::Attempt {
@@ -33,21 +21,19 @@ std::shared_ptr<APIClient> APIClient::create(std::shared_ptr<HTTP> http, Behavio
 APIClient::~APIClient() = default;
 
 std::shared_ptr<const Foundation::JSONDecoder> APIClient::defaultJSONDecoder() {
-    return sharedCoder<Foundation::JSONDecoder>().load();
+    return sharedJSONDecoder();
 }
 
 void APIClient::setDefaultJSONDecoder(std::shared_ptr<const Foundation::JSONDecoder> decoder) {
-    if (!decoder) decoder = std::make_shared<const Foundation::JSONDecoder>();
-    sharedCoder<Foundation::JSONDecoder>().store(std::move(decoder));
+    setSharedJSONDecoder(std::move(decoder));
 }
 
 std::shared_ptr<const Foundation::JSONEncoder> APIClient::defaultJSONEncoder() {
-    return sharedCoder<Foundation::JSONEncoder>().load();
+    return sharedJSONEncoder();
 }
 
 void APIClient::setDefaultJSONEncoder(std::shared_ptr<const Foundation::JSONEncoder> encoder) {
-    if (!encoder) encoder = std::make_shared<const Foundation::JSONEncoder>();
-    sharedCoder<Foundation::JSONEncoder>().store(std::move(encoder));
+    setSharedJSONEncoder(std::move(encoder));
 }
 
 Core::Cancellable APIClient::performAttempt(std::shared_ptr<const Call> call, Core::Cancellable::Async handle) {

@@ -19,6 +19,7 @@
 #include "TevoKit/Sources/Networking/APIBehavioursStrategy.hpp"
 #include "TevoKit/Sources/Networking/APIOperation.hpp"
 #include "TevoKit/Sources/Networking/AnyAPIResult.hpp"
+#include "TevoKit/Sources/Networking/JSONCoders.hpp"
 
 namespace TevoKit {
 
@@ -57,8 +58,8 @@ public:
     template <APIOperation Op>
     Base::Result<typename Op::Response> performSynchronously(Op operation, APIBehavioursStrategy behaviours);
 
-    // The process-wide coders, made on first use with default settings; safe to set while calls read them.
-    // Setting null restores a coder with default settings.
+    // The process-wide coders of JSONCoders.hpp; safe to set while calls read them. Setting null restores a
+    // coder with default settings.
     // Default answer handling and the error-body behaviour read the decoder afresh at each decoding; nothing
     // in the library reads the encoder.
     static std::shared_ptr<const Foundation::JSONDecoder> defaultJSONDecoder();
@@ -95,13 +96,6 @@ private:
     const std::shared_ptr<HTTP> http_;
     const Behaviours globalBehaviours_;
 };
-
-// The default answer handling of a decodable Response: the body (empty data when there is none) decoded
-// with APIClient::defaultJSONDecoder(); decoding errors are thrown unchanged, the status is not looked at.
-template <Foundation::Decodable Response>
-Response defaultHandler(const HTTPResponse& response) {
-    return APIClient::defaultJSONDecoder()->decode<Response>(response.data.value_or(Foundation::Data()));
-}
 
 // The operation's answer for a response: its own handleResponse, else nothing for a void Response, else
 // defaultHandler.

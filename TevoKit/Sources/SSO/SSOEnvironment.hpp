@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 
 namespace TevoKit {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 
 namespace TevoKit {
 

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/TokenTransfer/TokenTransferURL.hpp"
 
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URL/URLComponents.hpp"
 
 namespace TevoKit {
 

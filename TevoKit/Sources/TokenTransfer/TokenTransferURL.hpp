@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 #include "TevoKit/Sources/TokenTransfer/ExternalWebAppRoute.hpp"
 #include "TevoKit/Sources/TokenTransfer/TransferToken.hpp"
 

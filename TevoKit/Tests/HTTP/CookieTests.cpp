@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/HTTPResponse.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "testing/HTTPTestServer.hpp"

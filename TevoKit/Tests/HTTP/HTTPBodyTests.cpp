@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
 #include "TevoKit/Sources/HTTP/HTTPBody.hpp"
 
 namespace {

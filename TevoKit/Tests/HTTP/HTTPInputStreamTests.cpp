@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 #include "testing/TemporaryDirectory.hpp"
 

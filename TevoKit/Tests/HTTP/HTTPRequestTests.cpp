@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Core/Sources/Core/Extensions/StreamError.hpp"
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamError.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
 #include "TevoKit/Sources/HTTP/HTTPError.hpp"
 #include "TevoKit/Sources/HTTP/HTTPRequest.hpp"
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/MultipartBuilder.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "testing/HTTPTestServer.hpp"

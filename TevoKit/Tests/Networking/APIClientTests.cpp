@@ -6,8 +6,8 @@
 
 #include "Platform/Dispatch/ManualClock.hpp"
 #include "Platform/Foundation/Coding/CodingError.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "testing/DeliveredResults.hpp"
 #include "testing/HTTPTestServer.hpp"

@@ -1,7 +1,7 @@
 // The second-factor and contact-verification flows and the heartbeat of the session.
 #include <gtest/gtest.h>
 
-#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
+#include "TevoKit/Sources/Networking/Errors/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "TevoKit/Sources/SSO/Operations/TokenRefreshOperation.hpp"
 #include "TevoKit/Tests/SSO/SessionTest.hpp"

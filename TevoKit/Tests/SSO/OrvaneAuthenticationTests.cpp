@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLError.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
+#include "TevoKit/Sources/Networking/Errors/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "TevoKit/Sources/SSO/SSOEnvironment.hpp"
 #include "TevoKit/Sources/Storage/DataStore/Stores/BinaryDataStore.hpp"

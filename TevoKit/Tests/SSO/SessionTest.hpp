@@ -11,10 +11,10 @@
 
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
-#include "Platform/Foundation/URLSession.hpp"
-#include "Platform/Foundation/URLSessionConfiguration.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSessionConfiguration.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingConfig.hpp"
+#include "TevoKit/Sources/Networking/Logging/HTTPLoggingConfig.hpp"
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/SSO/TokenBox.hpp"
 #include "TevoKit/Sources/Storage/DataStore/Stores/MemoryDataStore.hpp"

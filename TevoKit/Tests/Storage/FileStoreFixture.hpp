@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/Storage/StorageDirectory.hpp"
 #include "testing/LogCapture.hpp"
 #include "testing/TemporaryDirectory.hpp"

@@ -1,7 +1,7 @@
 #include "TevoKit/Sources/TokenTransfer/TokenTransferOperation.hpp"
 
 #include "Platform/Foundation/Coding/CodingError.hpp"
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URL/URLComponents.hpp"
 #include "TevoKit/Sources/TokenTransfer/TokenTransferURL.hpp"
 #include "TevoKit/Tests/SSO/IdentityOperationTest.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Sources/Core/Extensions/CharacterSetExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/CharacterSetExtensions.hpp"
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/Text.hpp"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/CharacterSet.hpp"
-#include "Platform/Foundation/NSRegularExpression.hpp"
+#include "Platform/Foundation/Text/CharacterSet.hpp"
+#include "Platform/Foundation/Text/NSRegularExpression.hpp"
 
 // What the validators of text share.
 namespace Core::TextChecks {

@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetViewController.hpp"
 
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/UIKeyboard.hpp"
 #include "Platform/UIKit/UIScreen.hpp"
 #include "Platform/UIKit/UIWindow.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Notification.hpp"
+#include "Platform/Foundation/Runtime/Notification.hpp"
 #include "Platform/UIKit/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIViewControllerTransitioningDelegate.hpp"

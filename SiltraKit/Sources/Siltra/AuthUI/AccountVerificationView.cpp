@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"

@@ -1,7 +1,7 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordViewModel.hpp"
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSRegularExpression.hpp"
+#include "Platform/Foundation/Text/NSRegularExpression.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/InputRules.hpp"
 
 namespace SiltraKit {

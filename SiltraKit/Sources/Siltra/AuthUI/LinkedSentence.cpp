@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"
 
-#include "Platform/Foundation/NSRange.hpp"
+#include "Platform/Foundation/Text/NSRange.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSAttributedString.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/UITextView.hpp"
 
 // The account screens' sentences with linked phrases.

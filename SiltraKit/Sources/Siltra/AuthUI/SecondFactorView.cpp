@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"

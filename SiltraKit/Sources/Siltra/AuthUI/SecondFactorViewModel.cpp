@@ -1,8 +1,8 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorViewModel.hpp"
 
-#include "Core/Sources/Core/Extensions/CharacterSetExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/CharacterSetExtensions.hpp"
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/CharacterSet.hpp"
+#include "Platform/Foundation/Text/CharacterSet.hpp"
 
 namespace SiltraKit {
 

@@ -5,7 +5,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"

@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Buttons/Button.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 
 namespace SiltraKit {
 

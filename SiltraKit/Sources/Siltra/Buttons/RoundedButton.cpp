@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 
 namespace SiltraKit {

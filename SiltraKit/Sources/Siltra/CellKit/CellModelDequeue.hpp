@@ -4,8 +4,8 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/IndexPath.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
+#include "Platform/Foundation/Values/IndexPath.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Configurable.hpp"
 #include "SiltraKit/Sources/Siltra/Reusable/Reusable.hpp"
 

@@ -1,7 +1,7 @@
 #include "SiltraKit/Sources/Siltra/Form/CreatePasswordFormField.hpp"
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"

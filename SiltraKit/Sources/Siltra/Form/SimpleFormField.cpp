@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Form/SimpleFormField.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Form/VisualFormats.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSAttributedString.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 
 namespace SiltraKit {

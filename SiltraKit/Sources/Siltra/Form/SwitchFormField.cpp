@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Form/SwitchFormField.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Form/RowOverLine.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraColor.hpp"
 
 namespace SiltraKit {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/UIImage.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/CoreText/CTFontManager.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 
 namespace SiltraKit {
 namespace {

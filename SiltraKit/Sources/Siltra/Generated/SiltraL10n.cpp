@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 
-#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
 
 namespace SiltraKit::SiltraL10n {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/StringFormat.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
+#include "Platform/Foundation/Text/StringFormat.hpp"
 
 namespace SiltraKit {
 namespace SiltraL10n {

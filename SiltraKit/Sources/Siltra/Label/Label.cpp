@@ -1,7 +1,7 @@
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 
 namespace SiltraKit {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <numbers>
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/QuartzCore/CAAnimation.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 

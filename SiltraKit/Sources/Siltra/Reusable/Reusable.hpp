@@ -7,7 +7,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UICollectionView.hpp"
 #include "Platform/UIKit/UINib.hpp"
 #include "Platform/UIKit/UITableView.hpp"

@@ -3,8 +3,8 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/CoreText/CTFontManager.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
-#include "Platform/Foundation/FileError.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileError.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "Platform/UIKit/UIFontMetrics.hpp"
 #include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UIFont.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/SiltraTextStyle.hpp"
 

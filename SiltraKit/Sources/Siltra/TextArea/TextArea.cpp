@@ -1,8 +1,8 @@
 #include "SiltraKit/Sources/Siltra/TextArea/TextArea.hpp"
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"

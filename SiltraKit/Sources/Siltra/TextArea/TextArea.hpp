@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Notification.hpp"
+#include "Platform/Foundation/Runtime/Notification.hpp"
 #include "Platform/UIKit/UITextView.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 

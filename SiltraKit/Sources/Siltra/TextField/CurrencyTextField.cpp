@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 
 namespace SiltraKit {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Decimal.hpp"
-#include "Platform/Foundation/Locale.hpp"
-#include "Platform/Foundation/NumberFormatter.hpp"
+#include "Platform/Foundation/Formatters/NumberFormatter.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
+#include "Platform/Foundation/Values/Decimal.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextField.hpp"
 
 namespace SiltraKit {

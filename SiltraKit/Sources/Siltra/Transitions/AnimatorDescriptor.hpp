@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/UIKit/UIView.hpp"
 #include "Platform/UIKit/UIViewController.hpp"
 #include "Platform/UIKit/UIViewControllerTransitioning.hpp"

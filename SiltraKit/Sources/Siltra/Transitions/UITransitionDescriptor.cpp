@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Transitions/UITransitionDescriptor.hpp"
 
-#include "Core/Sources/Core/Extensions/DynamicProperties.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/DynamicProperties.hpp"
 
 namespace SiltraKit {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/UIKit/UINavigationController.hpp"
 #include "Platform/UIKit/UITabBarController.hpp"
 #include "Platform/UIKit/UIViewControllerTransitioningDelegate.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Base/Text.hpp"
-#include "Platform/Foundation/NSRange.hpp"
+#include "Platform/Foundation/Text/NSRange.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/TextLinkActions.hpp"
 #include "Platform/UIKit/UIApplication.hpp"

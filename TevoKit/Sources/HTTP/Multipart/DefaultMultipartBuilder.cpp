@@ -1,8 +1,8 @@
 #include "TevoKit/Sources/HTTP/Multipart/DefaultMultipartBuilder.hpp"
 
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
-#include "Platform/Foundation/OutputStream.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Platform/Foundation/Files/OutputStream.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 #include "TevoKit/Sources/HTTP/HTTPBody.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/MultipartError.hpp"
 

@@ -7,8 +7,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 #include "TevoKit/Sources/HTTP/HTTPMimeType.hpp"

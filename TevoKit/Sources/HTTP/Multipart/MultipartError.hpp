@@ -5,7 +5,7 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 
 namespace TevoKit {
 

@@ -9,7 +9,7 @@
 #include "Platform/Foundation/Coding/Codable.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
-#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/JSONCoders.hpp"
 
 namespace TevoKit {
 
@@ -55,7 +55,7 @@ private:
             *response.data, Foundation::JSONSerialization::ReadingOptions::fragmentsAllowed);
         if (!tree || !holdsRequiredKeys(*tree)) return std::nullopt;
         try {
-            return APIClient::defaultJSONDecoder()->decodeTree<E>(*tree);
+            return sharedJSONDecoder()->decodeTree<E>(*tree);
         } catch (...) {
             // Not the service's error body: the answer is left to the later behaviours and the operation.
             return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/BackgroundTaskManager.hpp"
+#include "TevoKit/Sources/Networking/Managers/BackgroundTaskManager.hpp"
 
 namespace TevoKit {
 

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/Networking/Behaviours/BaseURLBehaviour.hpp"
 
-#include "Platform/Foundation/URLComponents.hpp"
+#include "Platform/Foundation/URL/URLComponents.hpp"
 
 namespace TevoKit {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 
 namespace TevoKit {

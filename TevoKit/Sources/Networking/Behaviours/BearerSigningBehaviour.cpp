@@ -1,9 +1,9 @@
 #include "TevoKit/Sources/Networking/Behaviours/BearerSigningBehaviour.hpp"
 
-#include "Core/Sources/Core/Extensions/ResultExtensions.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/APIAuthenticationError.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/SignedOperation.hpp"
+#include "Core/Sources/Core/Extensions/Standard/ResultExtensions.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/SigningHeader.hpp"
+#include "TevoKit/Sources/Networking/Errors/APIAuthenticationError.hpp"
+#include "TevoKit/Sources/Networking/Operations/SignedOperation.hpp"
 
 namespace TevoKit {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/HTTPCookie.hpp"
-#include "Platform/Foundation/HTTPCookieStorage.hpp"
+#include "Platform/Foundation/URL/HTTPCookie.hpp"
+#include "Platform/Foundation/URL/HTTPCookieStorage.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 
 namespace TevoKit {

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
 
-#include "TevoKit/Sources/Networking/Behaviours/HTTPLogValue.hpp"
+#include "TevoKit/Sources/Networking/Logging/HTTPLogValue.hpp"
 
 namespace TevoKit {
 

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
 
-#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
+#include "TevoKit/Sources/Networking/Errors/HTTPStatusError.hpp"
 
 namespace TevoKit {
 

@@ -4,7 +4,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingConfig.hpp"
+#include "TevoKit/Sources/Networking/Logging/HTTPLoggingConfig.hpp"
 
 namespace TevoKit {
 

@@ -5,7 +5,7 @@
 #include "Core/Sources/Core/Containers/Atomic.hpp"
 #include "Platform/Base/Export.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/NetworkActivityManager.hpp"
+#include "TevoKit/Sources/Networking/Managers/NetworkActivityManager.hpp"
 
 namespace TevoKit {
 

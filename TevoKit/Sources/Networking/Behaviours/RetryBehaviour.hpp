@@ -8,7 +8,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/RetryableOperation.hpp"
+#include "TevoKit/Sources/Networking/Operations/RetryableOperation.hpp"
 
 namespace TevoKit {
 

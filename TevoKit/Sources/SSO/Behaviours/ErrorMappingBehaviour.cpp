@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Foundation/Coding/Codable.hpp"
-#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/JSONCoders.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 
 namespace TevoKit {
@@ -34,7 +34,7 @@ bool mayBeServiceError(const Foundation::Data& body) {
 std::optional<SSOOrvaneAPIError> serviceError(const HTTPResponse& response) {
     if (!response.data || !mayBeServiceError(*response.data)) return std::nullopt;
     try {
-        return APIClient::defaultJSONDecoder()->decode<SSOOrvaneAPIError>(*response.data);
+        return sharedJSONDecoder()->decode<SSOOrvaneAPIError>(*response.data);
     } catch (...) {
         // Any other body is left to the later behaviours and the operation.
         return std::nullopt;

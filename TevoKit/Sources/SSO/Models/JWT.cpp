@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/SSO/Models/JWT.hpp"
 
-#include "Core/Sources/Core/Extensions/DataExtensions.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/DataExtensions.hpp"
 #include "Platform/Base/Text.hpp"
 #include "Platform/Foundation/Coding/CodingError.hpp"
 

@@ -6,7 +6,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace TevoKit {
 

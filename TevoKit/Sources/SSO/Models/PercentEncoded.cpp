@@ -1,7 +1,7 @@
 #include "TevoKit/Sources/SSO/Models/PercentEncoded.hpp"
 
 #include "Platform/Foundation/Coding/CodingError.hpp"
-#include "Platform/Foundation/URLAllowedCharacters.hpp"
+#include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
 
 namespace TevoKit {
 

@@ -8,7 +8,7 @@
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
-#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Values/Data.hpp"
 
 namespace TevoKit {
 

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/SSO/Operations/FactorsOperation.hpp"
 
-#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/JSONCoders.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 
 namespace TevoKit {

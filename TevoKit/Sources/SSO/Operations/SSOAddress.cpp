@@ -1,7 +1,7 @@
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/Foundation/URLAllowedCharacters.hpp"
+#include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
 
 namespace TevoKit {
 

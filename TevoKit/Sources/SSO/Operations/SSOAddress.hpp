@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URL/URL.hpp"
 
 namespace TevoKit {
 

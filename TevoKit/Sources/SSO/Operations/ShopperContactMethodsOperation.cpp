@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/JSONCoders.hpp"
 #include "TevoKit/Sources/SSO/Operations/SSOAddress.hpp"
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 

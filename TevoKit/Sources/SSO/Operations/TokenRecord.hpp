@@ -5,7 +5,7 @@
 
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "Platform/Foundation/Coding/Value.hpp"
-#include "TevoKit/Sources/Networking/APIClient.hpp"
+#include "TevoKit/Sources/Networking/JSONCoders.hpp"
 
 namespace TevoKit {
 
@@ -15,11 +15,11 @@ Foundation::Value::Object newAccountRecord(std::int64_t code, std::string messag
                                            std::string infotoken);
 
 // A token record put together from an answer's parts, written as JSON and read back with
-// APIClient::defaultJSONDecoder(), so it decodes exactly as a record the service sent.
+// sharedJSONDecoder(), so it decodes exactly as a record the service sent.
 template <Foundation::Decodable T>
 T decodeTokenRecord(Foundation::Value::Object record) {
     auto json = Foundation::JSONSerialization::data(Foundation::Value(std::move(record)));
-    return APIClient::defaultJSONDecoder()->decode<T>(json);
+    return sharedJSONDecoder()->decode<T>(json);
 }
 
 }  // namespace TevoKit

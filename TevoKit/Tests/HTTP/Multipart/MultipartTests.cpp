@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "Core/Sources/Core/Extensions/StreamExtensions.hpp"
-#include "Platform/Foundation/UUID.hpp"
+#include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Platform/Foundation/Values/UUID.hpp"
 #include "TevoKit/Sources/HTTP/HTTPBody.hpp"
 #include "TevoKit/Sources/HTTP/HTTPRequest.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/MultipartBuilder.hpp"

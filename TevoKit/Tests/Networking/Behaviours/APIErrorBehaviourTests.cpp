@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/APIErrorBehaviour.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "testing/HTTPTestServer.hpp"

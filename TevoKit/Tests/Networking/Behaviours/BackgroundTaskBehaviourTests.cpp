@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/BackgroundTaskBehaviour.hpp"
 #include "testing/HTTPTestServer.hpp"
 #include "testing/LoopbackAPIClient.hpp"

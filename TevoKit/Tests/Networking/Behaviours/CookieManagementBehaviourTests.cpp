@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/CookieManagementBehaviour.hpp"
 #include "testing/Greeting.hpp"
 #include "testing/HTTPTestServer.hpp"

@@ -4,10 +4,10 @@
 
 #include "Platform/Dispatch/ManualClock.hpp"
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPLoggingBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/LoggableOperation.hpp"
+#include "TevoKit/Sources/Networking/Operations/LoggableOperation.hpp"
 #include "testing/DeliveredResults.hpp"
 #include "testing/Greeting.hpp"
 #include "testing/HTTPTestServer.hpp"

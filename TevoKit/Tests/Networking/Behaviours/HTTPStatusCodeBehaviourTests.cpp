@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/APIErrorBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
+#include "TevoKit/Sources/Networking/Errors/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "testing/HTTPTestServer.hpp"
 #include "testing/LoopbackAPIClient.hpp"

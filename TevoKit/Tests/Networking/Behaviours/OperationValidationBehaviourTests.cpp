@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/OperationValidationBehaviour.hpp"
 #include "testing/HTTPTestServer.hpp"
 #include "testing/LoopbackAPIClient.hpp"

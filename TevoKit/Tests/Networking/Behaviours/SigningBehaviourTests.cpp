@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "TevoKit/Sources/Networking/Behaviours/APIAuthenticationError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/BearerSigningBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/JWTSigningBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/SignedOperation.hpp"
+#include "TevoKit/Sources/Networking/Errors/APIAuthenticationError.hpp"
+#include "TevoKit/Sources/Networking/Operations/SignedOperation.hpp"
 #include "testing/HTTPTestServer.hpp"
 #include "testing/LoopbackAPIClient.hpp"
 #include "testing/RequestOperation.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/URLError.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignInStrategy.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignUpStrategy.hpp"
 #include "TevoKit/Tests/SSO/IdentityOperationTest.hpp"

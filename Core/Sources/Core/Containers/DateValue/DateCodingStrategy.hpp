@@ -3,7 +3,7 @@
 #include <concepts>
 
 #include "Platform/Foundation/Coding/Codable.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 
 namespace Core {
 

@@ -6,7 +6,7 @@
 #include "Core/Sources/Core/Containers/DateValue/DateCodingStrategy.hpp"
 #include "Platform/Base/Hashing.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 
 namespace Core {
 

@@ -7,8 +7,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Coding/CodingError.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/Foundation/Formatters/DateFormatter.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 
 namespace Core {
 

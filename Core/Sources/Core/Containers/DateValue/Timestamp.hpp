@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 
 namespace Core {
 

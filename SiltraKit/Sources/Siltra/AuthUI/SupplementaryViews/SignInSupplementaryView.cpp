@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/SupplementaryViews/SignInSupplementaryView.hpp"
 
-#include "Platform/Foundation/NSCoder.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"

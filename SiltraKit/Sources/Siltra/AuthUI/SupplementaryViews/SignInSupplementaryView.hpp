@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSAttributedString.hpp"
+#include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/UITextView.hpp"
 #include "Platform/UIKit/UIView.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/DiffableDataIdentifier.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableCellViewModel.hpp"
 

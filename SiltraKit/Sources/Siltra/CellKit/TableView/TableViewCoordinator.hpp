@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/UIKit/UITableView.hpp"
 #include "Platform/UIKit/UITableViewDiffableDataSource.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableSectionViewModel.hpp"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Core/Sources/Core/ExecutionContext.hpp"
-#include "Platform/Foundation/DateFormatter.hpp"
-#include "Platform/Foundation/ISO8601DateFormatter.hpp"
-#include "Platform/Foundation/Locale.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/Foundation/SystemClockWatcher.hpp"
+#include "Platform/Foundation/Formatters/DateFormatter.hpp"
+#include "Platform/Foundation/Formatters/ISO8601DateFormatter.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
+#include "Platform/Foundation/Text/Locale.hpp"
+#include "Platform/Foundation/Time/SystemClockWatcher.hpp"
 #include "TevoKit/Sources/Logging/TextDescription.hpp"
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 

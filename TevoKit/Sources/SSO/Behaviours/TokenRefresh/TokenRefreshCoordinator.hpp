@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Date.hpp"
-#include "Platform/Foundation/NSObject.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshStrategy.hpp"

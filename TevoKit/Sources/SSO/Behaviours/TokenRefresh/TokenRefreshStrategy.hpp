@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Time/Date.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/SSO/Models/SSOToken.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/HTTPURLResponse.hpp"
-#include "Platform/Foundation/URLRequest.hpp"
+#include "Platform/Foundation/URL/HTTPURLResponse.hpp"
+#include "Platform/Foundation/URL/URLRequest.hpp"
 
 namespace TevoKit {
 

@@ -5,7 +5,7 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
-#include "Platform/Foundation/FileError.hpp"
+#include "Platform/Foundation/Files/FileError.hpp"
 #include "TevoKit/Sources/Storage/DataStore/RecordingTransaction.hpp"
 
 namespace TevoKit {

@@ -7,7 +7,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/Storage/DataStore/DataStore.hpp"
 #include "TevoKit/Sources/Storage/StorageDirectory.hpp"

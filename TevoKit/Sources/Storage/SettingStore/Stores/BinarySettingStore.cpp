@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
-#include "Platform/Foundation/FileError.hpp"
+#include "Platform/Foundation/Files/FileError.hpp"
 
 namespace TevoKit {
 namespace {

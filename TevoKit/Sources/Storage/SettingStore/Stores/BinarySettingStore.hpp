@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/Storage/SettingStore/SettingStore.hpp"
 #include "TevoKit/Sources/Storage/StorageDirectory.hpp"

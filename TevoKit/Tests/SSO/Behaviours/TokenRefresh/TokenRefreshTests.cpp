@@ -2,14 +2,14 @@
 
 #include <atomic>
 
-#include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/Foundation/SystemClockWatcher.hpp"
-#include "Platform/Foundation/URLError.hpp"
-#include "Platform/Foundation/URLSessionConfiguration.hpp"
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
+#include "Platform/Foundation/Time/SystemClockWatcher.hpp"
+#include "Platform/Foundation/URL/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSessionConfiguration.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/HTTPStatusCodeBehaviour.hpp"
-#include "TevoKit/Sources/Networking/Behaviours/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/JWTSigningBehaviour.hpp"
+#include "TevoKit/Sources/Networking/Errors/HTTPStatusError.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshBehaviour.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshCoordinator.hpp"
 #include "TevoKit/Tests/SSO/SessionTest.hpp"

@@ -1,0 +1,226 @@
+#include "Platform/Foundation/Files/Bundle.hpp"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
+#include "Platform/Foundation/Files/FileError.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
+
+namespace Foundation {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* infoFileName = "Info.plist";
+
+bool isDirectory(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+// "libCore.so.1" gives "Core".
+std::string libraryName(const fs::path& libraryFile) {
+    std::string name = libraryFile.filename().string();
+    if (name.starts_with("lib")) name.erase(0, 3);
+    if (auto so = name.find(".so"); so != std::string::npos) name.erase(so);
+    return name;
+}
+
+// <prefix>/lib, <prefix>/lib64 or <prefix>/lib/<multiarch> gives <prefix>.
+std::optional<fs::path> installPrefix(const fs::path& libraryFolder) {
+    auto isLibraryFolder = [](const fs::path& folder) {
+        return folder.filename() == "lib" || folder.filename() == "lib64";
+    };
+    if (isLibraryFolder(libraryFolder)) return libraryFolder.parent_path();
+    if (isLibraryFolder(libraryFolder.parent_path())) return libraryFolder.parent_path().parent_path();
+    return std::nullopt;
+}
+
+// Where the build puts them, unless only the installed folder exists.
+fs::path resourceFolder(const fs::path& libraryFile) {
+    auto name = libraryName(libraryFile);
+    auto beside = libraryFile.parent_path() / (name + ".resources");
+    if (isDirectory(beside)) return beside;
+    if (auto prefix = installPrefix(libraryFile.parent_path())) {
+        auto installed = *prefix / "share" / name;
+        if (isDirectory(installed)) return installed;
+    }
+    return beside;
+}
+
+std::map<std::string, std::string> readInfo(const fs::path& file) {
+    std::map<std::string, std::string> info;
+    Data data;
+    try {
+        data = FileManager::default_()->contents(file);
+    } catch (const FileError&) {
+        return info;
+    }
+    plist_t root = nullptr;
+    plist_from_memory(reinterpret_cast<const char*>(data.bytes()), static_cast<std::uint32_t>(data.count()), &root);
+    if (!root) return info;
+    if (plist_get_node_type(root) == PLIST_DICT) {
+        plist_dict_iter iterator = nullptr;
+        plist_dict_new_iter(root, &iterator);
+        for (;;) {
+            char* key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(root, iterator, &key, &value);
+            if (!key) break;
+            if (plist_get_node_type(value) == PLIST_STRING) {
+                std::uint64_t length = 0;
+                const char* text = plist_get_string_ptr(value, &length);
+                info.emplace(key, std::string(text, length));
+            }
+            std::free(key);
+        }
+        std::free(iterator);
+    }
+    plist_free(root);
+    return info;
+}
+
+bool isPlainName(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+Bundle::Bundle(fs::path bundlePath, std::optional<fs::path> executablePath)
+    : bundlePath_(std::move(bundlePath)),
+      executablePath_(std::move(executablePath)),
+      info_(readInfo(bundlePath_ / infoFileName)) {}
+
+Bundle::~Bundle() = default;
+
+std::shared_ptr<Bundle> Bundle::main() {
+    static const std::shared_ptr<Bundle> bundle = [] {
+        std::error_code error;
+        auto executable = fs::read_symlink("/proc/self/exe", error);
+        if (error) return std::shared_ptr<Bundle>(new Bundle(fs::current_path(), std::nullopt));
+        return std::shared_ptr<Bundle>(new Bundle(executable.parent_path(), executable));
+    }();
+    return bundle;
+}
+
+std::shared_ptr<Bundle> Bundle::forAddress(const void* address) {
+    Dl_info info;
+    link_map* object = nullptr;
+    if (dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 || !object) return nullptr;
+    // The executable's own entry has no name; dladdr would report it as the program was started.
+    if (!object->l_name || !*object->l_name) return main();
+    return forLibrary(object->l_name);
+}
+
+std::shared_ptr<Bundle> Bundle::forLibrary(const fs::path& libraryFile) {
+    // One object per library, as every lookup from its code asks for the same bundle.
+    static std::mutex mutex;
+    static std::map<fs::path, std::shared_ptr<Bundle>> bundles;  // guarded by mutex
+    auto file = fs::absolute(libraryFile).lexically_normal();
+    std::lock_guard lock(mutex);
+    auto& bundle = bundles[file];
+    if (!bundle) bundle = std::shared_ptr<Bundle>(new Bundle(resourceFolder(file), file));
+    return bundle;
+}
+
+std::shared_ptr<Bundle> Bundle::atPath(const fs::path& folder) {
+    if (!isDirectory(folder)) return nullptr;
+    return std::shared_ptr<Bundle>(new Bundle(fs::absolute(folder).lexically_normal(), std::nullopt));
+}
+
+std::optional<fs::path> Bundle::path(const std::string& forResource, const std::string& ofType) const {
+    if (forResource.empty() || forResource == "." || forResource == ".." || !isPlainName(forResource) ||
+        !isPlainName(ofType))
+        return std::nullopt;
+    auto file = bundlePath_ / (ofType.empty() ? forResource : forResource + "." + ofType);
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) return std::nullopt;
+    return file;
+}
+
+std::optional<std::string> Bundle::infoString(const std::string& key) const {
+    auto found = info_.find(key);
+    if (found == info_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string Bundle::developmentLocalization() const {
+    return infoString("CFBundleDevelopmentRegion").value_or("en");
+}
+
+std::vector<std::string> Bundle::localizations() const {
+    std::vector<std::string> languages;
+    std::error_code error;
+    for (fs::directory_iterator entry(bundlePath_, error), end; !error && entry != end; entry.increment(error)) {
+        auto name = entry->path().filename().string();
+        if (name.ends_with(".lproj") && name.size() > 6 && isDirectory(entry->path()))
+            languages.push_back(name.substr(0, name.size() - 6));
+    }
+    std::ranges::sort(languages);
+    return languages;
+}
+
+std::vector<std::string> Bundle::preferredLanguages() {
+    auto set = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value || !*value) return std::nullopt;
+        return std::string(value);
+    };
+    auto bare = [](const std::string& entry) { return entry.substr(0, entry.find_first_of(".@")); };
+    std::vector<std::string> languages;
+    if (auto list = set("LANGUAGE")) {
+        std::size_t start = 0;
+        while (start <= list->size()) {
+            auto end = std::min(list->find(':', start), list->size());
+            if (auto entry = bare(list->substr(start, end - start)); !entry.empty()) languages.push_back(entry);
+            start = end + 1;
+        }
+        if (!languages.empty()) return languages;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        auto value = set(name);
+        if (!value) continue;
+        auto entry = bare(*value);
+        if (entry.empty() || entry == "C" || entry == "POSIX") continue;
+        return {entry};
+    }
+    return languages;
+}
+
+std::vector<std::string> Bundle::preferredLocalizations() const {
+    auto available = localizations();
+    auto has = [&](const std::string& language) { return std::ranges::count(available, language) > 0; };
+    for (const auto& entry : preferredLanguages()) {
+        if (has(entry)) return {entry};
+        auto language = entry.substr(0, entry.find('_'));
+        if (has(language)) return {language};
+    }
+    return {developmentLocalization()};
+}
+
+std::string Bundle::localizedString(const std::string& forKey, const std::optional<std::string>& value,
+                                    const std::string& table) const {
+    auto fallback = value && !value->empty() ? *value : forKey;
+    auto name = table.empty() ? std::string("Localizable") : table;
+    auto language = preferredLocalizations().front();
+    if (!isPlainName(name) || !isPlainName(language) || language == "." || language == "..") return fallback;
+    try {
+        auto strings = PropertyListSerialization::propertyList(
+            FileManager::default_()->contents(bundlePath_ / (language + ".lproj") / (name + ".strings")));
+        auto entries = strings.objectValue();
+        if (!entries) return fallback;
+        auto text = entries->find(forKey);
+        if (!text || !text->stringValue()) return fallback;
+        return *text->stringValue();
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+}  // namespace Foundation

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/Foundation/Runtime/NSObject.hpp"
+
+namespace Foundation {
+
+// A folder of resources with an information dictionary (its Info.plist, XML or binary).
+//
+// A library's resources sit in <Name>.resources beside its .so in the build tree, and in
+// <prefix>/share/<Name>/ after install, where the .so is in <prefix>/lib or <prefix>/lib/<multiarch>;
+// Name is the file name without "lib" and ".so...". The executable's resources sit beside it.
+class PLATFORM_API Bundle : public NSObject {
+public:
+    ~Bundle() override;
+
+    // The executable's bundle.
+    static std::shared_ptr<Bundle> main();
+    // The bundle of the loaded library (or executable) whose code or data holds the address; none when
+    // no loaded object holds it.
+    static std::shared_ptr<Bundle> forAddress(const void* address);
+    // The bundle of the library that defines Token. Call it from that library's own code, on a class
+    // of its own, so that the type's information is the library's.
+    template <class Token>
+    static std::shared_ptr<Bundle> forClass() {
+        return forAddress(&typeid(Token));
+    }
+    // The bundle of the library file at that path (which need not be loaded); one object per path.
+    static std::shared_ptr<Bundle> forLibrary(const std::filesystem::path& libraryFile);
+    // The bundle whose resources are in that folder; none when there is no such folder.
+    static std::shared_ptr<Bundle> atPath(const std::filesystem::path& folder);
+
+    // The folder of the resources and the Info.plist; it may be missing for a library that has none.
+    const std::filesystem::path& bundlePath() const { return bundlePath_; }
+    // The library or executable file; none for a bundle made from a folder.
+    const std::optional<std::filesystem::path>& executablePath() const { return executablePath_; }
+
+    // The path of the resource name.ofType (name alone when ofType is empty) when the file is there.
+    // A name or type holding "/" and a name that is empty, "." or ".." find nothing, so a lookup never
+    // leaves the bundle's folder.
+    std::optional<std::filesystem::path> path(const std::string& forResource, const std::string& ofType = "") const;
+
+    // CFBundleIdentifier.
+    std::optional<std::string> bundleIdentifier() const { return infoString("CFBundleIdentifier"); }
+    // The text stored under a key of the Info.plist; none when the key is missing or holds no text.
+    std::optional<std::string> infoString(const std::string& key) const;
+    // The Info.plist's top-level entries that hold text.
+    const std::map<std::string, std::string>& infoDictionary() const { return info_; }
+
+    // CFBundleDevelopmentRegion, else "en".
+    std::string developmentLocalization() const;
+    // The languages of the bundle's <language>.lproj folders, sorted.
+    std::vector<std::string> localizations() const;
+    // The localisations to use, best first: the first of the user's languages (below) that the bundle
+    // has, as ll_CC, then ll; else the development localisation.
+    std::vector<std::string> preferredLocalizations() const;
+    // The user's languages: LANGUAGE (colon-separated), else the first of LC_ALL, LC_MESSAGES and LANG
+    // that is set and is not "C" or "POSIX", with encoding and modifier dropped.
+    static std::vector<std::string> preferredLanguages();
+    // The text of the key in <table>.strings (a property-list dictionary, "Localizable" when the table
+    // is empty) of the preferred localisation; else `value` when it is given and not empty; else the key.
+    std::string localizedString(const std::string& forKey, const std::optional<std::string>& value,
+                                const std::string& table) const;
+
+protected:
+    Bundle(std::filesystem::path bundlePath, std::optional<std::filesystem::path> executablePath);
+
+private:
+    std::filesystem::path bundlePath_;
+    std::optional<std::filesystem::path> executablePath_;
+    std::map<std::string, std::string> info_;
+};
+
+}  // namespace Foundation

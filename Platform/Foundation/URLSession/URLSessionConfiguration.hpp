@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Foundation/Time/Date.hpp"
+
+namespace Foundation {
+
+// Settings shared by every task of a session.
+struct URLSessionConfiguration {
+    // The longest a whole transfer may take, however busy it stays; a request's own timeoutInterval bounds
+    // how long it may stay idle.
+    TimeInterval timeoutIntervalForResource = 7 * 24 * 60 * 60;
+
+    static URLSessionConfiguration default_() { return {}; }
+};
+
+}  // namespace Foundation

@@ -1,7 +1,0 @@
-#include "TevoKit/Sources/Networking/Behaviours/LoggableOperation.hpp"
-
-namespace TevoKit {
-
-LoggableOperation::~LoggableOperation() = default;
-
-}  // namespace TevoKit
