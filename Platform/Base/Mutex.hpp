@@ -31,6 +31,8 @@ private:
 class ORVANE_SCOPED_CAPABILITY MutexLock {
 public:
     explicit MutexLock(Mutex& mutex) ORVANE_ACQUIRE(mutex) : lock_(mutex.mutex_) {}
+    // Takes over a mutex the caller has just locked itself (after a try that failed, say).
+    MutexLock(Mutex& mutex, std::adopt_lock_t) ORVANE_REQUIRES(mutex) : lock_(mutex.mutex_, std::adopt_lock) {}
     ~MutexLock() ORVANE_RELEASE() {}
     MutexLock(const MutexLock&) = delete;
     MutexLock& operator=(const MutexLock&) = delete;

@@ -6,7 +6,6 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
-#include <mutex>
 
 namespace CoreText {
 namespace {
@@ -14,10 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Registry {
-    std::mutex mutex;
-    std::vector<CTFontRegistry::Face> faces;        // guarded by mutex
-    std::vector<CTFontRegistry::Attempt> attempts;  // guarded by mutex
-    std::vector<fs::path> files;                    // guarded by mutex
+    Base::Mutex mutex;
+    std::vector<CTFontRegistry::Face> faces ORVANE_GUARDED_BY(mutex);
+    std::vector<CTFontRegistry::Attempt> attempts ORVANE_GUARDED_BY(mutex);
+    std::vector<fs::path> files ORVANE_GUARDED_BY(mutex);
 };
 
 Registry& registry() {
@@ -48,8 +47,8 @@ std::optional<std::vector<CTFontRegistry::Face>> readFaces(const fs::path& file)
 
 }  // namespace
 
-std::mutex& fontconfigMutex() {
-    static std::mutex mutex;
+Base::Mutex& fontconfigMutex() {
+    static Base::Mutex mutex;
     return mutex;
 }
 
@@ -58,8 +57,8 @@ bool CTFontManagerRegisterFontsForURL(const fs::path& url, CTFontManagerScope sc
     auto file = fs::canonical(url, error);
     if (error) file = fs::absolute(url).lexically_normal();
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
-    auto refuse = [&] {
+    Base::MutexLock lock(shared.mutex);
+    auto refuse = [&]() ORVANE_REQUIRES(shared.mutex) {
         shared.attempts.push_back({file, false});
         return false;
     };
@@ -68,7 +67,7 @@ bool CTFontManagerRegisterFontsForURL(const fs::path& url, CTFontManagerScope sc
     auto faces = readFaces(file);
     if (!faces) return refuse();
     {
-        std::lock_guard fontconfig(fontconfigMutex());
+        Base::MutexLock fontconfig(fontconfigMutex());
         FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str()));
     }
     shared.files.push_back(file);
@@ -79,13 +78,13 @@ bool CTFontManagerRegisterFontsForURL(const fs::path& url, CTFontManagerScope sc
 
 std::vector<CTFontRegistry::Face> CTFontRegistry::faces() {
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
+    Base::MutexLock lock(shared.mutex);
     return shared.faces;
 }
 
 std::optional<CTFontRegistry::Face> CTFontRegistry::face(const std::string& postScriptName) {
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
+    Base::MutexLock lock(shared.mutex);
     for (const auto& face : shared.faces)
         if (face.postScriptName == postScriptName) return face;
     return std::nullopt;
@@ -93,17 +92,17 @@ std::optional<CTFontRegistry::Face> CTFontRegistry::face(const std::string& post
 
 std::vector<CTFontRegistry::Attempt> CTFontRegistry::attempts() {
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
+    Base::MutexLock lock(shared.mutex);
     return shared.attempts;
 }
 
 void CTFontRegistry::resetForTesting() {
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
+    Base::MutexLock lock(shared.mutex);
     shared.faces.clear();
     shared.attempts.clear();
     shared.files.clear();
-    std::lock_guard fontconfig(fontconfigMutex());
+    Base::MutexLock fontconfig(fontconfigMutex());
     FcConfigAppFontClear(nullptr);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 
 namespace CoreText {
 
@@ -18,7 +18,7 @@ enum class CTFontManagerScope { none, process, persistent, session };
 PLATFORM_API bool CTFontManagerRegisterFontsForURL(const std::filesystem::path& url, CTFontManagerScope scope);
 
 // Held around every use of fontconfig's shared configuration, which is not safe across threads.
-PLATFORM_API std::mutex& fontconfigMutex();
+PLATFORM_API Base::Mutex& fontconfigMutex();
 
 // The process's registered faces, in registration order.
 class PLATFORM_API CTFontRegistry {

@@ -14,14 +14,14 @@ std::shared_ptr<DispatchGroup> DispatchGroup::create() {
 }
 
 void DispatchGroup::enter() {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     ++count_;
 }
 
 void DispatchGroup::leave() {
     decltype(notifications_) due;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (count_ == 0) Base::fatalError("DispatchGroup.leave() called more often than enter()");
         if (--count_ > 0) return;
         ++emptied_;
@@ -33,7 +33,7 @@ void DispatchGroup::leave() {
 
 void DispatchGroup::notify(std::shared_ptr<DispatchQueue> queue, std::function<void()> work) {
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (count_ > 0) {
             notifications_.emplace_back(std::move(queue), std::move(work));
             return;
@@ -51,7 +51,7 @@ DispatchTimeoutResult DispatchGroup::wait(DispatchTime timeout) {
     auto expired = std::make_shared<std::atomic<bool>>(false);
     // The timeout is timed work on the time source, so a manual clock's advance ends the wait.
     TimeSource::current()->schedule({timeout.uptimeNanoseconds(), nullptr, [self = shared_from_this(), expired] {
-                                         std::lock_guard lock(self->mutex_);
+                                         Base::MutexLock lock(self->mutex_);
                                          expired->store(true);
                                          self->changed_.notify_all();
                                      }});
@@ -59,12 +59,12 @@ DispatchTimeoutResult DispatchGroup::wait(DispatchTime timeout) {
 }
 
 DispatchTimeoutResult DispatchGroup::waitUnless(const std::function<bool()>& expired) {
-    std::unique_lock lock(mutex_);
+    Base::MutexLock lock(mutex_);
     auto seen = emptied_;
-    auto done = [&] { return count_ == 0 || emptied_ != seen; };
+    auto done = [&]() ORVANE_REQUIRES(mutex_) { return count_ == 0 || emptied_ != seen; };
     if (!done()) {
         ThreadPool::BlockingScope blocking;
-        changed_.wait(lock, [&] { return done() || expired(); });
+        while (!done() && !expired()) lock.wait(changed_);
     }
     return done() ? DispatchTimeoutResult::success : DispatchTimeoutResult::timedOut;
 }

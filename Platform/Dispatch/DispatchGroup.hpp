@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchTime.hpp"
 
 namespace Dispatch {
@@ -37,11 +37,13 @@ private:
     DispatchGroup() = default;
     DispatchTimeoutResult waitUnless(const std::function<bool()>& expired);
 
-    std::mutex mutex_;
+    Base::Mutex mutex_;
     std::condition_variable changed_;
-    std::size_t count_ = 0;
-    std::uint64_t emptied_ = 0;  // how often the count has fallen to zero, so a waiter sees a brief empty
-    std::vector<std::pair<std::shared_ptr<DispatchQueue>, std::function<void()>>> notifications_;
+    std::size_t count_ ORVANE_GUARDED_BY(mutex_) = 0;
+    // How often the count has fallen to zero, so a waiter sees a brief empty.
+    std::uint64_t emptied_ ORVANE_GUARDED_BY(mutex_) = 0;
+    std::vector<std::pair<std::shared_ptr<DispatchQueue>, std::function<void()>>> notifications_
+        ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace Dispatch

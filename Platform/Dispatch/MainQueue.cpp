@@ -8,10 +8,10 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <thread>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/QueueFrame.hpp"
 #include "Platform/Dispatch/ThreadPool.hpp"
@@ -47,7 +47,7 @@ public:
     bool runNext() {
         std::function<void()> work;
         {
-            std::lock_guard lock(mutex_);
+            Base::MutexLock lock(mutex_);
             if (items_.empty()) return false;
             work = std::move(items_.front());
             items_.pop_front();
@@ -58,44 +58,45 @@ public:
     }
 
     std::size_t pending() {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         return items_.size();
     }
 
     // Waits until work is queued, stop is asked for (with stopping) or the deadline passes.
     void awaitWork(std::optional<Clock::time_point> until, bool stopping) {
-        std::unique_lock lock(mutex_);
-        auto ready = [&] { return !items_.empty() || (stopping && stopRequested_); };
+        Base::MutexLock lock(mutex_);
+        auto ready = [&]() ORVANE_REQUIRES(mutex_) { return !items_.empty() || (stopping && stopRequested_); };
         if (until) {
-            wake_.wait_until(lock, *until, ready);
+            while (!ready() && lock.waitUntil(wake_, *until)) {
+            }
         } else {
-            wake_.wait(lock, ready);
+            while (!ready()) lock.wait(wake_);
         }
     }
 
     bool takeStopRequest() {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         return std::exchange(stopRequested_, false);
     }
 
     void requestStop() {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         stopRequested_ = true;
         wake_.notify_all();
     }
 
 protected:
     void submit(std::function<void()> work) override {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         items_.push_back(std::move(work));
         wake_.notify_all();
     }
 
     void syncWork(const std::function<void()>& work) override {
         if (isMainThread() || QueueFrame::contains(*this)) stopForDeadlock();
-        std::mutex mutex;
+        Base::Mutex mutex;
         std::condition_variable finished;
-        bool done = false;
+        bool done = false;  // guarded by mutex
         std::exception_ptr error;
         submit([&] {
             try {
@@ -103,23 +104,23 @@ protected:
             } catch (...) {
                 error = std::current_exception();
             }
-            std::lock_guard lock(mutex);
+            Base::MutexLock lock(mutex);
             done = true;
             finished.notify_one();
         });
         {
-            std::unique_lock lock(mutex);
+            Base::MutexLock lock(mutex);
             ThreadPool::BlockingScope blocking;
-            finished.wait(lock, [&] { return done; });
+            while (!done) lock.wait(finished);
         }
         if (error) std::rethrow_exception(error);
     }
 
 private:
-    std::mutex mutex_;
+    Base::Mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> items_;
-    bool stopRequested_ = false;
+    std::deque<std::function<void()>> items_ ORVANE_GUARDED_BY(mutex_);
+    bool stopRequested_ ORVANE_GUARDED_BY(mutex_) = false;
     std::atomic<std::thread::id> drainer_{};
 };
 

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <limits>
-#include <mutex>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/ThreadPool.hpp"
@@ -20,19 +20,19 @@ namespace {
 class Completion {
 public:
     void finish() {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         done_.store(true);
         finished_.notify_all();
     }
     bool isDone() const { return done_.load(); }
     void await() {
-        std::unique_lock lock(mutex_);
+        Base::MutexLock lock(mutex_);
         ThreadPool::BlockingScope blocking;
-        finished_.wait(lock, [this] { return done_.load(); });
+        while (!done_.load()) lock.wait(finished_);
     }
 
 private:
-    std::mutex mutex_;
+    Base::Mutex mutex_;  // orders the store of done_ with the waiter's look at it
     std::condition_variable finished_;
     std::atomic<bool> done_{false};
 };
@@ -52,7 +52,7 @@ public:
         for (;;) {
             std::optional<TimerEntry> entry;
             {
-                std::lock_guard lock(mutex_);
+                Base::MutexLock lock(mutex_);
                 entry = timers_.popDue(target);
                 // Time moves under the same lock as add() looks at it, so no entry lands behind it unseen.
                 now_.store(std::max(now_.load(), entry ? entry->deadline : target));
@@ -65,7 +65,7 @@ public:
 protected:
     void add(TimerEntry entry) override {
         {
-            std::lock_guard lock(mutex_);
+            Base::MutexLock lock(mutex_);
             if (entry.deadline > now_.load()) {
                 timers_.add(std::move(entry));
                 return;
@@ -93,8 +93,8 @@ private:
         }
     }
 
-    std::mutex mutex_;  // guards timers_ and writes of now_
-    TimerQueue timers_;
+    Base::Mutex mutex_;  // also taken for writes of now_
+    TimerQueue timers_ ORVANE_GUARDED_BY(mutex_);
     std::atomic<std::uint64_t> now_;
     const std::int64_t wallOffset_;
 };

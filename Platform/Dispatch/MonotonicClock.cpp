@@ -16,7 +16,7 @@ std::int64_t MonotonicClock::wallNanoseconds() const {
 }
 
 void MonotonicClock::add(TimerEntry entry) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     timers_.add(std::move(entry));
     if (!timerStarted_) {
         timerStarted_ = true;
@@ -27,11 +27,11 @@ void MonotonicClock::add(TimerEntry entry) {
 }
 
 void MonotonicClock::fireDue() {
-    std::lock_guard firing(firing_);
+    Base::MutexLock firing(firing_);
     for (;;) {
         std::optional<TimerEntry> entry;
         {
-            std::lock_guard lock(mutex_);
+            Base::MutexLock lock(mutex_);
             entry = timers_.popDue(uptimeNanoseconds());
         }
         if (!entry) return;
@@ -42,12 +42,12 @@ void MonotonicClock::fireDue() {
 void MonotonicClock::runTimer() {
     for (;;) {
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return timers_.nextDeadline().has_value(); });
+            Base::MutexLock lock(mutex_);
+            while (!timers_.nextDeadline()) lock.wait(wake_);
             auto deadline = *timers_.nextDeadline();
             if (deadline > uptimeNanoseconds()) {
                 auto at = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(deadline));
-                wake_.wait_until(lock, at);
+                lock.waitUntil(wake_, at);
                 continue;
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <mutex>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/TimeSource.hpp"
 
 namespace Dispatch {
@@ -20,12 +20,12 @@ protected:
 private:
     [[noreturn]] void runTimer();
 
-    std::mutex mutex_;
+    Base::Mutex mutex_;
     std::condition_variable wake_;
-    TimerQueue timers_;
-    bool timerStarted_ = false;
+    TimerQueue timers_ ORVANE_GUARDED_BY(mutex_);
+    bool timerStarted_ ORVANE_GUARDED_BY(mutex_) = false;
     // Held while handing on, so that the timer thread and a main-queue drain keep deadline order between them.
-    std::mutex firing_;
+    Base::Mutex firing_;
 };
 
 }  // namespace Dispatch

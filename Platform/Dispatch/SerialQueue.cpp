@@ -5,8 +5,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <mutex>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/QueueFrame.hpp"
 #include "Platform/Dispatch/ThreadPool.hpp"
@@ -23,7 +23,7 @@ public:
 protected:
     void submit(std::function<void()> work) override {
         {
-            std::lock_guard lock(mutex_);
+            Base::MutexLock lock(mutex_);
             items_.push_back({std::move(work), nullptr});
             queued_.fetch_add(1);
         }
@@ -32,11 +32,11 @@ protected:
 
     void syncWork(const std::function<void()>& work) override {
         if (QueueFrame::contains(*this)) stopForDeadlock();
-        std::unique_lock hold(syncs_, std::try_to_lock);
-        if (!hold.owns_lock()) {
+        if (!syncs_.tryLock()) {
             ThreadPool::BlockingScope blocking;
-            hold.lock();
+            syncs_.lock();
         }
+        Base::MutexLock hold(syncs_, std::adopt_lock);
         if (!take()) awaitDrain();
         struct Release {
             SerialQueue& queue;
@@ -49,20 +49,20 @@ protected:
 private:
     // A waiting sync's place in the queue: when the drain reaches it, the queue passes to that caller.
     struct Turn {
-        std::mutex mutex;
+        Base::Mutex mutex;
         std::condition_variable reached;
-        bool given = false;
+        bool given ORVANE_GUARDED_BY(mutex) = false;
 
         void give() {
-            std::lock_guard lock(mutex);
+            Base::MutexLock lock(mutex);
             given = true;
             reached.notify_one();
         }
         void await() {
-            std::unique_lock lock(mutex);
+            Base::MutexLock lock(mutex);
             if (given) return;
             ThreadPool::BlockingScope blocking;
-            reached.wait(lock, [this] { return given; });
+            while (!given) lock.wait(reached);
         }
     };
     struct Item {
@@ -80,7 +80,7 @@ private:
     void awaitDrain() {
         Turn turn;
         {
-            std::lock_guard lock(mutex_);
+            Base::MutexLock lock(mutex_);
             // Only the drain lets go of the queue now, and it does so under mutex_.
             if (take()) return;
             items_.push_back({nullptr, &turn});
@@ -98,7 +98,7 @@ private:
         for (;;) {
             Item item;
             {
-                std::lock_guard lock(mutex_);
+                Base::MutexLock lock(mutex_);
                 if (items_.empty()) {
                     busy_.store(false);
                     return;
@@ -123,9 +123,9 @@ private:
         if (queued_.load() > 0 && take()) scheduleDrain();
     }
 
-    std::mutex syncs_;  // held by the one sync that runs or waits for the drain to reach it
-    std::mutex mutex_;  // guards items_
-    std::deque<Item> items_;
+    Base::Mutex syncs_;  // held by the one sync that runs or waits for the drain to reach it
+    Base::Mutex mutex_;
+    std::deque<Item> items_ ORVANE_GUARDED_BY(mutex_);
     // Whether a drain or a sync holds the queue; set after an item is queued and cleared before queued_ is
     // read, so that a submit and a release never both miss the work.
     std::atomic<bool> busy_ = false;

@@ -36,7 +36,7 @@ ThreadPool& ThreadPool::shared() {
 ThreadPool::ThreadPool() : running_limit_(std::max(4u, std::thread::hardware_concurrency())) {}
 
 void ThreadPool::submit(std::function<void()> job, const DispatchQueue* queue) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     jobs_.push_back({std::move(job), queue});
     serveLocked();
 }
@@ -82,11 +82,14 @@ void ThreadPool::growLocked(std::size_t count) {
 void ThreadPool::work() {
     isWorker = true;
     Idle self;
-    std::unique_lock lock(mutex_);
+    Base::MutexLock lock(mutex_);
     for (;;) {
         if (jobs_.empty()) {
             idle_.push_back(&self);
-            if (!self.wake.wait_for(lock, idleLifetime, [&] { return self.woken; })) {
+            auto until = std::chrono::steady_clock::now() + idleLifetime;
+            while (!self.woken && lock.waitUntil(self.wake, until)) {
+            }
+            if (!self.woken) {
                 std::erase(idle_, &self);
                 --threads_;
                 return;
@@ -112,7 +115,7 @@ void ThreadPool::work() {
 }
 
 void ThreadPool::watch() {
-    std::unique_lock lock(mutex_);
+    Base::MutexLock lock(mutex_);
     auto seen = taken_;
     for (;;) {
         lock.unlock();
@@ -130,7 +133,7 @@ void ThreadPool::watch() {
 ThreadPool::BlockingScope::BlockingScope() : counted_(isWorker) {
     if (!counted_) return;
     auto& pool = shared();
-    std::lock_guard lock(pool.mutex_);
+    Base::MutexLock lock(pool.mutex_);
     ++pool.blocked_;
     pool.serveLocked();
 }
@@ -138,7 +141,7 @@ ThreadPool::BlockingScope::BlockingScope() : counted_(isWorker) {
 ThreadPool::BlockingScope::~BlockingScope() {
     if (!counted_) return;
     auto& pool = shared();
-    std::lock_guard lock(pool.mutex_);
+    Base::MutexLock lock(pool.mutex_);
     --pool.blocked_;
 }
 

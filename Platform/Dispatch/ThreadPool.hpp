@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <vector>
+
+#include "Platform/Base/Mutex.hpp"
 
 namespace Dispatch {
 
@@ -50,21 +51,21 @@ private:
     ThreadPool();
     void work();
     void watch();
-    bool starvedLocked() const;
+    bool starvedLocked() const ORVANE_REQUIRES(mutex_);
     // Finds queued work a worker: wakes an idle one, or adds one while fewer than the limit run, or watches.
-    void serveLocked();
-    void wakeOneLocked();
-    void growLocked(std::size_t count);
+    void serveLocked() ORVANE_REQUIRES(mutex_);
+    void wakeOneLocked() ORVANE_REQUIRES(mutex_);
+    void growLocked(std::size_t count) ORVANE_REQUIRES(mutex_);
 
-    std::mutex mutex_;
-    std::deque<Job> jobs_;
-    std::vector<Idle*> idle_;  // the most recently idle last
-    std::size_t waking_ = 0;   // workers woken that have not yet looked for a job
+    Base::Mutex mutex_;
+    std::deque<Job> jobs_ ORVANE_GUARDED_BY(mutex_);
+    std::vector<Idle*> idle_ ORVANE_GUARDED_BY(mutex_);  // the most recently idle last
+    std::size_t waking_ ORVANE_GUARDED_BY(mutex_) = 0;   // workers woken that have not yet looked for a job
     const std::size_t running_limit_;
-    std::size_t threads_ = 0;
-    std::size_t blocked_ = 0;
-    std::uint64_t taken_ = 0;
-    bool watching_ = false;
+    std::size_t threads_ ORVANE_GUARDED_BY(mutex_) = 0;
+    std::size_t blocked_ ORVANE_GUARDED_BY(mutex_) = 0;
+    std::uint64_t taken_ ORVANE_GUARDED_BY(mutex_) = 0;
+    bool watching_ ORVANE_GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace Dispatch

@@ -1,8 +1,8 @@
 #include "Platform/Dispatch/TimeSource.hpp"
 
 #include <limits>
-#include <mutex>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MonotonicClock.hpp"
 
@@ -11,8 +11,8 @@ namespace Dispatch {
 namespace {
 
 struct CurrentSource {
-    std::mutex mutex;
-    std::shared_ptr<TimeSource> source = std::make_shared<MonotonicClock>();
+    Base::Mutex mutex;
+    std::shared_ptr<TimeSource> source ORVANE_GUARDED_BY(mutex) = std::make_shared<MonotonicClock>();
 };
 
 // Lives for the whole process: the timer thread and late work may read it during exit.
@@ -36,13 +36,13 @@ void TimeSource::schedule(TimerEntry entry) {
 
 std::shared_ptr<TimeSource> TimeSource::current() {
     auto& holder = currentSource();
-    std::lock_guard lock(holder.mutex);
+    Base::MutexLock lock(holder.mutex);
     return holder.source;
 }
 
 std::shared_ptr<TimeSource> TimeSource::install(std::shared_ptr<TimeSource> source) {
     auto& holder = currentSource();
-    std::lock_guard lock(holder.mutex);
+    Base::MutexLock lock(holder.mutex);
     std::swap(holder.source, source);
     return source;
 }

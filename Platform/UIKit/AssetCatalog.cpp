@@ -3,9 +3,9 @@
 #include <atomic>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UIColor.hpp"
 #include "Platform/UIKit/UIImage.hpp"
@@ -19,7 +19,7 @@ using nlohmann::json;
 constexpr const char* catalogKey = "UIKit.AssetCatalog";
 
 std::atomic<std::uint64_t> lookups{0};
-std::mutex catalogsMutex;  // guards the catalogue attached to each bundle
+Base::Mutex catalogsMutex;  // guards the catalogue attached to each bundle
 
 // "#RRGGBB" or "#RRGGBBAA".
 std::optional<std::uint32_t> parseHex(const json& value) {
@@ -94,7 +94,7 @@ AssetCatalog::AssetCatalog(const Foundation::Bundle& bundle) {
 }
 
 const AssetCatalog& AssetCatalog::of(const Foundation::Bundle& bundle) {
-    std::lock_guard lock(catalogsMutex);
+    Base::MutexLock lock(catalogsMutex);
     auto& mutableBundle = const_cast<Foundation::Bundle&>(bundle);
     if (auto held = mutableBundle.associatedValue(catalogKey))
         return *std::any_cast<const std::shared_ptr<const AssetCatalog>&>(*held);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <mutex>
 
 #include "Platform/CoreText/CTFontManager.hpp"
 #include "Platform/UIKit/UIFontMetrics.hpp"
@@ -25,7 +24,7 @@ std::string text(FcPattern* pattern, const char* object) {
 
 // The system faces whose `object` is `value`.
 std::vector<SystemFace> listSystemFaces(const char* object, const std::string& value) {
-    std::lock_guard lock(CoreText::fontconfigMutex());
+    Base::MutexLock lock(CoreText::fontconfigMutex());
     std::vector<SystemFace> faces;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(pattern.get(), object, reinterpret_cast<const FcChar8*>(value.c_str()));
@@ -44,7 +43,7 @@ std::vector<SystemFace> listSystemFaces(const char* object, const std::string& v
 }
 
 SystemFace defaultSansFace() {
-    std::lock_guard lock(CoreText::fontconfigMutex());
+    Base::MutexLock lock(CoreText::fontconfigMutex());
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
         FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")), FcPatternDestroy);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);

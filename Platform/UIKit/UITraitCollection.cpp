@@ -1,22 +1,22 @@
 #include "Platform/UIKit/UITraitCollection.hpp"
 
-#include <mutex>
+#include "Platform/Base/Mutex.hpp"
 
 namespace UIKit {
 namespace {
 
-std::mutex traitsMutex;
-UITraitCollection currentTraits;  // guarded by traitsMutex
+Base::Mutex traitsMutex;
+UITraitCollection currentTraits ORVANE_GUARDED_BY(traitsMutex);
 
 }  // namespace
 
 UITraitCollection UITraitCollection::current() {
-    std::lock_guard lock(traitsMutex);
+    Base::MutexLock lock(traitsMutex);
     return currentTraits;
 }
 
 void UITraitCollection::setCurrent(const UITraitCollection& traits) {
-    std::lock_guard lock(traitsMutex);
+    Base::MutexLock lock(traitsMutex);
     currentTraits = traits;
 }
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
 
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Files/FileError.hpp"
 #include "Platform/Foundation/Files/FileManager.hpp"
@@ -120,10 +120,10 @@ std::shared_ptr<Bundle> Bundle::forAddress(const void* address) {
 
 std::shared_ptr<Bundle> Bundle::forLibrary(const fs::path& libraryFile) {
     // One object per library, as every lookup from its code asks for the same bundle.
-    static std::mutex mutex;
-    static std::map<fs::path, std::shared_ptr<Bundle>> bundles;  // guarded by mutex
+    static Base::Mutex mutex;
+    static std::map<fs::path, std::shared_ptr<Bundle>> bundles ORVANE_GUARDED_BY(mutex);
     auto file = fs::absolute(libraryFile).lexically_normal();
-    std::lock_guard lock(mutex);
+    Base::MutexLock lock(mutex);
     auto& bundle = bundles[file];
     if (!bundle) bundle = std::shared_ptr<Bundle>(new Bundle(resourceFolder(file), file));
     return bundle;

@@ -148,7 +148,8 @@ TEST(UITransitionDescriptor, FadeAndNonePresentFullScreenWithThePlatformsPresent
         present(*screen.root, screen.menu, make(), false, {});
         screen.clock.advance(0.3);
         EXPECT_EQ(screen.menu->modalPresentationStyle(), UIKit::UIModalPresentationStyle::fullScreen);
-        EXPECT_EQ(typeid(*screen.menu->presentationController()), typeid(UIKit::UIPresentationController));
+        const auto& controller = *screen.menu->presentationController();
+        EXPECT_EQ(typeid(controller), typeid(UIKit::UIPresentationController));
         EXPECT_EQ(screen.menu->view()->superview(), screen.menu->presentationController()->containerView());
         EXPECT_EQ(screen.menu->view()->alpha(), 1);
     }

@@ -60,29 +60,29 @@ OrvaneAuthentication::OrvaneAuthentication(std::shared_ptr<APIClient> apiClient,
 OrvaneAuthentication::~OrvaneAuthentication() = default;
 
 OrvaneAuthentication::State OrvaneAuthentication::state() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return state_;
 }
 
 std::shared_ptr<OrvaneAuthentication::Delegate> OrvaneAuthentication::delegate() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return delegate_.lock();
 }
 
 void OrvaneAuthentication::setDelegate(std::weak_ptr<Delegate> delegate) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     delegate_ = std::move(delegate);
 }
 
 std::optional<SSOToken> OrvaneAuthentication::signedInToken() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return signedInToken_;
 }
 
 void OrvaneAuthentication::setState(State state) {
     std::shared_ptr<Delegate> delegate;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         signedInToken_ = state.token() ? std::optional<SSOToken>(*state.token()) : std::nullopt;
         state_ = std::move(state);
         delegate = delegate_.lock();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "Core/Sources/Core/Cancellable/Cancellable.hpp"
 #include "Platform/Base/Error.hpp"
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Base/Result.hpp"
 #include "Platform/Foundation/Time/Date.hpp"
 #include "Platform/Foundation/URL/URL.hpp"
@@ -271,11 +271,10 @@ private:
     // Raised by each signOut(): an answer or step made before it acts no more. Main thread only.
     std::uint64_t epoch_ = 0;
 
-    // Guards state_, signedInToken_ and delegate_.
-    mutable std::mutex mutex_;
-    State state_;
-    std::optional<SSOToken> signedInToken_;
-    std::weak_ptr<Delegate> delegate_;
+    mutable Base::Mutex mutex_;
+    State state_ ORVANE_GUARDED_BY(mutex_);
+    std::optional<SSOToken> signedInToken_ ORVANE_GUARDED_BY(mutex_);
+    std::weak_ptr<Delegate> delegate_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace TevoKit

@@ -15,7 +15,7 @@ using TevoKit::SignInStrategy;
 using APIErrorKind = OrvaneAuthentication::APIError::Kind;
 using ErrorKind = OrvaneAuthentication::Error::Kind;
 
-class SecondFactorTests : public SessionTest::SessionTest {
+class SecondFactorTests : public ::SessionTest::SessionTest {
 protected:
     // Signs the account in and waits for the first state the sign-in reaches.
     std::shared_ptr<OrvaneAuthentication> signInTo(const Testing::IdentityAccount& account,
@@ -252,7 +252,7 @@ TEST_F(VerificationTests, ContactsAnsweredWithAnotherCodeSignOutAndNoDataGivesNo
     EXPECT_TRUE(session->state().verificationStep()->contacts().empty());
 }
 
-class HeartbeatTests : public SessionTest::SessionTest {};
+class HeartbeatTests : public ::SessionTest::SessionTest {};
 
 TEST_F(HeartbeatTests, ARenewedTokenIsStoredAndToldBeforeTheCompletion) {
     auto kept = keepSignedIn(ada());

@@ -18,7 +18,7 @@ using TevoKit::SignUpStrategy;
 using APIErrorKind = OrvaneAuthentication::APIError::Kind;
 using ErrorKind = OrvaneAuthentication::Error::Kind;
 
-class OrvaneAuthenticationTests : public SessionTest::SessionTest {};
+class OrvaneAuthenticationTests : public ::SessionTest::SessionTest {};
 
 TEST_F(OrvaneAuthenticationTests, StartsSignedInWithAStoredTokenAndSignedOutWithout) {
     auto emptySession = makeSession();

@@ -38,6 +38,8 @@ public:
     const std::shared_ptr<UIKit::UIStackView>& inputStackView() const { return inputStackView_; }
     const std::shared_ptr<PillButton>& button() const { return button_; }
     const std::shared_ptr<TextField>& textField() const { return textField_; }
+    // The delegate's change call stays callable beside the accessor of the same name.
+    using UIKit::UITextFieldDelegate::textField;
 
     const FormFieldConfiguration& configuration() const { return configuration_; }
     // Applies the look at once.

@@ -91,7 +91,7 @@ UIKit::UIFont ScalableFontTheme::font(const UIKit::UIFont::TextStyle& forTextSty
 
 void ScalableFontTheme::registerFontIfNeeded(const FontSpec& spec) {
     auto key = spec.family + ":" + spec.name;
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     if (registrations_.contains(key)) return;
     // Always the library's own files, whatever bundle the theme came from.
     auto file = siltraBundle()->path(spec.name, "otf");

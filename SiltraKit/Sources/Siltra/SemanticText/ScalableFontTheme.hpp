@@ -2,12 +2,12 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UIFont.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/SiltraTextStyle.hpp"
@@ -47,8 +47,8 @@ private:
     void registerFontIfNeeded(const FontSpec& spec);
 
     const std::map<std::string, FontSpec> styleInfo_;
-    std::mutex mutex_;
-    std::set<std::string> registrations_;  // guarded by mutex_
+    Base::Mutex mutex_;
+    std::set<std::string> registrations_ ORVANE_GUARDED_BY(mutex_);
 };
 
 // The class functions of the platform font that reach the library's themes.

@@ -46,7 +46,7 @@ void TokenRefreshBehaviour::operationReceived(const std::shared_ptr<APIClient>&,
 bool TokenRefreshBehaviour::retries(const std::string& url, bool refreshed) {
     bool atBound = false;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         auto found = retryCountMap_.find(url);
         std::int64_t count = found == retryCountMap_.end() ? 0 : found->second;
         if (refreshed && count < maxRetryCount_) {

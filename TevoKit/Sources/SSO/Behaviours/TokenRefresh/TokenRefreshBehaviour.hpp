@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 
 namespace TevoKit {
@@ -47,9 +47,9 @@ private:
     const std::shared_ptr<OrvaneAuthentication> authentication_;
     const std::function<void()> refreshFailure_;
     const std::int64_t maxRetryCount_;
-    // Guards retryCountMap_: answers of one URL may come on several threads.
-    std::mutex mutex_;
-    std::unordered_map<std::string, std::int64_t> retryCountMap_;
+    // Answers of one URL may come on several threads.
+    Base::Mutex mutex_;
+    std::unordered_map<std::string, std::int64_t> retryCountMap_ ORVANE_GUARDED_BY(mutex_);
 };
 
 }  // namespace TevoKit

@@ -71,7 +71,7 @@ std::shared_ptr<TokenRefreshCoordinator> TokenRefreshCoordinator::create(std::sh
             const auto& logger_ = self->logger_;
             TOKEN_LOG(info, "init(logger:dateFactory:strategy:)", "Resetting time delta due to {}",
                       Value::public_(notification.name.rawValue()));
-            std::lock_guard lock(self->mutex_);
+            Base::MutexLock lock(self->mutex_);
             self->timeDelta_ = 0;
         });
     return coordinator;
@@ -82,12 +82,12 @@ TokenRefreshCoordinator::~TokenRefreshCoordinator() {
 }
 
 void TokenRefreshCoordinator::attach(std::weak_ptr<OrvaneAuthentication> authentication) {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     authentication_ = std::move(authentication);
 }
 
 double TokenRefreshCoordinator::timeDelta() const {
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     return timeDelta_;
 }
 
@@ -102,7 +102,7 @@ void TokenRefreshCoordinator::refreshTokenIfRequired(const AnyAPIOperation& oper
     static constexpr StaticString function = "refreshTokenIfRequired(operation:request:complete:)";
     std::string type(operation.typeName());
     auto release = [request = std::move(request), complete = std::move(complete)] { complete(request); };
-    std::lock_guard lock(mutex_);
+    Base::MutexLock lock(mutex_);
     if (waiting_) {
         TOKEN_LOG(info, function, "(Pre-request, {}) Refresh in progress, Adding request to queue.",
                   Value::public_(type));
@@ -127,7 +127,7 @@ void TokenRefreshCoordinator::refreshTokenIfRequired(const AnyAPIOperation& oper
     }
     std::string type(operation.typeName());
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         if (auto date = answerDate(*received)) {
             auto now = dateFactory_();
             timeDelta_ = now.timeIntervalSince1970() - date->timeIntervalSince1970();
@@ -180,7 +180,7 @@ void TokenRefreshCoordinator::sendHeartbeat() {
     TOKEN_LOG(info, function, "Attempting heartbeat");
     std::shared_ptr<OrvaneAuthentication> authentication;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         authentication = authentication_.lock();
     }
     auto reported = [weak = weak_from_this()](const Base::Result<SSOToken>& result) {
@@ -206,7 +206,7 @@ void TokenRefreshCoordinator::flush() {
     static constexpr StaticString function = "flush()";
     std::vector<Action> actions;
     {
-        std::lock_guard lock(mutex_);
+        Base::MutexLock lock(mutex_);
         TOKEN_LOG(info, function, "Starting flush");
         if (!waiting_) return;
         actions = std::move(*waiting_);

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
 #include "Platform/Foundation/Time/Date.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
@@ -50,11 +50,10 @@ private:
     TokenRefreshCoordinator(std::shared_ptr<Logger> logger, DateFactory dateFactory, TokenRefreshStrategy strategy)
         : strategy_(std::move(strategy)), logger_(std::move(logger)), dateFactory_(std::move(dateFactory)) {}
 
-    std::optional<SSOToken> signedInToken() const;
-    // Called with mutex_ held.
-    bool isHeartbeatRequired(const HTTPResponse* response);
-    // Called with mutex_ held: a renewal starts with that action waiting for it.
-    void startRefreshing(Action waiting);
+    std::optional<SSOToken> signedInToken() const ORVANE_REQUIRES(mutex_);
+    bool isHeartbeatRequired(const HTTPResponse* response) ORVANE_REQUIRES(mutex_);
+    // A renewal starts with that action waiting for it.
+    void startRefreshing(Action waiting) ORVANE_REQUIRES(mutex_);
     void sendHeartbeat();
     void flush();
 
@@ -63,11 +62,10 @@ private:
     const DateFactory dateFactory_;
     std::shared_ptr<Foundation::NSObject> timeObserver_;
 
-    // Guards authentication_, waiting_ (present while refreshing) and timeDelta_.
-    mutable std::mutex mutex_;
-    std::weak_ptr<OrvaneAuthentication> authentication_;
-    std::optional<std::vector<Action>> waiting_;
-    double timeDelta_ = 0;
+    mutable Base::Mutex mutex_;
+    std::weak_ptr<OrvaneAuthentication> authentication_ ORVANE_GUARDED_BY(mutex_);
+    std::optional<std::vector<Action>> waiting_ ORVANE_GUARDED_BY(mutex_);  // present while refreshing
+    double timeDelta_ ORVANE_GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace TevoKit

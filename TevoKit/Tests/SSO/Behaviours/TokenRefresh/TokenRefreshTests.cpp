@@ -29,7 +29,7 @@ using TevoKit::APIBehaviour;
 using TevoKit::HTTPResponse;
 using TevoKit::TokenRefreshStrategy;
 
-class TokenRefreshTests : public SessionTest::SessionTest {
+class TokenRefreshTests : public ::SessionTest::SessionTest {
 protected:
     TevoKit::AnyAPIOperation operation = TevoKit::AnyAPIOperation(ResourceOperation(resourceURL()));
     std::vector<double> asked;  // the dates a strategy was asked with
