@@ -63,4 +63,26 @@ extern template class NSLayoutAnchor<NSLayoutXAxisAnchor>;
 extern template class NSLayoutAnchor<NSLayoutYAxisAnchor>;
 extern template class NSLayoutAnchor<NSLayoutDimension>;
 
+// The anchors of an item that lays out (a view or a layout guide); `Item` is the item's own class.
+template <class Item>
+class NSLayoutAnchorSource {
+public:
+    NSLayoutXAxisAnchor leftAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::left); }
+    NSLayoutXAxisAnchor rightAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::right); }
+    NSLayoutXAxisAnchor leadingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::leading); }
+    NSLayoutXAxisAnchor trailingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::trailing); }
+    NSLayoutXAxisAnchor centerXAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::centerX); }
+    NSLayoutYAxisAnchor topAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::top); }
+    NSLayoutYAxisAnchor bottomAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::bottom); }
+    NSLayoutYAxisAnchor centerYAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::centerY); }
+    NSLayoutDimension widthAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::width); }
+    NSLayoutDimension heightAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::height); }
+
+private:
+    template <class Anchor>
+    Anchor anchor(NSLayoutAttribute attribute) {
+        return Anchor(static_cast<Item*>(this)->template sharedAs<Item>(), attribute);
+    }
+};
+
 }  // namespace UIKit

@@ -15,7 +15,7 @@ class UIView;
 
 // A rectangle in a view's layout that constraints can reach without a view of its own. Constraints on
 // it are held as if they were on its owning view.
-class PLATFORM_API UILayoutGuide : public Foundation::NSObject {
+class PLATFORM_API UILayoutGuide : public Foundation::NSObject, public NSLayoutAnchorSource<UILayoutGuide> {
 public:
     static std::shared_ptr<UILayoutGuide> create();
     ~UILayoutGuide() override;
@@ -29,25 +29,9 @@ public:
     CoreGraphics::CGRect layoutFrame() const;
     void setLayoutFrame(CoreGraphics::CGRect frame) { layoutFrame_ = frame; }
 
-    NSLayoutXAxisAnchor leftAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::left); }
-    NSLayoutXAxisAnchor rightAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::right); }
-    NSLayoutXAxisAnchor leadingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::leading); }
-    NSLayoutXAxisAnchor trailingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::trailing); }
-    NSLayoutXAxisAnchor centerXAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::centerX); }
-    NSLayoutYAxisAnchor topAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::top); }
-    NSLayoutYAxisAnchor bottomAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::bottom); }
-    NSLayoutYAxisAnchor centerYAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::centerY); }
-    NSLayoutDimension widthAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::width); }
-    NSLayoutDimension heightAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::height); }
-
 private:
     friend class UIView;
     UILayoutGuide() = default;
-
-    template <class Anchor>
-    Anchor anchor(NSLayoutAttribute attribute) {
-        return Anchor(sharedAs<UILayoutGuide>(), attribute);
-    }
 
     std::weak_ptr<UIView> owningView_;
     bool isSafeArea_ = false;

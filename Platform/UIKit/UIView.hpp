@@ -70,7 +70,7 @@ BASE_OPTION_SET(UIViewAutoresizing)
 
 // A node of the view tree. It keeps the state that tests read back; nothing is drawn. A view owns its
 // subviews; the link to the superview is weak.
-class PLATFORM_API UIView : public UIResponder {
+class PLATFORM_API UIView : public UIResponder, public NSLayoutAnchorSource<UIView> {
 public:
     using AnimationOptions = UIViewAnimationOptions;
 
@@ -155,16 +155,6 @@ public:
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizingMask_ = translates; }
     // The active constraints this view holds: those whose items' nearest common ancestor it is.
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
-    NSLayoutXAxisAnchor leftAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::left); }
-    NSLayoutXAxisAnchor rightAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::right); }
-    NSLayoutXAxisAnchor leadingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::leading); }
-    NSLayoutXAxisAnchor trailingAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::trailing); }
-    NSLayoutXAxisAnchor centerXAnchor() { return anchor<NSLayoutXAxisAnchor>(NSLayoutAttribute::centerX); }
-    NSLayoutYAxisAnchor topAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::top); }
-    NSLayoutYAxisAnchor bottomAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::bottom); }
-    NSLayoutYAxisAnchor centerYAnchor() { return anchor<NSLayoutYAxisAnchor>(NSLayoutAttribute::centerY); }
-    NSLayoutDimension widthAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::width); }
-    NSLayoutDimension heightAnchor() { return anchor<NSLayoutDimension>(NSLayoutAttribute::height); }
     // Made on first use, owned by the view. The insets are zero unless whoever lays out sets them (a
     // test standing in for the device's notch and bars).
     const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
@@ -253,10 +243,6 @@ private:
     friend class UIViewController;
     friend class NSLayoutConstraint;
 
-    template <class Anchor>
-    Anchor anchor(NSLayoutAttribute attribute) {
-        return Anchor(sharedAs<UIView>(), attribute);
-    }
     void applyRuntimeAttributes(const Foundation::NSCoder& coder);
     [[noreturn]] static void wrongAttributeType(const std::string& key);
     void notifyTintChange();

@@ -34,14 +34,14 @@ UIKit::CGFloat number(const Value::Object& entry, const std::string& key, const 
     failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a number");
 }
 
-std::map<std::string, ScalableFontTheme::FontSpec> decode(const Value& root, const std::string& themeFile) {
+std::map<std::string, ScalableFontTheme::FontFace> decode(const Value& root, const std::string& themeFile) {
     auto table = root.objectValue();
     if (!table) failDecoding(themeFile, "the root is not a dictionary");
-    std::map<std::string, ScalableFontTheme::FontSpec> styles;
+    std::map<std::string, ScalableFontTheme::FontFace> styles;
     for (const auto& [style, value] : *table) {
         auto entry = value.objectValue();
         if (!entry) failDecoding(themeFile, "the entry \"" + style + "\" is not a dictionary");
-        styles.emplace(style, ScalableFontTheme::FontSpec{text(*entry, "family", themeFile, style),
+        styles.emplace(style, ScalableFontTheme::FontFace{text(*entry, "family", themeFile, style),
                                                           text(*entry, "name", themeFile, style),
                                                           number(*entry, "size", themeFile, style)});
     }
@@ -89,12 +89,12 @@ UIKit::UIFont ScalableFontTheme::font(const UIKit::UIFont::TextStyle& forTextSty
     return UIKit::UIFont::preferredFont(forTextStyle);
 }
 
-void ScalableFontTheme::registerFontIfNeeded(const FontSpec& spec) {
-    auto key = spec.family + ":" + spec.name;
+void ScalableFontTheme::registerFontIfNeeded(const FontFace& face) {
+    auto key = face.family + ":" + face.name;
     Base::MutexLock lock(mutex_);
     if (registrations_.contains(key)) return;
     // Always the library's own files, whatever bundle the theme came from.
-    auto file = siltraBundle()->path(spec.name, "otf");
+    auto file = siltraBundle()->path(face.name, "otf");
     if (!file) return;  // not recorded: the next request looks again
     CoreText::CTFontManagerRegisterFontsForURL(*file, CoreText::CTFontManagerScope::process);
     registrations_.insert(key);  // also when refused, as a file both themes use is

@@ -20,7 +20,7 @@ namespace SiltraKit {
 // text size at every request.
 class SILTRAKIT_API ScalableFontTheme {
 public:
-    struct FontSpec {
+    struct FontFace {
         std::string family;
         std::string name;  // the PostScript name and the base name of the .otf file
         UIKit::CGFloat size;
@@ -43,10 +43,10 @@ public:
     static ScalableFontTheme& bold();
 
 private:
-    explicit ScalableFontTheme(std::map<std::string, FontSpec> styleInfo) : styleInfo_(std::move(styleInfo)) {}
-    void registerFontIfNeeded(const FontSpec& spec);
+    explicit ScalableFontTheme(std::map<std::string, FontFace> styleInfo) : styleInfo_(std::move(styleInfo)) {}
+    void registerFontIfNeeded(const FontFace& face);
 
-    const std::map<std::string, FontSpec> styleInfo_;
+    const std::map<std::string, FontFace> styleInfo_;
     Base::Mutex mutex_;
     std::set<std::string> registrations_ ORVANE_GUARDED_BY(mutex_);
 };
