@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Core/Core.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
 
@@ -7,7 +9,7 @@ TEST(CoreBundle, isFoundFromAnAddressInsideTheLibraryWithItsResources) {
     auto bundle = Foundation::Bundle::forAddress(reinterpret_cast<const void*>(&Core::libraryVersion));
     ASSERT_TRUE(bundle);
     ASSERT_TRUE(bundle->executablePath());
-    EXPECT_TRUE(bundle->executablePath()->filename().string().starts_with("libCore.so"));
+    EXPECT_TRUE(std::filesystem::path(*bundle->executablePath()).filename().string().starts_with("libCore.so"));
     EXPECT_EQ(bundle->bundleIdentifier(), "com.orvane.Core");
     EXPECT_EQ(bundle->infoString("CFBundleShortVersionString"), "1.0.0");
     auto info = bundle->path("Info", "plist");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,13 +14,15 @@ constexpr char asciiLowercased(char c) {
 
 inline std::string asciiLowercased(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return asciiLowercased(c); });
+    for (char& c : out) c = asciiLowercased(c);
     return out;
 }
 
 inline bool equalsIgnoringASCIICase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return asciiLowercased(x) == asciiLowercased(y); });
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLowercased(a[i]) != asciiLowercased(b[i])) return false;
+    return true;
 }
 
 // Blanks and tabs at both ends removed, as header values and cookie attributes are read.

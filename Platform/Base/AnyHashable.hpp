@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <utility>
+
+#include "Platform/Base/Printed.hpp"
 
 namespace Base {
 
@@ -58,9 +59,7 @@ private:
             if constexpr (std::convertible_to<const T&, std::string>) {
                 return std::string(value);
             } else if constexpr (requires(std::ostream & out) { out << value; }) {
-                std::ostringstream out;
-                out << value;
-                return out.str();
+                return printed(value);
             } else {
                 return {};
             }

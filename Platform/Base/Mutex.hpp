@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 
 #include "Platform/Base/ThreadSafety.hpp"
@@ -41,11 +39,16 @@ public:
     void unlock() ORVANE_RELEASE() { lock_.unlock(); }
     void lock() ORVANE_ACQUIRE() { lock_.lock(); }
 
-    void wait(std::condition_variable& condition) { condition.wait(lock_); }
+    // Condition is a std::condition_variable; taken as a template so that this header need not include it.
+    template <class Condition>
+    void wait(Condition& condition) {
+        condition.wait(lock_);
+    }
     // False when the deadline passed first.
-    template <class Clock, class Duration>
-    bool waitUntil(std::condition_variable& condition, const std::chrono::time_point<Clock, Duration>& deadline) {
-        return condition.wait_until(lock_, deadline) == std::cv_status::no_timeout;
+    template <class Condition, class TimePoint>
+    bool waitUntil(Condition& condition, const TimePoint& deadline) {
+        using Status = decltype(condition.wait_until(lock_, deadline));
+        return condition.wait_until(lock_, deadline) == Status::no_timeout;
     }
 
 private:

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
+#include "Platform/Base/Export.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
 
 namespace CoreGraphics {
@@ -14,9 +12,7 @@ struct CGAffineTransform {
     static CGAffineTransform identity() { return {}; }
     static CGAffineTransform scale(CGFloat sx, CGFloat sy) { return {sx, 0, 0, sy, 0, 0}; }
     static CGAffineTransform translation(CGFloat tx, CGFloat ty) { return {1, 0, 0, 1, tx, ty}; }
-    static CGAffineTransform rotation(CGFloat angle) {
-        return {std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
-    }
+    PLATFORM_API static CGAffineTransform rotation(CGFloat angle);
 
     bool isIdentity() const { return *this == identity(); }
     bool operator==(const CGAffineTransform&) const = default;
@@ -34,18 +30,7 @@ struct CGAffineTransform {
 
     CGPoint apply(CGPoint p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The smallest upright rectangle holding the transformed corners.
-    CGRect apply(const CGRect& rect) const {
-        CGPoint corners[] = {apply(CGPoint{rect.minX(), rect.minY()}), apply(CGPoint{rect.maxX(), rect.minY()}),
-                             apply(CGPoint{rect.minX(), rect.maxY()}), apply(CGPoint{rect.maxX(), rect.maxY()})};
-        CGFloat minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-        for (const auto& p : corners) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        return {minX, minY, maxX - minX, maxY - minY};
-    }
+    PLATFORM_API CGRect apply(const CGRect& rect) const;
 };
 
 }  // namespace CoreGraphics

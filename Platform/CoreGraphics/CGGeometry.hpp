@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <utility>
 
 namespace CoreGraphics {
@@ -52,11 +51,11 @@ struct CGRect {
 
     CGFloat width() const { return size.width < 0 ? -size.width : size.width; }
     CGFloat height() const { return size.height < 0 ? -size.height : size.height; }
-    CGFloat minX() const { return std::min(origin.x, origin.x + size.width); }
-    CGFloat maxX() const { return std::max(origin.x, origin.x + size.width); }
+    CGFloat minX() const { return size.width < 0 ? origin.x + size.width : origin.x; }
+    CGFloat maxX() const { return size.width > 0 ? origin.x + size.width : origin.x; }
     CGFloat midX() const { return minX() + width() / 2; }
-    CGFloat minY() const { return std::min(origin.y, origin.y + size.height); }
-    CGFloat maxY() const { return std::max(origin.y, origin.y + size.height); }
+    CGFloat minY() const { return size.height < 0 ? origin.y + size.height : origin.y; }
+    CGFloat maxY() const { return size.height > 0 ? origin.y + size.height : origin.y; }
     CGFloat midY() const { return minY() + height() / 2; }
 
     // The same rectangle with a non-negative size.
@@ -78,7 +77,7 @@ struct CGRect {
         auto r = standardized();
         bool horizontal = from == CGRectEdge::minXEdge || from == CGRectEdge::maxXEdge;
         CGFloat extent = horizontal ? r.size.width : r.size.height;
-        CGFloat d = std::clamp(atDistance, CGFloat(0), extent);
+        CGFloat d = atDistance < 0 ? 0 : extent < atDistance ? extent : atDistance;
         switch (from) {
             case CGRectEdge::minXEdge:
                 return {{r.origin.x, r.origin.y, d, r.size.height},

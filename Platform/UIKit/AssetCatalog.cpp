@@ -65,7 +65,7 @@ json readIndex(const fs::path& file) {
 }  // namespace
 
 AssetCatalog::AssetCatalog(const Foundation::Bundle& bundle) {
-    auto index = readIndex(bundle.bundlePath() / indexFileName);
+    auto index = readIndex(fs::path(bundle.bundlePath()) / indexFileName);
     if (auto colors = index.find("colors"); colors != index.end() && colors->is_object()) {
         for (const auto& [name, entry] : colors->items()) {
             if (!entry.is_object()) continue;

@@ -66,7 +66,7 @@ CGFloat UIFont::TextStyle::defaultPointSize() const {
     return found == sizes.end() ? 17 : found->second;
 }
 
-UIFont::UIFont(std::string fontName, std::string familyName, CGFloat pointSize, std::filesystem::path file)
+UIFont::UIFont(std::string fontName, std::string familyName, CGFloat pointSize, std::string file)
     : fontName_(std::move(fontName)),
       familyName_(std::move(familyName)),
       pointSize_(pointSize),

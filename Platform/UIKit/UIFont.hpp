@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +38,7 @@ public:
         bool operator==(const TextStyle&) const = default;
     };
 
-    UIFont(std::string fontName, std::string familyName, CGFloat pointSize, std::filesystem::path file = {});
+    UIFont(std::string fontName, std::string familyName, CGFloat pointSize, std::string file = {});
 
     // The face of that PostScript name; none when neither the process nor the system has it.
     static std::optional<UIFont> named(const std::string& name, CGFloat size);
@@ -52,7 +51,7 @@ public:
     const std::string& fontName() const { return fontName_; }
     const std::string& familyName() const { return familyName_; }
     CGFloat pointSize() const { return pointSize_; }
-    const std::filesystem::path& file() const { return file_; }
+    const std::string& file() const { return file_; }
     UIFont withSize(CGFloat size) const { return {fontName_, familyName_, size, file_}; }
 
     bool operator==(const UIFont&) const = default;
@@ -61,7 +60,7 @@ private:
     std::string fontName_;
     std::string familyName_;
     CGFloat pointSize_;
-    std::filesystem::path file_;
+    std::string file_;
 };
 
 }  // namespace UIKit

@@ -4,7 +4,7 @@
 
 namespace UIKit {
 
-UIImage::UIImage(std::string name, CGSize size, std::filesystem::path file, RenderingMode renderingMode)
+UIImage::UIImage(std::string name, CGSize size, std::string file, RenderingMode renderingMode)
     : name_(std::move(name)), size_(size), file_(std::move(file)), renderingMode_(renderingMode) {}
 
 std::optional<UIImage> UIImage::named(const std::string& name, const std::shared_ptr<Foundation::Bundle>& in) {

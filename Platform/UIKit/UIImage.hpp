@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +20,7 @@ class PLATFORM_API UIImage {
 public:
     enum class RenderingMode { automatic, alwaysOriginal, alwaysTemplate };
 
-    UIImage(std::string name, CGSize size, std::filesystem::path file = {},
+    UIImage(std::string name, CGSize size, std::string file = {},
             RenderingMode renderingMode = RenderingMode::automatic);
 
     // The image of that full name in the bundle's asset catalogue; none when it has none.
@@ -29,7 +28,7 @@ public:
 
     const std::string& name() const { return name_; }
     CGSize size() const { return size_; }
-    const std::filesystem::path& file() const { return file_; }
+    const std::string& file() const { return file_; }
     RenderingMode renderingMode() const { return renderingMode_; }
     UIImage withRenderingMode(RenderingMode mode) const;
 
@@ -38,7 +37,7 @@ public:
 private:
     std::string name_;
     CGSize size_;
-    std::filesystem::path file_;
+    std::string file_;
     RenderingMode renderingMode_;
 };
 

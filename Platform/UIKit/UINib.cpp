@@ -13,7 +13,7 @@ using Key = std::pair<std::string, std::string>;
 
 Key keyOf(const std::string& name, const std::shared_ptr<Foundation::Bundle>& bundle) {
     auto owner = bundle ? bundle : Foundation::Bundle::main();
-    return {owner->bundlePath().string(), name};
+    return {owner->bundlePath(), name};
 }
 
 std::map<Key, UINib::Contents>& registry() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
@@ -92,10 +93,10 @@ bool isPlainName(const std::string& name) {
 
 }  // namespace
 
-Bundle::Bundle(fs::path bundlePath, std::optional<fs::path> executablePath)
+Bundle::Bundle(std::string bundlePath, std::optional<std::string> executablePath)
     : bundlePath_(std::move(bundlePath)),
       executablePath_(std::move(executablePath)),
-      info_(readInfo(bundlePath_ / infoFileName)) {}
+      info_(readInfo(fs::path(bundlePath_) / infoFileName)) {}
 
 Bundle::~Bundle() = default;
 
@@ -118,7 +119,7 @@ std::shared_ptr<Bundle> Bundle::forAddress(const void* address) {
     return forLibrary(object->l_name);
 }
 
-std::shared_ptr<Bundle> Bundle::forLibrary(const fs::path& libraryFile) {
+std::shared_ptr<Bundle> Bundle::forLibrary(const std::string& libraryFile) {
     // One object per library, as every lookup from its code asks for the same bundle.
     static Base::Mutex mutex;
     static std::map<fs::path, std::shared_ptr<Bundle>> bundles ORVANE_GUARDED_BY(mutex);
@@ -129,16 +130,16 @@ std::shared_ptr<Bundle> Bundle::forLibrary(const fs::path& libraryFile) {
     return bundle;
 }
 
-std::shared_ptr<Bundle> Bundle::atPath(const fs::path& folder) {
+std::shared_ptr<Bundle> Bundle::atPath(const std::string& folder) {
     if (!isDirectory(folder)) return nullptr;
     return std::shared_ptr<Bundle>(new Bundle(fs::absolute(folder).lexically_normal(), std::nullopt));
 }
 
-std::optional<fs::path> Bundle::path(const std::string& forResource, const std::string& ofType) const {
+std::optional<std::string> Bundle::path(const std::string& forResource, const std::string& ofType) const {
     if (forResource.empty() || forResource == "." || forResource == ".." || !isPlainName(forResource) ||
         !isPlainName(ofType))
         return std::nullopt;
-    auto file = bundlePath_ / (ofType.empty() ? forResource : forResource + "." + ofType);
+    auto file = fs::path(bundlePath_) / (ofType.empty() ? forResource : forResource + "." + ofType);
     std::error_code ignored;
     if (!fs::exists(file, ignored)) return std::nullopt;
     return file;
@@ -212,7 +213,7 @@ std::string Bundle::localizedString(const std::string& forKey, const std::option
     if (!isPlainName(name) || !isPlainName(language) || language == "." || language == "..") return fallback;
     try {
         auto strings = PropertyListSerialization::propertyList(
-            FileManager::default_()->contents(bundlePath_ / (language + ".lproj") / (name + ".strings")));
+            FileManager::default_()->contents(fs::path(bundlePath_) / (language + ".lproj") / (name + ".strings")));
         auto entries = strings.objectValue();
         if (!entries) return fallback;
         auto text = entries->find(forKey);

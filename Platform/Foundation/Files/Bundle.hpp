@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,19 +33,19 @@ public:
         return forAddress(&typeid(Token));
     }
     // The bundle of the library file at that path (which need not be loaded); one object per path.
-    static std::shared_ptr<Bundle> forLibrary(const std::filesystem::path& libraryFile);
+    static std::shared_ptr<Bundle> forLibrary(const std::string& libraryFile);
     // The bundle whose resources are in that folder; none when there is no such folder.
-    static std::shared_ptr<Bundle> atPath(const std::filesystem::path& folder);
+    static std::shared_ptr<Bundle> atPath(const std::string& folder);
 
     // The folder of the resources and the Info.plist; it may be missing for a library that has none.
-    const std::filesystem::path& bundlePath() const { return bundlePath_; }
+    const std::string& bundlePath() const { return bundlePath_; }
     // The library or executable file; none for a bundle made from a folder.
-    const std::optional<std::filesystem::path>& executablePath() const { return executablePath_; }
+    const std::optional<std::string>& executablePath() const { return executablePath_; }
 
     // The path of the resource name.ofType (name alone when ofType is empty) when the file is there.
     // A name or type holding "/" and a name that is empty, "." or ".." find nothing, so a lookup never
     // leaves the bundle's folder.
-    std::optional<std::filesystem::path> path(const std::string& forResource, const std::string& ofType = "") const;
+    std::optional<std::string> path(const std::string& forResource, const std::string& ofType = "") const;
 
     // CFBundleIdentifier.
     std::optional<std::string> bundleIdentifier() const { return infoString("CFBundleIdentifier"); }
@@ -71,11 +70,11 @@ public:
                                 const std::string& table) const;
 
 protected:
-    Bundle(std::filesystem::path bundlePath, std::optional<std::filesystem::path> executablePath);
+    Bundle(std::string bundlePath, std::optional<std::string> executablePath);
 
 private:
-    std::filesystem::path bundlePath_;
-    std::optional<std::filesystem::path> executablePath_;
+    std::string bundlePath_;
+    std::optional<std::string> executablePath_;
     std::map<std::string, std::string> info_;
 };
 

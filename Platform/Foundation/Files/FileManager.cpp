@@ -109,7 +109,7 @@ std::vector<fs::path> FileManager::urls(SearchPathDirectory, SearchPathDomainMas
     auto home = dataHome();
     auto executable = Bundle::main()->executablePath();
     if (!home || !executable) return {};
-    return {*home / executable->filename()};
+    return {*home / fs::path(*executable).filename()};
 }
 
 std::optional<fs::path> FileManager::containerURL(const std::string& forSecurityApplicationGroupIdentifier) const {

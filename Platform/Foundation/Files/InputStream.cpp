@@ -81,7 +81,7 @@ std::shared_ptr<InputStream> InputStream::withData(Data data) {
     return std::make_shared<DataInputStream>(std::move(data));
 }
 
-std::shared_ptr<InputStream> InputStream::withFileAtPath(const std::filesystem::path& path) {
+std::shared_ptr<InputStream> InputStream::withFileAtPath(const std::string& path) {
     if (path.empty()) return nullptr;
     return std::make_shared<FileInputStream>(path);
 }

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Files/Stream.hpp"
@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<InputStream> withData(Data data);
     // A stream of a file's bytes; the file is opened by open(), which fails on the stream when it cannot.
     // None for an empty path.
-    static std::shared_ptr<InputStream> withFileAtPath(const std::filesystem::path& path);
+    static std::shared_ptr<InputStream> withFileAtPath(const std::string& path);
 
     // Reads up to maxLength bytes: the count read, 0 at the end, -1 when the stream is not open or fails.
     virtual std::ptrdiff_t read(std::uint8_t* buffer, std::size_t maxLength) = 0;

@@ -69,7 +69,7 @@ std::shared_ptr<OutputStream> OutputStream::toMemory() {
     return std::make_shared<MemoryOutputStream>();
 }
 
-std::shared_ptr<OutputStream> OutputStream::toFileAtPath(const std::filesystem::path& path, bool append) {
+std::shared_ptr<OutputStream> OutputStream::toFileAtPath(const std::string& path, bool append) {
     if (path.empty()) return nullptr;
     return std::make_shared<FileOutputStream>(path, append);
 }

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "Platform/Base/Export.hpp"
@@ -22,7 +22,7 @@ public:
     // A stream into a file, created (0600) when missing, emptied unless append is set; the file is opened
     // by open(), which fails on the stream when it cannot. Every write goes straight to the file, so its
     // size is right before the stream is closed. None for an empty path.
-    static std::shared_ptr<OutputStream> toFileAtPath(const std::filesystem::path& path, bool append);
+    static std::shared_ptr<OutputStream> toFileAtPath(const std::string& path, bool append);
 
     // Writes up to maxLength bytes: the count written (possibly fewer), or -1 when the stream is not open
     // or fails.

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/URL/URL.hpp"
 
+#include <filesystem>
+
 #include "Platform/Base/ASCII.hpp"
 #include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
 
@@ -35,7 +37,7 @@ std::optional<URL> URL::create(std::string_view text, const std::optional<URL>& 
     return url;
 }
 
-URL URL::fileURL(const std::filesystem::path& path) {
+URL URL::fileURL(const std::string& path) {
     std::string absolute = std::filesystem::absolute(path).string();
     URLParts parts;
     parts.scheme = "file";

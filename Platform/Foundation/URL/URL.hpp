@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +20,7 @@ public:
     // The reference kept together with the base it is resolved against.
     static std::optional<URL> create(std::string_view text, const std::optional<URL>& relativeTo);
     // A file URL for a local path; a relative path is taken from the current directory.
-    static URL fileURL(const std::filesystem::path& path);
+    static URL fileURL(const std::string& path);
 
     // The resolved text; for a URL without a base, the text it was made from.
     const std::string& absoluteString() const { return absoluteString_; }
@@ -50,7 +49,8 @@ public:
     URL appendingPathExtension(std::string_view pathExtension) const;
 
     bool isFileURL() const;
-    std::filesystem::path filePath() const { return path(); }
+    // The local path of a file URL.
+    std::string filePath() const { return path(); }
 
     // Two URLs are equal when they address the same text, whatever bases they were given.
     bool operator==(const URL& other) const { return absoluteString_ == other.absoluteString_; }

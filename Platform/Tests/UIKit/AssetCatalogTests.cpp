@@ -68,7 +68,7 @@ TEST_F(AssetCatalogTest, imagesByFullNameWithTheirFileAndSize) {
     ASSERT_TRUE(x);
     EXPECT_EQ(x->name(), "Icon/X");
     EXPECT_EQ(x->size(), (UIKit::CGSize{16, 16}));
-    EXPECT_EQ(x->file(), bundle->bundlePath() / "Icons/x.svg");
+    EXPECT_EQ(x->file(), fs::path(bundle->bundlePath()) / "Icons/x.svg");
     EXPECT_EQ(x->renderingMode(), UIImage::RenderingMode::alwaysTemplate);
     EXPECT_EQ(UIImage::named("Icon/Plain", bundle)->size(), (UIKit::CGSize{24, 24}));
 }

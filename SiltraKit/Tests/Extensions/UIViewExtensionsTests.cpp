@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/ManualClock.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"

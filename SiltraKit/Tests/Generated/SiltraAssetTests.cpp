@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -167,7 +168,7 @@ const std::vector<Entry>& table() {
 }
 
 nlohmann::json shippedIndex() {
-    std::ifstream in(siltraBundle()->bundlePath() / AssetCatalog::indexFileName);
+    std::ifstream in(std::filesystem::path(siltraBundle()->bundlePath()) / AssetCatalog::indexFileName);
     return nlohmann::json::parse(in);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Files/FileManager.hpp"
 #include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
@@ -70,7 +72,7 @@ std::vector<Member> members() {
 }
 
 std::map<std::string, std::string> shippedTable() {
-    auto file = siltraBundle()->bundlePath() / "en.lproj" / "Localizable.strings";
+    auto file = std::filesystem::path(siltraBundle()->bundlePath()) / "en.lproj" / "Localizable.strings";
     auto root =
         Foundation::PropertyListSerialization::propertyList(Foundation::FileManager::default_()->contents(file));
     std::map<std::string, std::string> table;

@@ -1,5 +1,7 @@
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 
+#include "Platform/Foundation/Files/FileManager.hpp"
+
 namespace TevoKit {
 
 std::shared_ptr<HTTPInputStream> HTTPInputStream::create(Foundation::Data data) {

@@ -6,10 +6,13 @@
 #include <variant>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Files/FileManager.hpp"
 #include "Platform/Foundation/Files/InputStream.hpp"
 #include "Platform/Foundation/URL/URL.hpp"
 #include "Platform/Foundation/Values/Data.hpp"
+
+namespace Foundation {
+class FileManager;
+}
 
 namespace TevoKit {
 

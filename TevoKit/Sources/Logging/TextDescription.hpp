@@ -3,12 +3,12 @@
 #include <concepts>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Printed.hpp"
 
 namespace TevoKit {
 
@@ -47,9 +47,7 @@ std::string textDescription(const T& value) {
     } else if constexpr (requires { value.description(); }) {
         return value.description();
     } else {
-        std::ostringstream text;
-        text << value;
-        return text.str();
+        return Base::printed(value);
     }
 }
 

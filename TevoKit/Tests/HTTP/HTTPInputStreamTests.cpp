@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 #include "testing/TemporaryDirectory.hpp"
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "Platform/Foundation/URL/URLError.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/MultipartBuilder.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"

@@ -3,10 +3,10 @@
 #include <compare>
 #include <concepts>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
+#include "Platform/Base/Printed.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
 
 namespace Core {
@@ -50,9 +50,7 @@ protected:
         } else if constexpr (requires { rawValue.description(); }) {
             return rawValue.description();
         } else {
-            std::ostringstream text;
-            text << rawValue;
-            return text.str();
+            return Base::printed(rawValue);
         }
     }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -116,8 +117,9 @@ TEST(Bundle, isFoundFromAnAddressInsideALibrary) {
     auto bundle = Bundle::forAddress(reinterpret_cast<const void*>(&Base::fatalError));
     ASSERT_TRUE(bundle);
     ASSERT_TRUE(bundle->executablePath());
-    EXPECT_TRUE(bundle->executablePath()->filename().string().starts_with("libPlatform.so"));
-    EXPECT_EQ(bundle->bundlePath(), bundle->executablePath()->parent_path() / "Platform.resources");
+    fs::path library = *bundle->executablePath();
+    EXPECT_TRUE(library.filename().string().starts_with("libPlatform.so"));
+    EXPECT_EQ(bundle->bundlePath(), library.parent_path() / "Platform.resources");
     EXPECT_EQ(Bundle::forAddress(reinterpret_cast<const void*>(&Bundle::main)), bundle);  // one object per library
 }
 
@@ -130,8 +132,9 @@ TEST(Bundle, mainIsTheExecutablesFolder) {
     EXPECT_EQ(Bundle::forClass<TestToken>(), bundle);
     EXPECT_EQ(Bundle::forAddress(std::make_unique<int>().get()), nullptr);
     ASSERT_TRUE(bundle->executablePath());
-    EXPECT_EQ(bundle->executablePath()->filename(), "PlatformTests");
-    EXPECT_EQ(bundle->bundlePath(), bundle->executablePath()->parent_path());
+    fs::path executable = *bundle->executablePath();
+    EXPECT_EQ(executable.filename(), "PlatformTests");
+    EXPECT_EQ(bundle->bundlePath(), executable.parent_path());
 }
 
 }  // namespace

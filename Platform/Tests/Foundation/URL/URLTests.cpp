@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <unordered_set>
 
 #include "Platform/Foundation/URL/URL.hpp"

@@ -1,6 +1,7 @@
 #include "TevoKit/Sources/HTTP/Multipart/DefaultMultipartBuilder.hpp"
 
 #include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "Platform/Foundation/Files/OutputStream.hpp"
 #include "Platform/Foundation/Values/UUID.hpp"
 #include "TevoKit/Sources/HTTP/HTTPBody.hpp"

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/HTTP/HTTPInputStream.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/Multipart.hpp"
 #include "TevoKit/Sources/HTTP/Multipart/MultipartBuilder.hpp"
+
+namespace Foundation {
+class FileManager;
+}
 
 namespace TevoKit {
 

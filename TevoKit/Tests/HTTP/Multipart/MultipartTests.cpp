@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
+#include "Platform/Foundation/Files/FileManager.hpp"
 #include "Platform/Foundation/Values/UUID.hpp"
 #include "TevoKit/Sources/HTTP/HTTPBody.hpp"
 #include "TevoKit/Sources/HTTP/HTTPRequest.hpp"
@@ -82,7 +84,7 @@ TEST_F(MultipartTest, writesEachPartBetweenBoundaryLinesIntoAPrivateFile) {
     auto stream = made.encode();
 
     ASSERT_NE(stream->file(), nullptr);
-    auto path = stream->file()->filePath();
+    std::filesystem::path path = stream->file()->filePath();
     EXPECT_EQ(path.parent_path(), folder.path());
     EXPECT_EQ(path.extension(), ".multipart");
     auto uuid = Foundation::UUID::fromUUIDString(path.stem().string());
