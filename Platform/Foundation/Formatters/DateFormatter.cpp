@@ -9,6 +9,7 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/UnicodeText.hpp"
+#include "Platform/Foundation/Formatters/FormatterSetter.hpp"
 
 namespace Foundation {
 
@@ -97,11 +98,7 @@ DateFormatter::Engine& DateFormatter::engine() const {
         Base::MutexLock lock(mutex_);               \
         return name##_;                             \
     }                                               \
-    void DateFormatter::setter(Type value) {        \
-        Base::MutexLock lock(mutex_);               \
-        name##_ = std::move(value);                 \
-        engine_.reset();                            \
-    }
+    ORVANE_FORMATTER_SETTER(DateFormatter, Type, name##_, setter)
 
 DATE_FORMATTER_PROPERTY(std::string, dateFormat, setDateFormat)
 DATE_FORMATTER_PROPERTY(TimeZone, timeZone, setTimeZone)

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "Platform/Base/UnicodeText.hpp"
+#include "Platform/Foundation/Formatters/FormatterSetter.hpp"
 
 namespace Foundation {
 
@@ -92,20 +93,11 @@ NumberFormatter::Engine& NumberFormatter::engine() const {
     return *engine_;
 }
 
-#define NUMBER_FORMATTER_SETTER(Type, member, setter) \
-    void NumberFormatter::setter(Type value) {        \
-        Base::MutexLock lock(mutex_);                 \
-        member = std::move(value);                    \
-        engine_.reset();                              \
-    }
-
-NUMBER_FORMATTER_SETTER(Locale, locale_, setLocale)
-NUMBER_FORMATTER_SETTER(std::optional<std::string>, currencyCode_, setCurrencyCode)
-NUMBER_FORMATTER_SETTER(int, minimumFractionDigits_, setMinimumFractionDigits)
-NUMBER_FORMATTER_SETTER(int, maximumFractionDigits_, setMaximumFractionDigits)
-NUMBER_FORMATTER_SETTER(bool, usesGroupingSeparator_, setUsesGroupingSeparator)
-
-#undef NUMBER_FORMATTER_SETTER
+ORVANE_FORMATTER_SETTER(NumberFormatter, Locale, locale_, setLocale)
+ORVANE_FORMATTER_SETTER(NumberFormatter, std::optional<std::string>, currencyCode_, setCurrencyCode)
+ORVANE_FORMATTER_SETTER(NumberFormatter, int, minimumFractionDigits_, setMinimumFractionDigits)
+ORVANE_FORMATTER_SETTER(NumberFormatter, int, maximumFractionDigits_, setMaximumFractionDigits)
+ORVANE_FORMATTER_SETTER(NumberFormatter, bool, usesGroupingSeparator_, setUsesGroupingSeparator)
 
 void NumberFormatter::setNumberStyle(Style style) {
     Base::MutexLock lock(mutex_);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -84,8 +83,13 @@ private:
     template <class T>
     static std::unordered_set<std::string> allowedPropertyPaths(const std::vector<Core::PartialKeyPath<T>>& allowed) {
         std::unordered_set<std::string> paths;
+        auto isAllowed = [&](const Core::PartialKeyPath<T>& keyPath) {
+            for (const auto& entry : allowed)
+                if (entry == keyPath) return true;
+            return false;
+        };
         for (const auto& property : Reflection::allNestedNamedKeyPaths(Core::identityKeyPath<T>(), {})) {
-            if (std::find(allowed.begin(), allowed.end(), property.keyPath) == allowed.end()) continue;
+            if (!isAllowed(property.keyPath)) continue;
             std::string path;
             for (const auto& name : property.names) path += (path.empty() ? "" : ".") + name;
             paths.insert(std::move(path));
