@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Files/Stream.hpp"
