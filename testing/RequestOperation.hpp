@@ -24,8 +24,7 @@ public:
 
     explicit RequestOperation(Make make) : make_(std::move(make)) {}
     // A GET of the URL without headers, parameters or body.
-    explicit RequestOperation(Foundation::URL url)
-        : RequestOperation([url] { return get(url); }) {}
+    explicit RequestOperation(Foundation::URL url) : RequestOperation([url] { return get(url); }) {}
 
     static TevoKit::HTTPRequest get(const Foundation::URL& url) {
         return TevoKit::HTTPRequest(TevoKit::HTTPMethod::get(), url, {}, {}, TevoKit::HTTPBody::none());

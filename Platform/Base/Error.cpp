@@ -24,7 +24,9 @@ struct AnyError::Caught final : Held {
     const Error* caught;  // the object exception keeps alive
 };
 
-AnyError AnyError::current() { return fromException(std::current_exception()); }
+AnyError AnyError::current() {
+    return fromException(std::current_exception());
+}
 
 AnyError AnyError::fromException(std::exception_ptr exception) {
     try {

@@ -24,7 +24,8 @@ struct SecItemCopyResult {
 [[nodiscard]] PLATFORM_API OSStatus SecItemAdd(const KeychainAttributes& attributes);
 
 // Changes every item the query matches. Only the data, the label and the accessibility can be changed.
-[[nodiscard]] PLATFORM_API OSStatus SecItemUpdate(const KeychainQuery& query, const KeychainAttributes& attributesToUpdate);
+[[nodiscard]] PLATFORM_API OSStatus SecItemUpdate(const KeychainQuery& query,
+                                                  const KeychainAttributes& attributesToUpdate);
 
 [[nodiscard]] PLATFORM_API SecItemCopyResult SecItemCopyMatching(const KeychainQuery& query);
 

@@ -40,7 +40,7 @@ public:
 
     // An empty handler means none.
     [[nodiscard]] UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
-                                                   std::function<void()> expirationHandler);
+                                                                 std::function<void()> expirationHandler);
     // Ending a task that is not running (already ended, or invalid) does nothing.
     void endBackgroundTask(UIBackgroundTaskIdentifier identifier);
 

@@ -56,7 +56,8 @@ void UITextView::setFont(std::optional<UIFont> font) {
     font_ = std::move(font);
     if (!attributedText_ || attributedText_->length() == 0) return;
     if (font_) {
-        attributedText_->addAttribute(Foundation::NSAttributedString::Key::font(), *font_, {0, attributedText_->length()});
+        attributedText_->addAttribute(Foundation::NSAttributedString::Key::font(), *font_,
+                                      {0, attributedText_->length()});
     } else {
         attributedText_->removeAttribute(Foundation::NSAttributedString::Key::font(), {0, attributedText_->length()});
     }

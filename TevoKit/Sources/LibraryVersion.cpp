@@ -2,6 +2,8 @@
 
 namespace TevoKit {
 
-std::string libraryVersion() { return ORVANE_VERSION; }
+std::string libraryVersion() {
+    return ORVANE_VERSION;
+}
 
 }  // namespace TevoKit

@@ -30,9 +30,10 @@ public:
 
     // The center keeps the block until the returned token is removed. With a queue, the block runs there;
     // without, on the posting thread.
-    [[nodiscard]] std::shared_ptr<NSObject> addObserver(std::optional<Notification::Name> name, std::shared_ptr<NSObject> object,
-                                          std::shared_ptr<Dispatch::DispatchQueue> queue,
-                                          std::function<void(const Notification&)> block);
+    [[nodiscard]] std::shared_ptr<NSObject> addObserver(std::optional<Notification::Name> name,
+                                                        std::shared_ptr<NSObject> object,
+                                                        std::shared_ptr<Dispatch::DispatchQueue> queue,
+                                                        std::function<void(const Notification&)> block);
 
     // The observer is held weakly: once it is released it is never called. Calls come on the posting thread.
     template <class T>

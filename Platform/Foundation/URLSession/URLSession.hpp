@@ -32,7 +32,7 @@ public:
 
     // A suspended task for the request; a session that was invalidated stops the process.
     [[nodiscard]] std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
-                                                 URLSessionDataTask::CompletionHandler completionHandler);
+                                                               URLSessionDataTask::CompletionHandler completionHandler);
     // Cancels every task not yet completed and makes the session unusable.
     void invalidateAndCancel();
 

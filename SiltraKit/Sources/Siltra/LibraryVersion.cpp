@@ -2,6 +2,8 @@
 
 namespace SiltraKit {
 
-std::string libraryVersion() { return ORVANE_VERSION; }
+std::string libraryVersion() {
+    return ORVANE_VERSION;
+}
 
 }  // namespace SiltraKit

@@ -31,7 +31,9 @@ struct EmailCase {
     bool valid;
 };
 
-void PrintTo(const EmailCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CreateAccountEmail : public testing::TestWithParam<EmailCase> {};
 

@@ -14,7 +14,9 @@ struct CodeCase {
     bool valid;
 };
 
-void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SecondFactorCode : public testing::TestWithParam<CodeCase> {};
 

@@ -17,7 +17,9 @@ struct UsernameCase {
     bool allowed;
 };
 
-void PrintTo(const UsernameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsernameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SignInUsernameInput : public testing::TestWithParam<UsernameCase> {};
 
@@ -52,7 +54,9 @@ struct PairCase {
     bool valid;
 };
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SignInValidation : public testing::TestWithParam<PairCase> {};
 

@@ -55,8 +55,9 @@ TEST(CompositeAPIBehaviourTests, ChainsWillBeginAndReceivedThroughEachBehaviours
 
     EXPECT_TRUE(request.has_value());
     EXPECT_EQ(*response->delay(), Dispatch::DispatchTimeInterval::milliseconds(1));
-    EXPECT_EQ(journal->entries(), (std::vector<std::string>{"A willBegin RequestOperation", "B willBegin RequestOperation",
-                                                            "A received RequestOperation", "B received RequestOperation"}));
+    EXPECT_EQ(journal->entries(),
+              (std::vector<std::string>{"A willBegin RequestOperation", "B willBegin RequestOperation",
+                                        "A received RequestOperation", "B received RequestOperation"}));
 }
 
 }  // namespace

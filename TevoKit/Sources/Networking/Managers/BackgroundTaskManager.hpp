@@ -15,8 +15,8 @@ class TEVOKIT_API BackgroundTaskManager {
 public:
     virtual ~BackgroundTaskManager();
 
-    [[nodiscard]] virtual UIKit::UIBackgroundTaskIdentifier beginBackgroundTask(const std::optional<std::string>& withName,
-                                                                  std::function<void()> expirationHandler) = 0;
+    [[nodiscard]] virtual UIKit::UIBackgroundTaskIdentifier beginBackgroundTask(
+        const std::optional<std::string>& withName, std::function<void()> expirationHandler) = 0;
     virtual void endBackgroundTask(UIKit::UIBackgroundTaskIdentifier identifier) = 0;
 
     // The application object's own background tasks.

@@ -121,10 +121,7 @@ TEST(HTTPLogValueTests, ABodyOfManyMembersShowsWhatItsSideAllowsButNoSecret) {
         std::vector<std::string> hidden;
     };
     const Case cases[] = {
-        {"public",
-         Allowed({}, {}, LogModifier::public_()),
-         {"\"k0\" : 0", "\"k1999\" : 1999", "ann"},
-         {"t-", "pw-1"}},
+        {"public", Allowed({}, {}, LogModifier::public_()), {"\"k0\" : 0", "\"k1999\" : 1999", "ann"}, {"t-", "pw-1"}},
         {"allowed paths",
          Allowed({}, {"k1999", "user.name", "token0", "user.password"}, LogModifier::private_()),
          {"\"k1999\" : 1999", "ann"},

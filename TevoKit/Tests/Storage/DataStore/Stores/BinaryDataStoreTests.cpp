@@ -236,7 +236,7 @@ TEST_F(BinaryDataStoreDeathTest, aNameThatIsNotOneFolderNameStopsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // After a NUL the system calls read "..\0x" as "..": its folder would be the storage folder's parent.
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                   std::string("../outside"), std::string("..\0x", 4), std::string(".\0x", 3)}) {
+                                    std::string("../outside"), std::string("..\0x", 4), std::string(".\0x", 3)}) {
         EXPECT_DEATH(
             TevoKit::binaryStore(TevoKit::MemoryDataStore::create(), name, fileManager, directory(), log.logger()),
             "A store's name must be one folder name")
