@@ -1,7 +1,5 @@
 #include "Platform/UIKit/UICollectionView.hpp"
 
-#include <algorithm>
-
 namespace UIKit {
 
 std::shared_ptr<UICollectionView> UICollectionView::create(
@@ -38,7 +36,7 @@ std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(cons
 void UICollectionView::reloadData() {
     ++reloadCount_;
     needsReload_ = true;
-    selected_.clear();
+    selection_.clear();
     setNeedsLayout();
 }
 
@@ -86,17 +84,12 @@ std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCell
 }
 
 void UICollectionView::setCellSelected(const IndexPath& indexPath, bool selected) {
-    std::erase(selected_, indexPath);
-    if (selected) selected_.push_back(indexPath);
+    selection_.set(indexPath, selected);
     if (auto cell = cellForItem(indexPath)) cell->setSelected(selected);
 }
 
 void UICollectionView::selectItem(const std::optional<IndexPath>& at, bool) {
-    if (!allowsMultipleSelection_ || !at) {
-        for (const auto& path : std::vector(selected_))
-            if (path != at) setCellSelected(path, false);
-    }
-    if (at) setCellSelected(*at, true);
+    for (const auto& [path, selected] : selection_.select(at)) setCellSelected(path, selected);
 }
 
 void UICollectionView::deselectItem(const IndexPath& at, bool) {
@@ -105,21 +98,12 @@ void UICollectionView::deselectItem(const IndexPath& at, bool) {
 
 void UICollectionView::userSelectItem(const IndexPath& at) {
     auto self = sharedAs<UICollectionView>();
-    bool wasSelected = std::find(selected_.begin(), selected_.end(), at) != selected_.end();
-    if (allowsMultipleSelection_ && wasSelected) {
-        setCellSelected(at, false);
-        if (auto delegate = this->delegate()) delegate->didDeselectItemAt(*this, at);
-        return;
+    for (const auto& [path, selected] : selection_.tap(at)) {
+        setCellSelected(path, selected);
+        auto delegate = this->delegate();
+        if (delegate && selected) delegate->didSelectItemAt(*this, path);
+        if (delegate && !selected) delegate->didDeselectItemAt(*this, path);
     }
-    if (!allowsMultipleSelection_) {
-        for (const auto& path : std::vector(selected_)) {
-            if (path == at) continue;
-            setCellSelected(path, false);
-            if (auto delegate = this->delegate()) delegate->didDeselectItemAt(*this, path);
-        }
-    }
-    setCellSelected(at, true);
-    if (auto delegate = this->delegate()) delegate->didSelectItemAt(*this, at);
 }
 
 }  // namespace UIKit

@@ -9,6 +9,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Values/IndexPath.hpp"
+#include "Platform/UIKit/ListSelection.hpp"
 #include "Platform/UIKit/ReuseQueue.hpp"
 #include "Platform/UIKit/UICollectionViewCell.hpp"
 #include "Platform/UIKit/UICollectionViewFlowLayout.hpp"
@@ -78,9 +79,9 @@ public:
 
     void selectItem(const std::optional<IndexPath>& at, bool animated);
     void deselectItem(const IndexPath& at, bool animated);
-    const std::vector<IndexPath>& indexPathsForSelectedItems() const { return selected_; }
-    bool allowsMultipleSelection() const { return allowsMultipleSelection_; }
-    void setAllowsMultipleSelection(bool allows) { allowsMultipleSelection_ = allows; }
+    const std::vector<IndexPath>& indexPathsForSelectedItems() const { return selection_.indexPaths(); }
+    bool allowsMultipleSelection() const { return selection_.allowsMultiple(); }
+    void setAllowsMultipleSelection(bool allows) { selection_.setAllowsMultiple(allows); }
     // A user's tap on an item, with the delegate told.
     void userSelectItem(const IndexPath& at);
 
@@ -95,10 +96,9 @@ private:
     std::weak_ptr<UICollectionViewDelegate> delegate_;
     ReuseQueue<UICollectionViewCell> reuse_;
     std::map<IndexPath, std::shared_ptr<UICollectionViewCell>> cells_;
-    std::vector<IndexPath> selected_;
+    ListSelection selection_;
     bool needsReload_ = true;
     int reloadCount_ = 0;
-    bool allowsMultipleSelection_ = false;
 };
 
 }  // namespace UIKit

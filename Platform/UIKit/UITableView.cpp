@@ -37,7 +37,7 @@ std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::str
 void UITableView::reloadData() {
     ++reloadCount_;
     needsReload_ = true;
-    selected_.clear();
+    selection_.clear();
     setNeedsLayout();
 }
 
@@ -56,9 +56,7 @@ UITableView::Row UITableView::display(const IndexPath& indexPath) {
     if (!row.cell) Base::fatalError("UITableView dataSource returned a nil cell");
     rows_[indexPath] = row;
     addSubview(row.cell);
-    if (std::find(selected_.begin(), selected_.end(), indexPath) != selected_.end()) {
-        row.cell->setSelected(true, false);
-    }
+    if (selection_.contains(indexPath)) row.cell->setSelected(true, false);
     if (auto delegate = this->delegate()) delegate->willDisplay(*this, *row.cell, indexPath);
     return row;
 }
@@ -92,11 +90,7 @@ void UITableView::applyRowChanges(const std::vector<IndexPath>& deleted,
         if (auto found = rows_.find(from); found != rows_.end()) moved[to] = found->second;
     }
     rows_ = std::move(moved);
-    std::vector<IndexPath> selection;
-    for (const auto& [from, to] : kept) {
-        if (std::find(selected_.begin(), selected_.end(), from) != selected_.end()) selection.push_back(to);
-    }
-    selected_ = std::move(selection);
+    selection_.carry(kept);
     for (const auto& path : inserted) display(path);
     placeRows();
 }
@@ -145,21 +139,12 @@ CGRect UITableView::rectForRow(const IndexPath& at) const {
 }
 
 void UITableView::setCellSelected(const IndexPath& indexPath, bool selected, bool animated) {
-    rememberSelected(indexPath, selected);
+    selection_.set(indexPath, selected);
     if (auto cell = cellForRow(indexPath)) cell->setSelected(selected, animated);
 }
 
-void UITableView::rememberSelected(const IndexPath& indexPath, bool selected) {
-    std::erase(selected_, indexPath);
-    if (selected) selected_.push_back(indexPath);
-}
-
 void UITableView::selectRow(const std::optional<IndexPath>& at, bool animated, ScrollPosition) {
-    if (!allowsMultipleSelection_ || !at) {
-        for (const auto& path : std::vector(selected_))
-            if (path != at) setCellSelected(path, false, animated);
-    }
-    if (at) setCellSelected(*at, true, animated);
+    for (const auto& [path, selected] : selection_.select(at)) setCellSelected(path, selected, animated);
 }
 
 void UITableView::deselectRow(const IndexPath& at, bool animated) {
@@ -167,27 +152,19 @@ void UITableView::deselectRow(const IndexPath& at, bool animated) {
 }
 
 std::optional<IndexPath> UITableView::indexPathForSelectedRow() const {
-    if (selected_.empty()) return std::nullopt;
-    return *std::min_element(selected_.begin(), selected_.end());
+    const auto& selected = selection_.indexPaths();
+    if (selected.empty()) return std::nullopt;
+    return *std::min_element(selected.begin(), selected.end());
 }
 
 void UITableView::userSelectRow(const IndexPath& at) {
     auto self = sharedAs<UITableView>();  // a delegate may drop the table
-    bool wasSelected = std::find(selected_.begin(), selected_.end(), at) != selected_.end();
-    if (allowsMultipleSelection_ && wasSelected) {
-        setCellSelected(at, false, false);
-        if (auto delegate = this->delegate()) delegate->didDeselectRowAt(*this, at);
-        return;
+    for (const auto& [path, selected] : selection_.tap(at)) {
+        setCellSelected(path, selected, false);
+        auto delegate = this->delegate();
+        if (delegate && selected) delegate->didSelectRowAt(*this, path);
+        if (delegate && !selected) delegate->didDeselectRowAt(*this, path);
     }
-    if (!allowsMultipleSelection_) {
-        for (const auto& path : std::vector(selected_)) {
-            if (path == at) continue;
-            setCellSelected(path, false, false);
-            if (auto delegate = this->delegate()) delegate->didDeselectRowAt(*this, path);
-        }
-    }
-    setCellSelected(at, true, false);
-    if (auto delegate = this->delegate()) delegate->didSelectRowAt(*this, at);
 }
 
 void UITableView::setTableFooterView(const std::shared_ptr<UIView>& view) {

@@ -10,6 +10,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Values/IndexPath.hpp"
+#include "Platform/UIKit/ListSelection.hpp"
 #include "Platform/UIKit/ReuseQueue.hpp"
 #include "Platform/UIKit/UINib.hpp"
 #include "Platform/UIKit/UIScrollView.hpp"
@@ -110,11 +111,11 @@ public:
     void selectRow(const std::optional<IndexPath>& at, bool animated, ScrollPosition scrollPosition);
     void deselectRow(const IndexPath& at, bool animated);
     std::optional<IndexPath> indexPathForSelectedRow() const;
-    const std::vector<IndexPath>& indexPathsForSelectedRows() const { return selected_; }
+    const std::vector<IndexPath>& indexPathsForSelectedRows() const { return selection_.indexPaths(); }
     bool allowsSelection() const { return allowsSelection_; }
     void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
-    bool allowsMultipleSelection() const { return allowsMultipleSelection_; }
-    void setAllowsMultipleSelection(bool allows) { allowsMultipleSelection_ = allows; }
+    bool allowsMultipleSelection() const { return selection_.allowsMultiple(); }
+    void setAllowsMultipleSelection(bool allows) { selection_.setAllowsMultiple(allows); }
     // A user's tap on a row: selection as the platform does it, with the delegate told.
     void userSelectRow(const IndexPath& at);
 
@@ -138,19 +139,17 @@ private:
     Row display(const IndexPath& indexPath);
     void placeRows();
     void setCellSelected(const IndexPath& indexPath, bool selected, bool animated);
-    void rememberSelected(const IndexPath& indexPath, bool selected);
 
     Style style_;
     std::weak_ptr<UITableViewDataSource> dataSource_;
     std::weak_ptr<UITableViewDelegate> delegate_;
     ReuseQueue<UITableViewCell> reuse_;
     std::map<IndexPath, Row> rows_;
-    std::vector<IndexPath> selected_;
+    ListSelection selection_;
     bool needsReload_ = true;
     bool laidOut_ = false;
     int reloadCount_ = 0;
     bool allowsSelection_ = true;
-    bool allowsMultipleSelection_ = false;
     UITableViewCell::SeparatorStyle separatorStyle_ = UITableViewCell::SeparatorStyle::singleLine;
     std::shared_ptr<UIView> footerView_;
     CGFloat rowHeight_ = automaticDimension;
