@@ -47,8 +47,9 @@ public:
         Base::fatalError("invalid nib registered for identifier (" + identifier + ") - nib must contain a " + kind);
     }
 
-    void recycle(const std::shared_ptr<Cell>& cell, const std::string& identifier) {
-        pool_[identifier].push_back(cell);
+    // Into the pool of the cell's reuse identifier; a cell without one is let go.
+    void recycle(const std::shared_ptr<Cell>& cell) {
+        if (auto identifier = cell->reuseIdentifier()) pool_[*identifier].push_back(cell);
     }
 
 private:

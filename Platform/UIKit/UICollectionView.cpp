@@ -47,7 +47,7 @@ void UICollectionView::layoutSubviews() {
     for (auto& [path, cell] : cells_) {
         cell->removeFromSuperview();
         cell->setSelected(false);
-        if (auto identifier = cell->reuseIdentifier()) reuse_.recycle(cell, *identifier);
+        reuse_.recycle(cell);
     }
     cells_.clear();
     auto source = dataSource();

@@ -45,7 +45,7 @@ void UITableView::recycle(Row& row) {
     if (!row.cell) return;
     row.cell->removeFromSuperview();
     row.cell->setSelected(false, false);
-    if (auto identifier = row.cell->reuseIdentifier()) reuse_.recycle(row.cell, *identifier);
+    reuse_.recycle(row.cell);
     row.cell.reset();
 }
 
