@@ -94,7 +94,10 @@ void UIView::detachFromSuperview() {
     auto parent = superview();
     if (!parent) return;
     auto self = sharedAs<UIView>();
-    parent->removeConstraintsReaching(*this);
+    parent->deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) {
+        auto view = layoutItemView(item);
+        return view && view->isDescendant(*this);
+    });
     auto oldTint = tintColor();
     std::erase(parent->subviews_, self);
     superview_.reset();
@@ -102,14 +105,10 @@ void UIView::detachFromSuperview() {
     if (!tintColor_ && !(oldTint == tintColor())) notifyTintChange();
 }
 
-void UIView::removeConstraintsReaching(const UIView& subtree) {
-    auto reaches = [&](const std::shared_ptr<Foundation::NSObject>& item) {
-        auto view = layoutItemView(item);
-        return view && view->isDescendant(subtree);
-    };
+void UIView::deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving) {
     for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview()) {
         for (const auto& constraint : std::vector(holder->constraints_))
-            if (reaches(constraint->firstItem()) || reaches(constraint->secondItem())) constraint->setActive(false);
+            if (involving(constraint->firstItem()) || involving(constraint->secondItem())) constraint->setActive(false);
     }
 }
 
@@ -230,9 +229,7 @@ void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
 
 void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
     if (std::erase(layoutGuides_, guide) == 0) return;
-    for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview())
-        for (const auto& constraint : std::vector(holder->constraints_))
-            if (constraint->firstItem() == guide || constraint->secondItem() == guide) constraint->setActive(false);
+    deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) { return item == guide; });
     guide->owningView_.reset();
 }
 

@@ -246,8 +246,8 @@ private:
     void applyRuntimeAttributes(const Foundation::NSCoder& coder);
     [[noreturn]] static void wrongAttributeType(const std::string& key);
     void notifyTintChange();
-    // Drops the constraints of this view and its ancestors that reach into `subtree`.
-    void removeConstraintsReaching(const UIView& subtree);
+    // Drops the constraints of this view and its ancestors that have an item the test picks.
+    void deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving);
 
     void attach(const std::shared_ptr<UIView>& view, std::size_t at);
     void detachFromSuperview();
