@@ -42,11 +42,16 @@ std::optional<T> UIButton::valueFor(const std::map<State, T>& values, State stat
     return std::nullopt;
 }
 
-void UIButton::setTitle(std::optional<std::string> title, State forState) {
-    if (title)
-        titles_[forState] = std::move(*title);
+template <class T>
+void UIButton::setValueFor(std::map<State, T>& values, std::optional<T> value, State state) {
+    if (value)
+        values.insert_or_assign(state, std::move(*value));
     else
-        titles_.erase(forState);
+        values.erase(state);
+}
+
+void UIButton::setTitle(std::optional<std::string> title, State forState) {
+    setValueFor(titles_, std::move(title), forState);
     updateContent();
 }
 
@@ -66,10 +71,7 @@ std::shared_ptr<Foundation::NSAttributedString> UIButton::attributedTitle(State 
 }
 
 void UIButton::setTitleColor(std::optional<UIColor> color, State forState) {
-    if (color)
-        titleColors_.insert_or_assign(forState, *color);
-    else
-        titleColors_.erase(forState);
+    setValueFor(titleColors_, std::move(color), forState);
     updateContent();
 }
 
@@ -80,10 +82,7 @@ UIColor UIButton::titleColor(State forState) const {
 }
 
 void UIButton::setImage(std::optional<UIImage> image, State forState) {
-    if (image)
-        images_.insert_or_assign(forState, *image);
-    else
-        images_.erase(forState);
+    setValueFor(images_, std::move(image), forState);
     updateContent();
 }
 

@@ -64,6 +64,9 @@ protected:
 private:
     template <class T>
     static std::optional<T> valueFor(const std::map<State, T>& values, State state);
+    // Sets the state's own value, or removes it for none.
+    template <class T>
+    static void setValueFor(std::map<State, T>& values, std::optional<T> value, State state);
     // Shows the current state's title, colour and image.
     void updateContent();
 
