@@ -50,28 +50,28 @@ std::shared_ptr<Foundation::NSMutableAttributedString> mutableCopy(const Foundat
     return copy;
 }
 
+// Sets the key's value over all of the text, or removes it for none.
+template <class T>
+void applyToAll(Foundation::NSMutableAttributedString* text, const Foundation::NSAttributedString::Key& key,
+                const std::optional<T>& value) {
+    if (!text || text->length() == 0) return;
+    if (value) {
+        text->addAttribute(key, *value, {0, text->length()});
+    } else {
+        text->removeAttribute(key, {0, text->length()});
+    }
+}
+
 }  // namespace
 
 void UITextView::setFont(std::optional<UIFont> font) {
     font_ = std::move(font);
-    if (!attributedText_ || attributedText_->length() == 0) return;
-    if (font_) {
-        attributedText_->addAttribute(Foundation::NSAttributedString::Key::font(), *font_,
-                                      {0, attributedText_->length()});
-    } else {
-        attributedText_->removeAttribute(Foundation::NSAttributedString::Key::font(), {0, attributedText_->length()});
-    }
+    applyToAll(attributedText_.get(), Foundation::NSAttributedString::Key::font(), font_);
 }
 
 void UITextView::setTextColor(std::optional<UIColor> color) {
     textColor_ = std::move(color);
-    if (!attributedText_ || attributedText_->length() == 0) return;
-    auto key = Foundation::NSAttributedString::Key::foregroundColor();
-    if (textColor_) {
-        attributedText_->addAttribute(key, *textColor_, {0, attributedText_->length()});
-    } else {
-        attributedText_->removeAttribute(key, {0, attributedText_->length()});
-    }
+    applyToAll(attributedText_.get(), Foundation::NSAttributedString::Key::foregroundColor(), textColor_);
 }
 
 std::shared_ptr<Foundation::NSAttributedString> UITextView::attributedText() const {
