@@ -33,7 +33,6 @@ std::optional<UITextRange> UITextField::textRange(UITextPosition from, UITextPos
 }
 
 void UITextField::setSelectedTextRange(std::optional<UITextRange> range) {
-    if (range) range = storage_.range(range->start, range->end);
     storage_.setSelection(range);
     if (auto delegate = this->delegate()) delegate->textFieldDidChangeSelection(*this);
 }

@@ -17,6 +17,10 @@ std::optional<UITextRange> TextStorage::range(UITextPosition from, UITextPositio
     return UITextRange{{std::min(from.offset, length_)}, {std::min(to.offset, length_)}};
 }
 
+void TextStorage::setSelection(std::optional<UITextRange> selection) {
+    selection_ = selection ? range(selection->start, selection->end) : std::nullopt;
+}
+
 void TextStorage::replace(Foundation::NSRange range, std::string_view with) {
     auto start = std::min(range.location, length_);
     text_ = Base::replacingUTF16Range(text_, start, range.length, with);

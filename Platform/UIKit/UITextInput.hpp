@@ -78,7 +78,8 @@ public:
     void setText(std::string text);
     std::size_t length() const { return length_; }
     const std::optional<UITextRange>& selection() const { return selection_; }
-    void setSelection(std::optional<UITextRange> selection) { selection_ = selection; }
+    // Clamped to the text as range(from:to:) does; positions out of order leave no selection.
+    void setSelection(std::optional<UITextRange> selection);
 
     // Clamped to the text; none when the positions are out of order.
     std::optional<UITextRange> range(UITextPosition from, UITextPosition to) const;

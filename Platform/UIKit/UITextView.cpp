@@ -36,7 +36,6 @@ UITextView::UITextView(const Foundation::NSCoder& coder)
 UITextView::~UITextView() = default;
 
 void UITextView::setSelectedTextRange(std::optional<UITextRange> range) {
-    if (range) range = storage_.range(range->start, range->end);
     storage_.setSelection(range);
     if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
 }
