@@ -69,12 +69,17 @@ struct World {
     }
 };
 
+// Signed in, with a token that the service accepts.
+void signIn(World& world) {
+    world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
+    world.waitFor(Kind::secondFactor);
+    world.session->state().secondFactorStep()->submit(world.service.code());
+    world.waitFor(Kind::signedIn);
+}
+
 void signInWithSecondFactor(benchmark::State& state, World& world) {
     for (auto _ : state) {
-        world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
-        world.waitFor(Kind::secondFactor);
-        world.session->state().secondFactorStep()->submit(world.service.code());
-        world.waitFor(Kind::signedIn);
+        signIn(world);
         world.session->signOut();
     }
 }
@@ -162,14 +167,6 @@ void performCalls(TevoKit::APIClient& client, const Foundation::URL& url) {
                        [&](const Base::Result<void>&) { ++done; });
     }
     Dispatch::MainQueue::runUntil([&] { return done == calls; }, 30);
-}
-
-// Signed in, with a token that the service accepts.
-void signIn(World& world) {
-    world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
-    world.waitFor(Kind::secondFactor);
-    world.session->state().secondFactorStep()->submit(world.service.code());
-    world.waitFor(Kind::signedIn);
 }
 
 void HeldCallsReleasedAfterRenewal(benchmark::State& state) {
