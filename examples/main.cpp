@@ -33,8 +33,8 @@ void removeEmptyRecord(DataStore& store, const std::filesystem::path& folder) {
 int run(const ExampleOptions& options) {
     auto fileManager = Foundation::FileManager::default_();
     auto directory = StorageDirectory::support();
-    auto dataFolder = directory.folder(*fileManager, storeName).parent_path();
-    auto logger = makeHostLogger(options.verbose, dataFolder);
+    auto storeFolder = directory.folder(*fileManager, storeName);
+    auto logger = makeHostLogger(options.verbose, storeFolder.parent_path());
     auto store = binaryStore(MemoryDataStore::create(), storeName, fileManager, directory, logger);
 
     std::optional<DemoIdentityService> demo;
@@ -73,7 +73,7 @@ int run(const ExampleOptions& options) {
     Core::ExecutionContext::main().execute([&] { host->start(session, options.signOut); });
     Dispatch::MainQueue::run();
     logger->flush();
-    removeEmptyRecord(*store, directory.folder(*fileManager, storeName));
+    removeEmptyRecord(*store, storeFolder);
     return host->exitCode();
 }
 
