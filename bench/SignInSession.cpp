@@ -22,6 +22,7 @@
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 #include "TevoKit/Sources/Storage/DataStore/Stores/MemoryDataStore.hpp"
 #include "testing/IdentityService.hpp"
+#include "testing/PassThroughShield.hpp"
 #include "testing/ResourceOperation.hpp"
 
 namespace {
@@ -31,14 +32,6 @@ using Kind = OrvaneAuthentication::State::Kind;
 
 constexpr const char* userAgent = "BenchSession/1.0";
 constexpr std::int64_t start = 1700000000;
-
-class PassThroughShield final : public TevoKit::VazeveRezuve {
-public:
-    void protect(Foundation::URLRequest request, Completion completion) override {
-        completion(TevoKit::ProtectionResult::notProtecting(std::move(request)));
-    }
-    void didReceive(const Foundation::HTTPURLResponse&) override {}
-};
 
 // The service, the device clock (which follows the service's) and a session on them.
 struct World {
@@ -66,7 +59,7 @@ struct World {
             .refreshStrategy =
                 TevoKit::TokenRefreshStrategy::interval(nullptr, 3600, TevoKit::TokenRefreshStrategy::Timestamp::iat),
             .globalBehaviours = std::move(behaviours),
-            .shield = std::make_shared<PassThroughShield>(),
+            .shield = std::make_shared<Testing::PassThroughShield>(),
             .userAgent = userAgent,
             .excluded2faMethods = {},
         });
@@ -76,12 +69,17 @@ struct World {
     }
 };
 
+// Signed in, with a token that the service accepts.
+void signIn(World& world) {
+    world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
+    world.waitFor(Kind::secondFactor);
+    world.session->state().secondFactorStep()->submit(world.service.code());
+    world.waitFor(Kind::signedIn);
+}
+
 void signInWithSecondFactor(benchmark::State& state, World& world) {
     for (auto _ : state) {
-        world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
-        world.waitFor(Kind::secondFactor);
-        world.session->state().secondFactorStep()->submit(world.service.code());
-        world.waitFor(Kind::signedIn);
+        signIn(world);
         world.session->signOut();
     }
 }
@@ -169,14 +167,6 @@ void performCalls(TevoKit::APIClient& client, const Foundation::URL& url) {
                        [&](const Base::Result<void>&) { ++done; });
     }
     Dispatch::MainQueue::runUntil([&] { return done == calls; }, 30);
-}
-
-// Signed in, with a token that the service accepts.
-void signIn(World& world) {
-    world.session->signIn(TevoKit::SignInStrategy::username("ada", "pw"));
-    world.waitFor(Kind::secondFactor);
-    world.session->state().secondFactorStep()->submit(world.service.code());
-    world.waitFor(Kind::signedIn);
 }
 
 void HeldCallsReleasedAfterRenewal(benchmark::State& state) {

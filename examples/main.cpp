@@ -14,21 +14,13 @@
 #include "examples/ExampleHost.hpp"
 #include "examples/ExampleOptions.hpp"
 #include "examples/HostLog.hpp"
+#include "testing/PassThroughShield.hpp"
 
 using namespace TevoKit;
 
 namespace {
 
 constexpr const char* storeName = "Session";
-
-// The host protects nothing itself: every request goes out as it is.
-class PassThroughShield final : public VazeveRezuve {
-public:
-    void protect(Foundation::URLRequest request, Completion completion) override {
-        completion(ProtectionResult::notProtecting(std::move(request)));
-    }
-    void didReceive(const Foundation::HTTPURLResponse&) override {}
-};
 
 // A store that keeps no sign-in leaves no file behind.
 void removeEmptyRecord(DataStore& store, const std::filesystem::path& folder) {
@@ -41,8 +33,8 @@ void removeEmptyRecord(DataStore& store, const std::filesystem::path& folder) {
 int run(const ExampleOptions& options) {
     auto fileManager = Foundation::FileManager::default_();
     auto directory = StorageDirectory::support();
-    auto dataFolder = directory.folder(*fileManager, storeName).parent_path();
-    auto logger = makeHostLogger(options.verbose, dataFolder);
+    auto storeFolder = directory.folder(*fileManager, storeName);
+    auto logger = makeHostLogger(options.verbose, storeFolder.parent_path());
     auto store = binaryStore(MemoryDataStore::create(), storeName, fileManager, directory, logger);
 
     std::optional<DemoIdentityService> demo;
@@ -71,7 +63,7 @@ int run(const ExampleOptions& options) {
         .dateFactory = [] { return Foundation::Date::now(); },
         .refreshStrategy = TokenRefreshStrategy::interval(logger, 15 * 60, TokenRefreshStrategy::Timestamp::iat),
         .globalBehaviours = APIBehavioursStrategy::all(),
-        .shield = std::make_shared<PassThroughShield>(),
+        .shield = std::make_shared<Testing::PassThroughShield>(),  // the host protects nothing itself
         .userAgent = "example-host/" + TevoKit::libraryVersion(),
         .excluded2faMethods = {},
     });
@@ -81,7 +73,7 @@ int run(const ExampleOptions& options) {
     Core::ExecutionContext::main().execute([&] { host->start(session, options.signOut); });
     Dispatch::MainQueue::run();
     logger->flush();
-    removeEmptyRecord(*store, directory.folder(*fileManager, storeName));
+    removeEmptyRecord(*store, storeFolder);
     return host->exitCode();
 }
 

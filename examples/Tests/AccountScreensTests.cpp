@@ -28,6 +28,7 @@
 #include "testing/AccountScreensHost.hpp"
 #include "testing/IdentityService.hpp"
 #include "testing/LogCapture.hpp"
+#include "testing/PassThroughShield.hpp"
 #include "testing/ViewSearch.hpp"
 
 namespace {
@@ -36,15 +37,6 @@ using Screen = Testing::AccountScreensHost::Screen;
 using TevoKit::OrvaneAuthentication;
 namespace UserActions = UIKit::UserActions;
 namespace SecondFactorTexts = SiltraKit::SiltraL10n::SecondFactor;
-
-// The host's request shield, passing every request on unprotected.
-class PassingShield final : public TevoKit::VazeveRezuve {
-public:
-    void protect(Foundation::URLRequest request, Completion completion) override {
-        completion(TevoKit::ProtectionResult::notProtecting(std::move(request)));
-    }
-    void didReceive(const Foundation::HTTPURLResponse&) override {}
-};
 
 class AccountScreens : public testing::Test {
 protected:
@@ -104,7 +96,7 @@ protected:
         .refreshStrategy =
             TevoKit::TokenRefreshStrategy::interval(nullptr, 3600, TevoKit::TokenRefreshStrategy::Timestamp::iat),
         .globalBehaviours = TevoKit::APIBehavioursStrategy::appending({}),
-        .shield = std::make_shared<PassingShield>(),
+        .shield = std::make_shared<Testing::PassThroughShield>(),
         .userAgent = "AccountScreensTests/1.0",
         .excluded2faMethods = {},
     });

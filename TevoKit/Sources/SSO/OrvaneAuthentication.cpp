@@ -59,6 +59,11 @@ OrvaneAuthentication::OrvaneAuthentication(std::shared_ptr<APIClient> apiClient,
 
 OrvaneAuthentication::~OrvaneAuthentication() = default;
 
+std::shared_ptr<OrvaneAuthentication> OrvaneAuthentication::Hold::lock() const {
+    auto self = session.lock();
+    return self && self->epoch_ == epoch ? self : nullptr;
+}
+
 OrvaneAuthentication::State OrvaneAuthentication::state() const {
     Base::MutexLock lock(mutex_);
     return state_;
@@ -104,11 +109,9 @@ void OrvaneAuthentication::signIn(const SignInStrategy& strategy) {
             break;
     }
     if (currentOperation_) currentOperation_->cancel();
-    currentOperation_ = strategy.signIn(
-        apiClient_, [weak = weak_from_this(), epoch = epoch_](const Base::Result<SSOTokenStatus>& result) {
-            auto self = weak.lock();
-            if (self && self->epoch_ == epoch) self->handleSignInResult(result);
-        });
+    currentOperation_ = strategy.signIn(apiClient_, [hold = hold()](const Base::Result<SSOTokenStatus>& result) {
+        if (auto self = hold.lock()) self->handleSignInResult(result);
+    });
 }
 
 void OrvaneAuthentication::signUp(const SignUpStrategy& strategy) {
@@ -125,11 +128,9 @@ void OrvaneAuthentication::signUp(const SignUpStrategy& strategy) {
             break;
     }
     if (currentOperation_) currentOperation_->cancel();
-    currentOperation_ =
-        strategy.signUp(apiClient_, [weak = weak_from_this(), epoch = epoch_](const Base::Result<SSOToken>& result) {
-            auto self = weak.lock();
-            if (self && self->epoch_ == epoch) self->handleSignUpResult(result);
-        });
+    currentOperation_ = strategy.signUp(apiClient_, [hold = hold()](const Base::Result<SSOToken>& result) {
+        if (auto self = hold.lock()) self->handleSignUpResult(result);
+    });
 }
 
 void OrvaneAuthentication::handleSignInResult(const Base::Result<SSOTokenStatus>& result) {
@@ -209,9 +210,8 @@ void OrvaneAuthentication::refreshSignIn() {
             break;
     }
     auto token = *current.token();
-    setState(State::refresh(Refresh(token, [weak = weak_from_this(), epoch = epoch_, token] {
-        auto self = weak.lock();
-        if (self && self->epoch_ == epoch) self->setState(State::signedIn(token));
+    setState(State::refresh(Refresh(token, [hold = hold(), token] {
+        if (auto self = hold.lock()) self->setState(State::signedIn(token));
     })));
 }
 

@@ -228,6 +228,13 @@ public:
     std::optional<SSOToken> signedInToken() const;
 
 private:
+    // The session as it is when an answer is awaited or a step is made, held weakly.
+    struct Hold {
+        std::weak_ptr<OrvaneAuthentication> session;
+        std::uint64_t epoch;
+        // The session, unless it is gone or signed out since. Main thread only.
+        std::shared_ptr<OrvaneAuthentication> lock() const;
+    };
     struct SecondFactorFlow;
     struct VerificationFlow;
 
@@ -235,6 +242,7 @@ private:
                          std::shared_ptr<DataStore> dataStore, std::shared_ptr<TokenRefreshCoordinator> coordinator,
                          std::vector<Factor::Kind> excluded2faMethods, State initial);
 
+    Hold hold() { return {weak_from_this(), epoch_}; }
     // Assigns and tells the delegate, with no lock held while it runs.
     void setState(State state);
     void handleSignInResult(const Base::Result<SSOTokenStatus>& result);

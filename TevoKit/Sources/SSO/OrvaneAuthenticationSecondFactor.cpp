@@ -13,8 +13,7 @@ namespace TevoKit {
 // What a step's actions and its completion need: no record and no session, so a dropped step frees it all;
 // the completion builds the step's record again from it.
 struct OrvaneAuthentication::SecondFactorFlow {
-    std::weak_ptr<OrvaneAuthentication> session;
-    std::uint64_t epoch;
+    Hold hold;
     std::optional<SSOToken> upgradeFrom;  // the token before an upgrade; none for a sign-in
     std::string token;
     Factor factor;
@@ -43,10 +42,9 @@ void OrvaneAuthentication::upgradeToSecondFactor() {
 void OrvaneAuthentication::handleIncompleteSignIn(const std::string& partialToken,
                                                   std::optional<SSOToken> upgradeFrom) {
     static constexpr StaticString function = "handleIncompleteSignIn(partialToken:reason:)";
-    auto received = [weak = weak_from_this(), epoch = epoch_, partialToken,
-                     upgradeFrom](const Base::Result<std::vector<Factor>>& result) {
-        auto self = weak.lock();
-        if (!self || self->epoch_ != epoch) return;
+    auto received = [hold = hold(), partialToken, upgradeFrom](const Base::Result<std::vector<Factor>>& result) {
+        auto self = hold.lock();
+        if (!self) return;
         const auto& logger_ = self->logger_;
         if (auto error = result.error()) {
             TEVOKIT_LOG(logger_, network, error, function,
@@ -74,7 +72,7 @@ void OrvaneAuthentication::handleIncompleteSignIn(const std::string& partialToke
         std::copy_if(usable.begin(), usable.end(), std::back_inserter(others),
                      [&](const Factor& other) { return !(other == factor); });
         auto flow = std::make_shared<const SecondFactorFlow>(SecondFactorFlow{
-            weak, epoch, upgradeFrom, partialToken, factor, std::move(others), self->apiClient_, self->logger_});
+            hold, upgradeFrom, partialToken, factor, std::move(others), self->apiClient_, self->logger_});
         auto record = secondFactor(flow);
         self->setState(State::secondFactor(record));
         if (upgradeFrom && factor.type().rawValue == "p_sms") record.resend();
@@ -97,7 +95,7 @@ OrvaneAuthentication::SecondFactor OrvaneAuthentication::secondFactor(
         const auto& id = flow->factor.id().rawValue;
         flow->client->perform(ResendFactorOperation(flow->token, id), APIBehavioursStrategy::all(),
                               Core::ExecutionContext::main(), [flow, id](const Base::Result<void>& result) {
-                                  if (flow->session.expired()) return;
+                                  if (flow->hold.session.expired()) return;
                                   if (auto error = result.error()) {
                                       completeSecondFactor(flow, Base::Result<SSOToken>(*error));
                                       return;
@@ -108,8 +106,8 @@ OrvaneAuthentication::SecondFactor OrvaneAuthentication::secondFactor(
                               });
     };
     auto cancel = [flow] {
-        auto self = flow->session.lock();
-        if (!self || self->epoch_ != flow->epoch) return;
+        auto self = flow->hold.lock();
+        if (!self) return;
         if (flow->upgradeFrom) {
             self->setState(State::signedIn(*flow->upgradeFrom));
         } else {
@@ -122,8 +120,8 @@ OrvaneAuthentication::SecondFactor OrvaneAuthentication::secondFactor(
 
 void OrvaneAuthentication::completeSecondFactor(const std::shared_ptr<const SecondFactorFlow>& flow,
                                                 const Base::Result<SSOToken>& result) {
-    auto self = flow->session.lock();
-    if (!self || self->epoch_ != flow->epoch) return;
+    auto self = flow->hold.lock();
+    if (!self) return;
     if (auto token = result.value()) {
         self->signInWith(*token);
         return;

@@ -10,8 +10,7 @@ namespace TevoKit {
 
 // As SecondFactorFlow: what the step's actions and completion need, without the record or the session.
 struct OrvaneAuthentication::VerificationFlow {
-    std::weak_ptr<OrvaneAuthentication> session;
-    std::uint64_t epoch;
+    Hold hold;
     std::string token;
     std::vector<ShopperContact> contacts;
     std::shared_ptr<APIClient> client;
@@ -19,10 +18,9 @@ struct OrvaneAuthentication::VerificationFlow {
 };
 
 void OrvaneAuthentication::handleChallengeSignIn(const std::string& partialToken) {
-    auto received = [weak = weak_from_this(), epoch = epoch_,
-                     partialToken](const Base::Result<std::vector<ShopperContact>>& result) {
-        auto self = weak.lock();
-        if (!self || self->epoch_ != epoch) return;
+    auto received = [hold = hold(), partialToken](const Base::Result<std::vector<ShopperContact>>& result) {
+        auto self = hold.lock();
+        if (!self) return;
         if (auto error = result.error()) {
             TEVOKIT_LOG(self->logger_, network, error, "handleChallengeSignIn(partialToken:)",
                         "Error encountered while retrieving shopper contact methods. Signing out. Error: {}",
@@ -31,7 +29,7 @@ void OrvaneAuthentication::handleChallengeSignIn(const std::string& partialToken
             return;
         }
         auto flow = std::make_shared<const VerificationFlow>(
-            VerificationFlow{weak, epoch, partialToken, *result.value(), self->apiClient_, self->logger_});
+            VerificationFlow{hold, partialToken, *result.value(), self->apiClient_, self->logger_});
         self->setState(State::verificationRequired(verification(flow)));
     };
     apiClient_->perform(ShopperContactMethodsOperation(partialToken), APIBehavioursStrategy::all(),
@@ -44,7 +42,7 @@ OrvaneAuthentication::TACVerification OrvaneAuthentication::verification(
         flow->client->perform(
             TACChallengeOperation(flow->token, contactId), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
             [flow, contactId](const Base::Result<void>& result) {
-                if (flow->session.expired()) return;
+                if (flow->hold.session.expired()) return;
                 if (auto error = result.error()) {
                     completeVerification(flow, Base::Result<SSOToken>(*error));
                     return;
@@ -62,16 +60,15 @@ OrvaneAuthentication::TACVerification OrvaneAuthentication::verification(
             });
     };
     auto cancel = [flow] {
-        auto self = flow->session.lock();
-        if (self && self->epoch_ == flow->epoch) self->completeSignOut(std::nullopt);
+        if (auto self = flow->hold.lock()) self->completeSignOut(std::nullopt);
     };
     return TACVerification(flow->token, flow->contacts, std::move(request), std::move(submit), std::move(cancel));
 }
 
 void OrvaneAuthentication::completeVerification(const std::shared_ptr<const VerificationFlow>& flow,
                                                 const Base::Result<SSOToken>& result) {
-    auto self = flow->session.lock();
-    if (!self || self->epoch_ != flow->epoch) return;
+    auto self = flow->hold.lock();
+    if (!self) return;
     if (auto token = result.value()) {
         self->signInWith(*token);
     } else {

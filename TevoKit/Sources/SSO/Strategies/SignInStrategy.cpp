@@ -7,17 +7,12 @@
 namespace TevoKit {
 
 SignInStrategy SignInStrategy::username(std::string username, std::string password) {
-    return SignInStrategy([operation = TokenOperation(std::move(username), std::move(password))](
-                              const std::shared_ptr<APIClient>& client, Completion complete) {
-        return runStrategy(client, operation, std::move(complete));
-    });
+    return operationStrategy<SignInStrategy>(TokenOperation(std::move(username), std::move(password)));
 }
 
 SignInStrategy SignInStrategy::username(std::string username, std::string password, std::string appId) {
-    return SignInStrategy([operation = TACTokenOperation(std::move(username), std::move(password), std::move(appId))](
-                              const std::shared_ptr<APIClient>& client, Completion complete) {
-        return runStrategy(client, operation, std::move(complete));
-    });
+    return operationStrategy<SignInStrategy>(
+        TACTokenOperation(std::move(username), std::move(password), std::move(appId)));
 }
 
 }  // namespace TevoKit

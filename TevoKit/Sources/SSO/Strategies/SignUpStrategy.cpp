@@ -7,11 +7,8 @@ namespace TevoKit {
 
 SignUpStrategy SignUpStrategy::email(std::string email, std::string username, std::string password, std::string appId,
                                      std::optional<std::string> marketId) {
-    return SignUpStrategy([operation = ProtectedShopperCreateOperation(
-                               std::move(email), std::move(username), std::move(password), std::move(appId),
-                               std::move(marketId))](const std::shared_ptr<APIClient>& client, Completion complete) {
-        return runStrategy(client, operation, std::move(complete));
-    });
+    return operationStrategy<SignUpStrategy>(ProtectedShopperCreateOperation(
+        std::move(email), std::move(username), std::move(password), std::move(appId), std::move(marketId)));
 }
 
 }  // namespace TevoKit

@@ -8,12 +8,15 @@
 
 namespace TevoKit {
 
-// What every ready-made strategy does with its operation: all of the client's behaviours, the answer on the
-// main queue, the completion unchanged.
-template <APIOperation Op, class Completion>
-Core::Cancellable runStrategy(const std::shared_ptr<APIClient>& client, Op operation, Completion complete) {
-    return client->perform(std::move(operation), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
-                           std::move(complete));
+// A ready-made strategy: its operation with all of the client's behaviours, the answer on the main queue, the
+// completion unchanged.
+template <class Strategy, APIOperation Op>
+Strategy operationStrategy(Op operation) {
+    return Strategy([operation = std::move(operation)](const std::shared_ptr<APIClient>& client,
+                                                       typename Strategy::Completion complete) {
+        return client->perform(operation, APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
+                               std::move(complete));
+    });
 }
 
 }  // namespace TevoKit

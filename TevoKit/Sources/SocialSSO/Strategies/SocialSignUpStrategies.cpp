@@ -3,32 +3,23 @@
 #include "TevoKit/Sources/SocialSSO/Operations/SocialCreateOperations.hpp"
 
 namespace TevoKit {
-namespace {
-
-template <class Op>
-SignUpStrategy socialSignUp(Op operation) {
-    return SignUpStrategy([operation = std::move(operation)](const std::shared_ptr<APIClient>& client,
-                                                             SignUpStrategy::Completion complete) {
-        return runStrategy(client, operation, std::move(complete));
-    });
-}
-
-}  // namespace
 
 SignUpStrategy SignUpStrategy::apple(Apple arguments) {
-    return socialSignUp(AppleCreateOperation(std::move(arguments.token), std::move(arguments.email),
-                                             arguments.firstName, arguments.lastName, std::move(arguments.marketId),
-                                             std::move(arguments.migrationToken)));
+    return operationStrategy<SignUpStrategy>(
+        AppleCreateOperation(std::move(arguments.token), std::move(arguments.email), arguments.firstName,
+                             arguments.lastName, std::move(arguments.marketId), std::move(arguments.migrationToken)));
 }
 
 SignUpStrategy SignUpStrategy::facebook(Social arguments) {
-    return socialSignUp(FacebookCreateOperation(std::move(arguments.token), std::move(arguments.email),
-                                                std::move(arguments.marketId), std::move(arguments.migrationToken)));
+    return operationStrategy<SignUpStrategy>(
+        FacebookCreateOperation(std::move(arguments.token), std::move(arguments.email), std::move(arguments.marketId),
+                                std::move(arguments.migrationToken)));
 }
 
 SignUpStrategy SignUpStrategy::google(Social arguments) {
-    return socialSignUp(GoogleCreateOperation(std::move(arguments.token), std::move(arguments.email),
-                                              std::move(arguments.marketId), std::move(arguments.migrationToken)));
+    return operationStrategy<SignUpStrategy>(
+        GoogleCreateOperation(std::move(arguments.token), std::move(arguments.email), std::move(arguments.marketId),
+                              std::move(arguments.migrationToken)));
 }
 
 }  // namespace TevoKit

@@ -113,13 +113,11 @@ void BinaryDataStore::loadIfRequired(const StorableType& type) {
         items.reserve(decoded.size());
         for (auto& item : decoded) items.push_back(std::move(item.value));
         store_->upsertErased(type, std::move(items));
-    } catch (const Foundation::FileError& error) {
-        if (error.isNoSuchFile()) return;  // nothing saved yet
+    } catch (...) {
+        auto error = Base::AnyError::current();
+        if (auto file = error.as<Foundation::FileError>(); file && file->isNoSuchFile()) return;  // nothing saved yet
         TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to load data for '{}':\n{}",
                     Value::public_(type.name()), Value::public_(error.description()));
-    } catch (...) {
-        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to load data for '{}':\n{}",
-                    Value::public_(type.name()), Value::public_(Base::AnyError::current().description()));
     }
 }
 

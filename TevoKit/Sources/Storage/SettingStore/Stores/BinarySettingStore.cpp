@@ -131,12 +131,10 @@ void BinarySettingStore::loadIfRequired(const AnySetting& setting) {
         auto data = fileManager_->contents(filePath(setting.key));
         auto loaded = setting.type.preparing(Foundation::PropertyListDecoder()).decode<LoadedSetting>(data);
         innerStore_->updateErased(setting, std::move(loaded.value));
-    } catch (const Foundation::FileError& error) {
-        if (error.isNoSuchFile()) return;  // never written
-        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "{}", Value::public_(error.description()));
     } catch (...) {
-        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "{}",
-                    Value::public_(Base::AnyError::current().description()));
+        auto error = Base::AnyError::current();
+        if (auto file = error.as<Foundation::FileError>(); file && file->isNoSuchFile()) return;  // never written
+        TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "{}", Value::public_(error.description()));
     }
 }
 
