@@ -3,10 +3,9 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
-#include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
-#include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCellViewModel.hpp"
 
 namespace SiltraKit {
@@ -42,19 +41,10 @@ void AccountVerificationView::configure() {
 }
 
 void AccountVerificationView::createViews() {
-    title_ = UIKit::UILabel::create();
-    title_->setText(Texts::title());
-    title_->setFont(boldThemedFont(SiltraTextStyle::h1()));
-    title_->setTextColor(SiltraAsset::Color::Content::primary().color());
-    title_->setTextAlignment(UIKit::NSTextAlignment::center);
+    title_ = AccountScreenParts::titleLabel(Texts::title());
     title_->setAccessibilityIdentifier("title");
 
-    instructionLabel_ = UIKit::UILabel::create();
-    instructionLabel_->setText(Texts::label());
-    instructionLabel_->setFont(themedFont(SiltraTextStyle::detail()));
-    instructionLabel_->setTextColor(SiltraAsset::Color::Content::secondary().color());
-    instructionLabel_->setTextAlignment(UIKit::NSTextAlignment::center);
-    instructionLabel_->setNumberOfLines(0);
+    instructionLabel_ = AccountScreenParts::instructionLabel(Texts::label());
     instructionLabel_->setAccessibilityIdentifier("instructions");
 
     verificationMethodsTableView_ = UIKit::UITableView::create(UIKit::CGRect::zero(), UIKit::UITableView::Style::plain);
@@ -62,9 +52,7 @@ void AccountVerificationView::createViews() {
     coordinator_->attach(verificationMethodsTableView_);
     verificationMethodsTableView_->setAccessibilityIdentifier("verificationMethods");
 
-    continueButton_ = RoundedButton::create();
-    continueButton_->setTitle(Texts::continue_(), UIKit::UIControl::State::normal);
-    continueButton_->titleLabel()->setFont(boldThemedFont(SiltraTextStyle::title()));
+    continueButton_ = AccountScreenParts::mainButton(Texts::continue_());
     continueButton_->addTarget(
         sharedAs<AccountVerificationView>(),
         UIKit::UIControl::action("continueTouchUpInside:", &AccountVerificationView::continueTouchUpInside),
@@ -92,7 +80,6 @@ void AccountVerificationView::createViews() {
         continueButton_->leadingAnchor().constraintEqualTo(title_->leadingAnchor()),
         continueButton_->trailingAnchor().constraintEqualTo(title_->trailingAnchor()),
         continueButton_->bottomAnchor().constraintEqualTo(safeArea->bottomAnchor(), -12),
-        continueButton_->heightAnchor().constraintEqualToConstant(48),
     });
 }
 

@@ -7,41 +7,15 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
-#include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
-#include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 
 namespace SiltraKit {
 
 namespace Texts = SiltraL10n::CreateAccount;
 using UIKit::NSLayoutConstraint;
 using UIKit::UIControl;
-
-namespace {
-
-std::shared_ptr<UIKit::UILabel> errorLine(const char* identifier) {
-    auto label = UIKit::UILabel::create();
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    label->setFont(themedFont(SiltraTextStyle::small()));
-    label->setTextColor(SiltraAsset::Color::Content::important().color());
-    label->setAccessibilityIdentifier(std::string(identifier));
-    return label;
-}
-
-void setUpField(FormField& field, const std::string& labelText, UIKit::UIKeyboardType keyboard, const char* identifier,
-                UIKit::UIReturnKeyType returnKey) {
-    field.setTranslatesAutoresizingMaskIntoConstraints(false);
-    field.setLabelText(labelText);
-    const auto& textField = field.textField();
-    textField->setKeyboardType(keyboard);
-    textField->setAutocorrectionType(UIKit::UITextAutocorrectionType::no);
-    textField->setAutocapitalizationType(UIKit::UITextAutocapitalizationType::none);
-    textField->setAccessibilityIdentifier(std::string(identifier));
-    field.setTextFieldReturnKeyType(returnKey);
-}
-
-}  // namespace
 
 std::shared_ptr<CreateAccountUsernamePasswordView> CreateAccountUsernamePasswordView::create(UIKit::CGRect frame) {
     return finishCreating(new CreateAccountUsernamePasswordView(frame));
@@ -63,35 +37,26 @@ CreateAccountUsernamePasswordView::CreateAccountUsernamePasswordView(const Found
 
 // The views exist before the view is set up, as its stored fields do.
 void CreateAccountUsernamePasswordView::makeViews() {
-    createAccountLabel_ = UIKit::UILabel::create();
-    emailFormField_ = FormField::create();
-    emailErrorLabel_ = errorLine("emailError");
-    usernameFormField_ = FormField::create();
-    usernameErrorLabel_ = errorLine("usernameError");
-    passwordFormField_ = CreatePasswordFormField::create();
-    createAccountButton_ = RoundedButton::create();
-    createAccountLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    createAccountLabel_->setTextAlignment(UIKit::NSTextAlignment::center);
-    createAccountLabel_->setTextColor(SiltraAsset::Color::Content::primary().color());
-    createAccountLabel_->setText(Texts::createAccount());
-    createAccountLabel_->setFont(boldThemedFont(SiltraTextStyle::h1()));
+    createAccountLabel_ = AccountScreenParts::titleLabel(Texts::createAccount());
     createAccountLabel_->setAccessibilityIdentifier("createAccountLabel");
-
-    setUpField(*emailFormField_, Texts::emailInstructions(), UIKit::UIKeyboardType::emailAddress, "emailInput",
-               UIKit::UIReturnKeyType::next);
-    setUpField(*usernameFormField_, Texts::usernameInstructions(), UIKit::UIKeyboardType::asciiCapable, "usernameInput",
-               UIKit::UIReturnKeyType::next);
-    setUpField(*passwordFormField_, Texts::passwordInstructions(), UIKit::UIKeyboardType::asciiCapable, "passwordInput",
-               UIKit::UIReturnKeyType::continue_);
-    passwordFormField_->setTextFieldContentType(UIKit::UITextContentType::password());
-    passwordFormField_->setSecureTextEntry(true);
-    passwordFormField_->setShowHideButtonAccessibilityIdentifier("toggle");
-
-    createAccountButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    createAccountButton_->setTitle(Texts::createAccount(), UIControl::State::normal);
-    createAccountButton_->titleLabel()->setFont(boldThemedFont(SiltraTextStyle::title()));
-    createAccountButton_->heightAnchor().constraintEqualToConstant(48)->setActive(true);
+    emailFormField_ = FormField::create();
+    emailErrorLabel_ = AccountScreenParts::errorLabel("emailError");
+    usernameFormField_ = FormField::create();
+    usernameErrorLabel_ = AccountScreenParts::errorLabel("usernameError");
+    passwordFormField_ = CreatePasswordFormField::create();
+    createAccountButton_ = AccountScreenParts::mainButton(Texts::createAccount());
     createAccountButton_->setAccessibilityIdentifier("createAccountButton");
+
+    AccountScreenParts::setUpField(*emailFormField_, Texts::emailInstructions(), UIKit::UIKeyboardType::emailAddress,
+                                   "emailInput");
+    emailFormField_->setTextFieldReturnKeyType(UIKit::UIReturnKeyType::next);
+    AccountScreenParts::setUpField(*usernameFormField_, Texts::usernameInstructions(),
+                                   UIKit::UIKeyboardType::asciiCapable, "usernameInput");
+    usernameFormField_->setTextFieldReturnKeyType(UIKit::UIReturnKeyType::next);
+    AccountScreenParts::setUpField(*passwordFormField_, Texts::passwordInstructions(),
+                                   UIKit::UIKeyboardType::asciiCapable, "passwordInput");
+    passwordFormField_->setTextFieldReturnKeyType(UIKit::UIReturnKeyType::continue_);
+    AccountScreenParts::makeSecure(*passwordFormField_, UIKit::UITextContentType::password());
 }
 
 CreateAccountUsernamePasswordView::~CreateAccountUsernamePasswordView() = default;
@@ -115,10 +80,8 @@ void CreateAccountUsernamePasswordView::configure() {
 }
 
 void CreateAccountUsernamePasswordView::createViews() {
-    auto emailStack = verticalStack({emailFormField_, emailErrorLabel_});
-    emailStack->setSpacing(5);
-    auto usernameStack = verticalStack({usernameFormField_, usernameErrorLabel_});
-    usernameStack->setSpacing(5);
+    auto emailStack = AccountScreenParts::fieldStack(emailFormField_, emailErrorLabel_);
+    auto usernameStack = AccountScreenParts::fieldStack(usernameFormField_, usernameErrorLabel_);
     auto passwordStack = verticalStack({passwordFormField_});
     passwordStack->setSpacing(5);
     auto stack = verticalStack(

@@ -9,14 +9,10 @@ namespace SiltraKit {
 namespace {
 constexpr std::size_t minimumUsernameLength = 5;
 constexpr std::size_t minimumPasswordLength = 9;
-
-bool isPresentAndFreeOfWhitespace(const std::optional<std::string>& text) {
-    return text && !text->empty() && InputRules::isFreeOfWhitespace(*text);
-}
 }  // namespace
 
 bool CreateAccountUsernamePasswordViewModel::allowUsernameInput(const std::optional<std::string>& text) const {
-    return isPresentAndFreeOfWhitespace(text);
+    return InputRules::isPresentAndFreeOfWhitespace(text);
 }
 
 bool CreateAccountUsernamePasswordViewModel::allowPasswordInput(const std::optional<std::string>& text) const {
@@ -24,7 +20,7 @@ bool CreateAccountUsernamePasswordViewModel::allowPasswordInput(const std::optio
 }
 
 bool CreateAccountUsernamePasswordViewModel::allowEmailInput(const std::optional<std::string>& text) const {
-    return isPresentAndFreeOfWhitespace(text);
+    return InputRules::isPresentAndFreeOfWhitespace(text);
 }
 
 bool CreateAccountUsernamePasswordViewModel::isValidPassword(const std::string& password) const {

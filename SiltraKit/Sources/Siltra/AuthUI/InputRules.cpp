@@ -13,4 +13,8 @@ bool isFreeOfWhitespace(std::string_view text) {
     return true;
 }
 
+bool isPresentAndFreeOfWhitespace(const std::optional<std::string>& text) {
+    return text && !text->empty() && isFreeOfWhitespace(*text);
+}
+
 }  // namespace SiltraKit::InputRules

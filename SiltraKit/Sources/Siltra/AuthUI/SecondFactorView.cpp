@@ -6,6 +6,7 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIButtonExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
@@ -70,20 +71,8 @@ void SecondFactorView::configure() {
 }
 
 void SecondFactorView::createViews() {
-    title_ = UIKit::UILabel::create();
-    title_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    title_->setTextAlignment(UIKit::NSTextAlignment::center);
-    title_->setTextColor(SiltraAsset::Color::Content::primary().color());
-    title_->setText(Texts::title());
-    title_->setFont(boldThemedFont(SiltraTextStyle::h1()));
-
-    instructionLabel_ = UIKit::UILabel::create();
-    instructionLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    instructionLabel_->setNumberOfLines(0);
-    instructionLabel_->setTextAlignment(UIKit::NSTextAlignment::center);
-    instructionLabel_->setTextColor(SiltraAsset::Color::Content::secondary().color());
-    instructionLabel_->setText(Texts::Mobile::default_());
-    instructionLabel_->setFont(themedFont(SiltraTextStyle::detail()));
+    title_ = AccountScreenParts::titleLabel(Texts::title());
+    instructionLabel_ = AccountScreenParts::instructionLabel(Texts::Mobile::default_());
 
     auto codeStack = createCodeStack();
 
@@ -98,12 +87,8 @@ void SecondFactorView::createViews() {
                              UIControl::action("resendTouchUpInside:", &SecondFactorView::resendTouchUpInside),
                              UIControl::Event::touchUpInside);
 
-    verifyButton_ = RoundedButton::create();
-    verifyButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    verifyButton_ = AccountScreenParts::mainButton(Texts::verify());
     verifyButton_->setAccessibilityIdentifier("verify");
-    verifyButton_->setTitle(Texts::verify(), UIControl::State::normal);
-    verifyButton_->titleLabel()->setFont(boldThemedFont(SiltraTextStyle::title()));
-    verifyButton_->heightAnchor().constraintEqualToConstant(48)->setActive(true);
     verifyButton_->addTarget(sharedAs<SecondFactorView>(),
                              UIControl::action("submitTouchUpInside:", &SecondFactorView::submitTouchUpInside),
                              UIControl::Event::touchUpInside);
@@ -125,27 +110,12 @@ void SecondFactorView::createViews() {
 
 std::shared_ptr<UIKit::UIView> SecondFactorView::createCodeStack() {
     verifyCodeFormField_ = FormField::create();
-    verifyCodeFormField_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    verifyCodeFormField_->setLabelText(Texts::inputLabel());
-    const auto& field = verifyCodeFormField_->textField();
-    field->setKeyboardType(UIKit::UIKeyboardType::numberPad);
-    field->setAutocorrectionType(UIKit::UITextAutocorrectionType::no);
-    field->setAutocapitalizationType(UIKit::UITextAutocapitalizationType::none);
-    verifyCodeFormField_->setTextFieldContentType(UIKit::UITextContentType::oneTimeCode());
-    verifyCodeFormField_->setSecureTextEntry(true);
-    field->setAccessibilityIdentifier("input");
-    verifyCodeFormField_->setShowHideButtonAccessibilityIdentifier("toggle");
-    field->setDelegate(sharedAs<SecondFactorView>());
-
-    errorMessageLabel_ = UIKit::UILabel::create();
-    errorMessageLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    errorMessageLabel_->setFont(themedFont(SiltraTextStyle::small()));
-    errorMessageLabel_->setTextColor(SiltraAsset::Color::Content::important().color());
-    errorMessageLabel_->setAccessibilityIdentifier("errorLabel");
-
-    auto stack = verticalStack({verifyCodeFormField_, errorMessageLabel_});
-    stack->setSpacing(5);
-    return stack;
+    AccountScreenParts::setUpField(*verifyCodeFormField_, Texts::inputLabel(), UIKit::UIKeyboardType::numberPad,
+                                   "input");
+    AccountScreenParts::makeSecure(*verifyCodeFormField_, UIKit::UITextContentType::oneTimeCode());
+    verifyCodeFormField_->textField()->setDelegate(sharedAs<SecondFactorView>());
+    errorMessageLabel_ = AccountScreenParts::errorLabel("errorLabel");
+    return AccountScreenParts::fieldStack(verifyCodeFormField_, errorMessageLabel_);
 }
 
 void SecondFactorView::updateError(const std::optional<std::string>& message) {

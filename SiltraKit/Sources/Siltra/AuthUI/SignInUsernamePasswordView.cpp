@@ -8,11 +8,11 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/UILayoutGuide.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
-#include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 
 namespace SiltraKit {
 
@@ -65,12 +65,7 @@ void SignInUsernamePasswordView::configure() {
 }
 
 void SignInUsernamePasswordView::createViews() {
-    signInLabel_ = UIKit::UILabel::create();
-    signInLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    signInLabel_->setTextAlignment(UIKit::NSTextAlignment::center);
-    signInLabel_->setTextColor(SiltraAsset::Color::Content::primary().color());
-    signInLabel_->setText(Texts::signIn());
-    signInLabel_->setFont(boldThemedFont(SiltraTextStyle::h1()));
+    signInLabel_ = AccountScreenParts::titleLabel(Texts::signIn());
     signInLabel_->setAccessibilityIdentifier("signInLabel");
 
     auto usernameStack = createFieldStack(usernameFormField_, usernameErrorLabel_, Texts::usernameInstructions(),
@@ -78,17 +73,10 @@ void SignInUsernamePasswordView::createViews() {
     usernameFormField_->setTextFieldReturnKeyType(UIKit::UIReturnKeyType::next);
     auto passwordStack = createFieldStack(passwordFormField_, passwordErrorLabel_, Texts::passwordInstructions(),
                                           "passwordInput", "passwordError");
-    // The form field sets its show/hide button up again for the new content type.
-    passwordFormField_->setTextFieldContentType(UIKit::UITextContentType::password());
-    passwordFormField_->setSecureTextEntry(true);
-    passwordFormField_->setShowHideButtonAccessibilityIdentifier("toggle");
+    AccountScreenParts::makeSecure(*passwordFormField_, UIKit::UITextContentType::password());
     passwordFormField_->setTextFieldReturnKeyType(UIKit::UIReturnKeyType::continue_);
 
-    signInButton_ = RoundedButton::create();
-    signInButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    signInButton_->setTitle(Texts::signIn(), UIControl::State::normal);
-    signInButton_->titleLabel()->setFont(boldThemedFont(SiltraTextStyle::title()));
-    signInButton_->heightAnchor().constraintEqualToConstant(48)->setActive(true);
+    signInButton_ = AccountScreenParts::mainButton(Texts::signIn());
     signInButton_->addTarget(sharedAs<SignInUsernamePasswordView>(),
                              UIControl::action("didTapSignIn", &SignInUsernamePasswordView::didTapSignIn),
                              UIControl::Event::touchUpInside);
@@ -130,24 +118,10 @@ std::shared_ptr<UIKit::UIView> SignInUsernamePasswordView::createFieldStack(std:
                                                                             const char* fieldIdentifier,
                                                                             const char* errorIdentifier) {
     field = FormField::create();
-    field->setTranslatesAutoresizingMaskIntoConstraints(false);
-    field->setLabelText(labelText);
-    const auto& textField = field->textField();
-    textField->setKeyboardType(UIKit::UIKeyboardType::asciiCapable);
-    textField->setAutocorrectionType(UIKit::UITextAutocorrectionType::no);
-    textField->setAutocapitalizationType(UIKit::UITextAutocapitalizationType::none);
-    textField->setAccessibilityIdentifier(std::string(fieldIdentifier));
-    textField->setDelegate(sharedAs<SignInUsernamePasswordView>());
-
-    errorLabel = UIKit::UILabel::create();
-    errorLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    errorLabel->setFont(themedFont(SiltraTextStyle::small()));
-    errorLabel->setTextColor(SiltraAsset::Color::Content::important().color());
-    errorLabel->setAccessibilityIdentifier(std::string(errorIdentifier));
-
-    auto stack = verticalStack({field, errorLabel});
-    stack->setSpacing(5);
-    return stack;
+    AccountScreenParts::setUpField(*field, labelText, UIKit::UIKeyboardType::asciiCapable, fieldIdentifier);
+    field->textField()->setDelegate(sharedAs<SignInUsernamePasswordView>());
+    errorLabel = AccountScreenParts::errorLabel(errorIdentifier);
+    return AccountScreenParts::fieldStack(field, errorLabel);
 }
 
 std::shared_ptr<UIKit::UITextView> SignInUsernamePasswordView::createLinkTextView(

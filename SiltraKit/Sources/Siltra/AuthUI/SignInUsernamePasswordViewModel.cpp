@@ -10,7 +10,7 @@ constexpr std::size_t minimumUsernameLength = 3;
 }
 
 bool SignInUsernamePasswordViewModel::allowUsernameInput(const std::optional<std::string>& text) const {
-    return text && !text->empty() && InputRules::isFreeOfWhitespace(*text);
+    return InputRules::isPresentAndFreeOfWhitespace(text);
 }
 
 bool SignInUsernamePasswordViewModel::allowPasswordInput(const std::optional<std::string>& text) const {
