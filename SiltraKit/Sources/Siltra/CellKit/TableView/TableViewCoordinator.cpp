@@ -129,12 +129,7 @@ std::optional<std::string> TableViewCoordinator::titleForHeaderInSection(UITable
 std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(
     UITableView& tableView, const IndexPath& indexPath, const std::optional<DiffableDataIdentifier>& identifiedBy) {
     auto model = identifiedBy ? viewModel(indexPath.section, *identifiedBy) : viewModel(indexPath);
-    auto identifier = model->reuseIdentifier();
-    if (!registered_.contains(identifier)) {
-        model->register_(tableView);
-        registered_.insert(identifier);
-    }
-    return model->dequeue(tableView, indexPath);
+    return detail::registeredCell(registered_, *model, tableView, indexPath);
 }
 
 std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(UITableView& tableView,
@@ -174,10 +169,7 @@ std::shared_ptr<UIKit::UIContextMenuConfiguration> TableViewCoordinator::context
 
 std::shared_ptr<AnyTableCellViewModel> TableViewCoordinator::viewModel(const IndexPath& at) {
     auto found = section(at.section);
-    if (!found || at.row >= found->cells().size()) {
-        Base::fatalError("Index path (" + std::to_string(at.section) + ", " + std::to_string(at.row) +
-                         ") is outside the data");
-    }
+    if (!found || at.row >= found->cells().size()) detail::indexPathOutsideData(at);
     return found->cells()[at.row];
 }
 
