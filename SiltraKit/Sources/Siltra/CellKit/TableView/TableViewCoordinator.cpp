@@ -13,6 +13,16 @@ namespace SiltraKit {
 using Foundation::IndexPath;
 using UIKit::UITableView;
 
+namespace {
+
+std::shared_ptr<TableViewCoordinator> connected(const std::weak_ptr<TableViewCoordinator>& coordinator) {
+    auto live = coordinator.lock();
+    if (!live) Base::fatalError("You must connect the data source to a coordinator");
+    return live;
+}
+
+}  // namespace
+
 std::shared_ptr<TableViewCoordinator> TableViewCoordinator::create() {
     return std::shared_ptr<TableViewCoordinator>(new TableViewCoordinator());
 }
@@ -198,19 +208,14 @@ DiffableDataSource::DiffableDataSource(const std::shared_ptr<TableViewCoordinato
     : UITableViewDiffableDataSource(tableView,
                                     [owner = std::weak_ptr(coordinator)](UITableView& table, const IndexPath& indexPath,
                                                                          const DiffableDataIdentifier& item) {
-                                        auto coordinator = owner.lock();
-                                        if (!coordinator)
-                                            Base::fatalError("You must connect the data source to a coordinator");
-                                        return coordinator->cellForRowAt(table, indexPath, item);
+                                        return connected(owner)->cellForRowAt(table, indexPath, item);
                                     }),
       coordinator_(coordinator) {}
 
 DiffableDataSource::~DiffableDataSource() = default;
 
 std::shared_ptr<TableViewCoordinator> DiffableDataSource::coordinator() const {
-    auto coordinator = coordinator_.lock();
-    if (!coordinator) Base::fatalError("You must connect the data source to a coordinator");
-    return coordinator;
+    return connected(coordinator_);
 }
 
 std::optional<bool> DiffableDataSource::canEditRowAt(UITableView& tableView, const IndexPath& indexPath) {
