@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/TypeName.hpp"
@@ -24,6 +26,22 @@ std::shared_ptr<Cell> configuredCell(View& view, const Foundation::IndexPath& at
     }
     cell->configure(configuration);
     return cell;
+}
+
+// The model's cell, its class registered with the view the first time its reuse identifier shows.
+template <class Model, class View>
+auto registeredCell(std::set<std::string>& registered, Model& model, View& view, const Foundation::IndexPath& at) {
+    auto identifier = model.reuseIdentifier();
+    if (!registered.contains(identifier)) {
+        model.register_(view);
+        registered.insert(identifier);
+    }
+    return model.dequeue(view, at);
+}
+
+[[noreturn]] inline void indexPathOutsideData(const Foundation::IndexPath& at) {
+    Base::fatalError("Index path (" + std::to_string(at.section) + ", " + std::to_string(at.row) +
+                     ") is outside the data");
 }
 
 }  // namespace SiltraKit::detail

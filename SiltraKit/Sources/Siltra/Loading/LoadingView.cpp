@@ -5,6 +5,7 @@
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/QuartzCore/CAAnimation.hpp"
+#include "SiltraKit/Sources/Siltra/Form/VisualFormats.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 
 namespace SiltraKit {
@@ -80,11 +81,8 @@ void LoadingView::applySpinnerLook() {
 void LoadingView::configureConstraints() {
     imageView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(imageView_);
-    std::map<std::string, std::shared_ptr<UIKit::UIView>> views{{"imageView", imageView_}};
-    auto constraints = UIKit::NSLayoutConstraint::constraints("H:|[imageView]|", {}, {}, views);
-    auto vertical = UIKit::NSLayoutConstraint::constraints("V:|[imageView]|", {}, {}, views);
-    constraints.insert(constraints.end(), vertical.begin(), vertical.end());
-    UIKit::NSLayoutConstraint::activate(constraints);
+    UIKit::NSLayoutConstraint::activate(
+        constraintsFromVisualFormats({"H:|[imageView]|", "V:|[imageView]|"}, {{"imageView", imageView_}}));
 }
 
 }  // namespace SiltraKit

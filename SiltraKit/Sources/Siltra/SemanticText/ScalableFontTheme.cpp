@@ -17,20 +17,25 @@ using Foundation::Value;
     Base::fatalError("Unable to decode the font theme " + themeFile + ": " + why);
 }
 
-const std::string& text(const Value::Object& entry, const std::string& key, const std::string& themeFile,
-                        const std::string& style) {
+const Value& field(const Value::Object& entry, const std::string& key, const std::string& themeFile,
+                   const std::string& style) {
     auto value = entry.find(key);
     if (!value) failDecoding(themeFile, "the entry \"" + style + "\" has no \"" + key + "\"");
-    if (!value->stringValue()) failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a string");
-    return *value->stringValue();
+    return *value;
+}
+
+const std::string& text(const Value::Object& entry, const std::string& key, const std::string& themeFile,
+                        const std::string& style) {
+    auto text = field(entry, key, themeFile, style).stringValue();
+    if (!text) failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a string");
+    return *text;
 }
 
 UIKit::CGFloat number(const Value::Object& entry, const std::string& key, const std::string& themeFile,
                       const std::string& style) {
-    auto value = entry.find(key);
-    if (!value) failDecoding(themeFile, "the entry \"" + style + "\" has no \"" + key + "\"");
-    if (auto real = value->doubleValue()) return *real;
-    if (auto integer = value->intValue()) return static_cast<UIKit::CGFloat>(*integer);
+    const auto& value = field(entry, key, themeFile, style);
+    if (auto real = value.doubleValue()) return *real;
+    if (auto integer = value.intValue()) return static_cast<UIKit::CGFloat>(*integer);
     failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a number");
 }
 

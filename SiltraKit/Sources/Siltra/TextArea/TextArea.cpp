@@ -58,13 +58,10 @@ void TextArea::applyTextAreaLook() {
     textContainer()->setLineFragmentPadding(0);
     setTextContainerInset(UIKit::UIEdgeInsets::zero());
     setBackgroundColor(UIKit::UIColor::clear());
-    if (auto font = themedFontForRawValue(Base::lowercased(fontStyle_))) {
-        label_->setFont(*font);
-        setFont(*font);
-    } else {
-        label_->setFont(themedFont(UIKit::UIFont::TextStyle::body()));
-        setFont(themedFont(UIKit::UIFont::TextStyle::body()));
-    }
+    auto font = themedFontForRawValue(Base::lowercased(fontStyle_));
+    if (!font) font = themedFont(UIKit::UIFont::TextStyle::body());
+    label_->setFont(*font);
+    setFont(*font);
 }
 
 void TextArea::setFontStyle(std::string fontStyle) {

@@ -1,6 +1,5 @@
 #include "SiltraKit/Sources/Siltra/CellKit/CollectionView/CollectionViewCoordinator.hpp"
 
-#include "Platform/Base/FatalError.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Contextual.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
 
@@ -57,13 +56,7 @@ std::size_t CollectionViewCoordinator::numberOfItemsInSection(UICollectionView&,
 
 std::shared_ptr<UIKit::UICollectionViewCell> CollectionViewCoordinator::cellForItemAt(UICollectionView& collectionView,
                                                                                       const IndexPath& indexPath) {
-    auto model = viewModel(indexPath);
-    auto identifier = model->reuseIdentifier();
-    if (!registered_.contains(identifier)) {
-        model->register_(collectionView);
-        registered_.insert(identifier);
-    }
-    return model->dequeue(collectionView, indexPath);
+    return detail::registeredCell(registered_, *viewModel(indexPath), collectionView, indexPath);
 }
 
 void CollectionViewCoordinator::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
@@ -81,10 +74,7 @@ std::shared_ptr<UIKit::UIContextMenuConfiguration> CollectionViewCoordinator::co
 }
 
 std::shared_ptr<AnyCollectionCellViewModel> CollectionViewCoordinator::viewModel(const IndexPath& at) {
-    if (at.section >= data_.size() || at.item() >= data_[at.section].cells.size()) {
-        Base::fatalError("Index path (" + std::to_string(at.section) + ", " + std::to_string(at.item()) +
-                         ") is outside the data");
-    }
+    if (at.section >= data_.size() || at.item() >= data_[at.section].cells.size()) detail::indexPathOutsideData(at);
     return data_[at.section].cells[at.item()];
 }
 

@@ -13,6 +13,16 @@ namespace SiltraKit {
 using Foundation::IndexPath;
 using UIKit::UITableView;
 
+namespace {
+
+std::shared_ptr<TableViewCoordinator> connected(const std::weak_ptr<TableViewCoordinator>& coordinator) {
+    auto live = coordinator.lock();
+    if (!live) Base::fatalError("You must connect the data source to a coordinator");
+    return live;
+}
+
+}  // namespace
+
 std::shared_ptr<TableViewCoordinator> TableViewCoordinator::create() {
     return std::shared_ptr<TableViewCoordinator>(new TableViewCoordinator());
 }
@@ -129,12 +139,7 @@ std::optional<std::string> TableViewCoordinator::titleForHeaderInSection(UITable
 std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(
     UITableView& tableView, const IndexPath& indexPath, const std::optional<DiffableDataIdentifier>& identifiedBy) {
     auto model = identifiedBy ? viewModel(indexPath.section, *identifiedBy) : viewModel(indexPath);
-    auto identifier = model->reuseIdentifier();
-    if (!registered_.contains(identifier)) {
-        model->register_(tableView);
-        registered_.insert(identifier);
-    }
-    return model->dequeue(tableView, indexPath);
+    return detail::registeredCell(registered_, *model, tableView, indexPath);
 }
 
 std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(UITableView& tableView,
@@ -174,10 +179,7 @@ std::shared_ptr<UIKit::UIContextMenuConfiguration> TableViewCoordinator::context
 
 std::shared_ptr<AnyTableCellViewModel> TableViewCoordinator::viewModel(const IndexPath& at) {
     auto found = section(at.section);
-    if (!found || at.row >= found->cells().size()) {
-        Base::fatalError("Index path (" + std::to_string(at.section) + ", " + std::to_string(at.row) +
-                         ") is outside the data");
-    }
+    if (!found || at.row >= found->cells().size()) detail::indexPathOutsideData(at);
     return found->cells()[at.row];
 }
 
@@ -206,19 +208,14 @@ DiffableDataSource::DiffableDataSource(const std::shared_ptr<TableViewCoordinato
     : UITableViewDiffableDataSource(tableView,
                                     [owner = std::weak_ptr(coordinator)](UITableView& table, const IndexPath& indexPath,
                                                                          const DiffableDataIdentifier& item) {
-                                        auto coordinator = owner.lock();
-                                        if (!coordinator)
-                                            Base::fatalError("You must connect the data source to a coordinator");
-                                        return coordinator->cellForRowAt(table, indexPath, item);
+                                        return connected(owner)->cellForRowAt(table, indexPath, item);
                                     }),
       coordinator_(coordinator) {}
 
 DiffableDataSource::~DiffableDataSource() = default;
 
 std::shared_ptr<TableViewCoordinator> DiffableDataSource::coordinator() const {
-    auto coordinator = coordinator_.lock();
-    if (!coordinator) Base::fatalError("You must connect the data source to a coordinator");
-    return coordinator;
+    return connected(coordinator_);
 }
 
 std::optional<bool> DiffableDataSource::canEditRowAt(UITableView& tableView, const IndexPath& indexPath) {
