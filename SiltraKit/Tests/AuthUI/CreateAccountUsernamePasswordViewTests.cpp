@@ -9,6 +9,7 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
+#include "SiltraKit/Tests/AuthUI/ScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 #include "testing/ViewSearch.hpp"
 
@@ -30,26 +31,13 @@ struct Host : SiltraKit::CreateAccountUsernamePasswordViewDelegate {
     std::vector<std::function<void()>> completions;
 };
 
-class CreateAccountScreen : public testing::Test {
+class CreateAccountScreen : public SiltraKitTesting::ScreenTest<CreateAccountUsernamePasswordView, Host> {
 protected:
-    void SetUp() override {
-        window->addSubview(view);
-        view->setDelegate(host);
-    }
-    std::shared_ptr<UIKit::UITextField> field(const char* identifier) {
-        auto found = Testing::findView<UIKit::UITextField>(view, identifier);
-        EXPECT_NE(found, nullptr) << identifier;
-        return found;
-    }
-    std::shared_ptr<UIKit::UITextField> email() { return field("emailInput"); }
-    std::shared_ptr<UIKit::UITextField> username() { return field("usernameInput"); }
-    std::shared_ptr<UIKit::UITextField> password() { return field("passwordInput"); }
+    std::shared_ptr<UIKit::UITextField> email() { return find<UIKit::UITextField>("emailInput"); }
+    std::shared_ptr<UIKit::UITextField> username() { return find<UIKit::UITextField>("usernameInput"); }
+    std::shared_ptr<UIKit::UITextField> password() { return find<UIKit::UITextField>("passwordInput"); }
     std::shared_ptr<SiltraKit::RoundedButton> button() {
         return Testing::findView<SiltraKit::RoundedButton>(view, "createAccountButton");
-    }
-    void enter(const std::shared_ptr<UIKit::UITextField>& into, const std::string& text) {
-        ASSERT_TRUE(UserActions::focus(into));
-        UserActions::type(into, text);
     }
     void enterValidEntries() {
         enter(email(), "ann@ex.co");
@@ -58,11 +46,6 @@ protected:
     }
     std::optional<std::string> emailError() { return view->emailErrorLabel()->text(); }
     std::optional<std::string> usernameError() { return view->usernameErrorLabel()->text(); }
-
-    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
-    std::shared_ptr<CreateAccountUsernamePasswordView> view =
-        CreateAccountUsernamePasswordView::create({{0, 0}, {320, 640}});
-    std::shared_ptr<Host> host = std::make_shared<Host>();
 };
 
 TEST(CreateAccountUsernamePasswordView, theButtonIsDisabledOnceTheViewIsPlaced) {
@@ -126,10 +109,10 @@ TEST_F(CreateAccountScreen, leavingAFieldShowsWhatIsWrongAndEnteringItClearsTheL
              {"usernameInput", "abcd", [&] { return usernameError(); }, Texts::UsernameError::invalidLength()},
          }) {
         view->reset();
-        enter(field(c.identifier), c.text);
+        enter(find<UIKit::UITextField>(c.identifier), c.text);
         enter(password(), "");  // leaves the field
         EXPECT_EQ(c.line(), c.expected) << c.identifier << " " << c.text;
-        UserActions::focus(field(c.identifier));
+        UserActions::focus(find<UIKit::UITextField>(c.identifier));
         EXPECT_EQ(c.line(), std::nullopt);
     }
 }

@@ -9,8 +9,7 @@
 #include "Platform/UIKit/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
-#include "testing/RecordingTextFieldDelegate.hpp"
-#include "testing/ViewSearch.hpp"
+#include "SiltraKit/Tests/AuthUI/ScreenTest.hpp"
 
 namespace {
 
@@ -30,29 +29,8 @@ struct Host : SiltraKit::SecondFactorViewDelegate {
     int resends = 0;
 };
 
-// A host's own text-field delegate that refuses every change and answers return as told.
-struct Refusing : UIKit::UITextFieldDelegate {
-    std::optional<bool> textField(UIKit::UITextField&, Foundation::NSRange, const std::string&) override {
-        ++asked;
-        return false;
-    }
-    std::optional<bool> textFieldShouldReturn(UIKit::UITextField&) override { return returns; }
-    int asked = 0;
-    bool returns = false;
-};
-
-class SecondFactorScreen : public testing::Test {
+class SecondFactorScreen : public SiltraKitTesting::ScreenTest<SecondFactorView, Host> {
 protected:
-    void SetUp() override {
-        window->addSubview(view);
-        view->setDelegate(host);
-    }
-    template <class T = UIKit::UIView>
-    std::shared_ptr<T> find(const char* identifier) {
-        auto found = Testing::findView<T>(view, identifier);
-        EXPECT_NE(found, nullptr) << identifier;
-        return found;
-    }
     std::shared_ptr<UIKit::UITextField> input() { return find<UIKit::UITextField>("input"); }
     std::shared_ptr<SiltraKit::RoundedButton> verify() { return find<SiltraKit::RoundedButton>("verify"); }
     std::shared_ptr<UIKit::UIButton> resend() { return find<UIKit::UIButton>("resend"); }
@@ -63,9 +41,6 @@ protected:
     }
 
     Dispatch::ManualClock clock;
-    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
-    std::shared_ptr<SecondFactorView> view = SecondFactorView::create({{0, 0}, {320, 640}});
-    std::shared_ptr<Host> host = std::make_shared<Host>();
 };
 
 TEST_F(SecondFactorScreen, startsPendingWithTheMobileInstructionAndResendShown) {
@@ -205,7 +180,7 @@ TEST_F(SecondFactorScreen, allowResendLastsUntilTheNextRefresh) {
 }
 
 TEST_F(SecondFactorScreen, theHostsTextFieldDelegateHearsButCannotRefuse) {
-    auto refusing = std::make_shared<Refusing>();
+    auto refusing = std::make_shared<SiltraKitTesting::RefusingTextFieldDelegate>();
     view->setTextFieldDelegate(refusing);
     typeCode("123456");
     EXPECT_EQ(refusing->asked, 6);

@@ -10,8 +10,8 @@
 #include "Platform/UIKit/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
+#include "SiltraKit/Tests/AuthUI/ScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
-#include "testing/ViewSearch.hpp"
 
 namespace {
 
@@ -45,40 +45,12 @@ struct Host : SiltraKit::SignInUsernamePasswordViewDelegate {
     std::vector<ErrorUpdate> errors;
 };
 
-struct HostFields : UIKit::UITextFieldDelegate {
-    std::optional<bool> textField(UIKit::UITextField&, Foundation::NSRange, const std::string&) override {
-        ++asked;
-        return false;
-    }
-    std::optional<bool> textFieldShouldReturn(UIKit::UITextField&) override { return returns; }
-    int asked = 0;
-    bool returns = false;
-};
-
-class SignInScreen : public testing::Test {
+class SignInScreen : public SiltraKitTesting::ScreenTest<SignInUsernamePasswordView, Host> {
 protected:
-    void SetUp() override {
-        window->addSubview(view);
-        view->setDelegate(host);
-    }
-    template <class T = UIKit::UIView>
-    std::shared_ptr<T> find(const char* identifier) {
-        auto found = Testing::findView<T>(view, identifier);
-        EXPECT_NE(found, nullptr) << identifier;
-        return found;
-    }
     std::shared_ptr<UIKit::UITextField> username() { return find<UIKit::UITextField>("usernameInput"); }
     std::shared_ptr<UIKit::UITextField> password() { return find<UIKit::UITextField>("passwordInput"); }
     std::shared_ptr<SiltraKit::RoundedButton> button() { return find<SiltraKit::RoundedButton>("signInButton"); }
-    void enter(const std::shared_ptr<UIKit::UITextField>& field, const std::string& text) {
-        ASSERT_TRUE(UserActions::focus(field));
-        UserActions::type(field, text);
-    }
     std::size_t opened() const { return UIKit::UIApplication::shared()->openedURLs().size(); }
-
-    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
-    std::shared_ptr<SignInUsernamePasswordView> view = SignInUsernamePasswordView::create({{0, 0}, {320, 640}});
-    std::shared_ptr<Host> host = std::make_shared<Host>();
 };
 
 TEST(SignInLink, rawValuesMapBothWays) {
@@ -164,7 +136,7 @@ TEST_F(SignInScreen, returnMovesOnOrSubmits) {
 }
 
 TEST_F(SignInScreen, aHostAnsweringNoToReturnStopsTheMoves) {
-    auto fields = std::make_shared<HostFields>();
+    auto fields = std::make_shared<SiltraKitTesting::RefusingTextFieldDelegate>();
     view->setTextFieldDelegate(fields);
     enter(username(), "bob");
     EXPECT_EQ(fields->asked, 3);  // heard, its refusal ignored

@@ -60,6 +60,15 @@ protected:
     }
     static Outcome wait(std::future<Outcome>&& future) { return wait(future); }
 
+    // The body as data, or streamed from the same bytes.
+    static void setBody(URLRequest& request, const Data& body, bool streamed) {
+        if (streamed) {
+            request.setHTTPBodyStream(InputStream::withData(body));
+        } else {
+            request.setHTTPBody(body);
+        }
+    }
+
     static HTTPHeaderFields without(const HTTPHeaderFields& fields, std::string_view name) {
         HTTPHeaderFields out;
         for (const auto& field : fields) {
@@ -132,11 +141,7 @@ TEST_F(URLSessionTest, sendsBodiesWithAnyMethodExactly) {
         request.setHTTPMethod(c.method);
         request.setValue("application/octet-stream", "Content-Type");
         if (c.declaresLength) request.setValue(std::to_string(body.count()), "Content-Length");
-        if (c.streamed) {
-            request.setHTTPBodyStream(InputStream::withData(body));
-        } else {
-            request.setHTTPBody(body);
-        }
+        setBody(request, body, c.streamed);
         auto before = server.requests().size();
 
         Outcome outcome = run(request);
@@ -225,11 +230,7 @@ TEST_F(URLSessionTest, aRedirectRewritesTheMethodByItsStatusAndKeepsTheBodyWithT
         if (sendsBody) {
             request.setValue("application/octet-stream", "Content-Type");
             request.setValue(std::to_string(body.count()), "Content-Length");
-            if (c.streamed) {
-                request.setHTTPBodyStream(InputStream::withData(body));
-            } else {
-                request.setHTTPBody(body);
-            }
+            setBody(request, body, c.streamed);
         }
         auto before = server.requests().size();
 
@@ -303,11 +304,7 @@ TEST_F(URLSessionTest, aBodyOfAnyLengthIsSentAgainWhenAKeptConnectionDiedUnderIt
         URLRequest request(server.url("/flaky"));
         request.setHTTPMethod("POST");
         if (c.declaresLength) request.setValue(std::to_string(body.count()), "Content-Length");
-        if (c.streamed) {
-            request.setHTTPBodyStream(InputStream::withData(body));
-        } else {
-            request.setHTTPBody(body);
-        }
+        setBody(request, body, c.streamed);
         auto before = server.requests().size();
 
         Outcome outcome = run(request);

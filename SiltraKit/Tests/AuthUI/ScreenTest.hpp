@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/UIKit/TextInputActions.hpp"
+#include "Platform/UIKit/UITextField.hpp"
+#include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ViewSearch.hpp"
+
+namespace SiltraKitTesting {
+
+// A host's own text-field delegate that refuses every change and answers return as told.
+struct RefusingTextFieldDelegate : UIKit::UITextFieldDelegate {
+    std::optional<bool> textField(UIKit::UITextField&, Foundation::NSRange, const std::string&) override {
+        ++asked;
+        return false;
+    }
+    std::optional<bool> textFieldShouldReturn(UIKit::UITextField&) override { return returns; }
+    int asked = 0;
+    bool returns = false;
+};
+
+// An account screen in a shown window, with the host as its delegate.
+template <class View, class Host>
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window->addSubview(view);
+        view->setDelegate(host);
+    }
+    // The screen's element with that identifier, as the expected class; a failure when there is none.
+    template <class T = UIKit::UIView>
+    std::shared_ptr<T> find(const char* identifier) {
+        auto found = Testing::findView<T>(view, identifier);
+        EXPECT_NE(found, nullptr) << identifier;
+        return found;
+    }
+    void enter(const std::shared_ptr<UIKit::UITextField>& field, const std::string& text) {
+        ASSERT_TRUE(UIKit::UserActions::focus(field));
+        UIKit::UserActions::type(field, text);
+    }
+
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
+    std::shared_ptr<View> view = View::create({{0, 0}, {320, 640}});
+    std::shared_ptr<Host> host = std::make_shared<Host>();
+};
+
+}  // namespace SiltraKitTesting
