@@ -17,8 +17,6 @@ public:
     void lock() ORVANE_ACQUIRE() { mutex_.lock(); }
     void unlock() ORVANE_RELEASE() { mutex_.unlock(); }
     bool tryLock() ORVANE_TRY_ACQUIRE(true) { return mutex_.try_lock(); }
-    // Tells the analysis that the caller holds it, where it cannot see so (a callback run under the lock).
-    void assertHeld() const ORVANE_ASSERT_CAPABILITY(this) {}
 
 private:
     friend class MutexLock;

@@ -1,8 +1,7 @@
 #include "Platform/Base/SequenceChecker.hpp"
 
-#include <sstream>
-
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/Printed.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
 
@@ -26,16 +25,9 @@ bool SequenceChecker::isCurrent() const {
 }
 
 void SequenceChecker::fail(std::string_view what) const {
-    std::ostringstream where;
-    if (isCurrent_) {
-        where << name_;
-    } else {
-        where << "thread " << thread_.load();
-    }
-    std::ostringstream thread;
-    thread << std::this_thread::get_id();
-    fatalError(std::string(what) + " is bound to " + where.str() + " but was used on thread " + thread.str() +
-               ", outside it");
+    auto where = isCurrent_ ? name_ : "thread " + printed(thread_.load());
+    fatalError(std::string(what) + " is bound to " + where + " but was used on thread " +
+               printed(std::this_thread::get_id()) + ", outside it");
 }
 
 }  // namespace Base

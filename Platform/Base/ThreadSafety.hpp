@@ -12,13 +12,8 @@
 #define ORVANE_CAPABILITY(x) ORVANE_THREAD_ANNOTATION(capability(x))
 #define ORVANE_SCOPED_CAPABILITY ORVANE_THREAD_ANNOTATION(scoped_lockable)
 #define ORVANE_GUARDED_BY(x) ORVANE_THREAD_ANNOTATION(guarded_by(x))
-#define ORVANE_PT_GUARDED_BY(x) ORVANE_THREAD_ANNOTATION(pt_guarded_by(x))
 #define ORVANE_REQUIRES(...) ORVANE_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
 #define ORVANE_ACQUIRE(...) ORVANE_THREAD_ANNOTATION(acquire_capability(__VA_ARGS__))
 #define ORVANE_RELEASE(...) ORVANE_THREAD_ANNOTATION(release_capability(__VA_ARGS__))
 #define ORVANE_TRY_ACQUIRE(...) ORVANE_THREAD_ANNOTATION(try_acquire_capability(__VA_ARGS__))
 #define ORVANE_EXCLUDES(...) ORVANE_THREAD_ANNOTATION(locks_excluded(__VA_ARGS__))
-#define ORVANE_ASSERT_CAPABILITY(x) ORVANE_THREAD_ANNOTATION(assert_capability(x))
-#define ORVANE_RETURN_CAPABILITY(x) ORVANE_THREAD_ANNOTATION(lock_returned(x))
-// For the few functions whose locking the analysis cannot follow; say why beside each use.
-#define ORVANE_NO_THREAD_SAFETY_ANALYSIS ORVANE_THREAD_ANNOTATION(no_thread_safety_analysis)

@@ -14,7 +14,7 @@
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/QueueFrame.hpp"
-#include "Platform/Dispatch/ThreadPool.hpp"
+#include "Platform/Dispatch/Signal.hpp"
 #include "Platform/Dispatch/TimeSource.hpp"
 
 namespace Dispatch {
@@ -94,9 +94,7 @@ protected:
 
     void syncWork(const std::function<void()>& work) override {
         if (isMainThread() || QueueFrame::contains(*this)) stopForDeadlock();
-        Base::Mutex mutex;
-        std::condition_variable finished;
-        bool done = false;  // guarded by mutex
+        Signal finished;
         std::exception_ptr error;
         submit([&] {
             try {
@@ -104,15 +102,9 @@ protected:
             } catch (...) {
                 error = std::current_exception();
             }
-            Base::MutexLock lock(mutex);
-            done = true;
-            finished.notify_one();
+            finished.give();
         });
-        {
-            Base::MutexLock lock(mutex);
-            ThreadPool::BlockingScope blocking;
-            while (!done) lock.wait(finished);
-        }
+        finished.await();
         if (error) std::rethrow_exception(error);
     }
 

@@ -2,42 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <limits>
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/MainQueue.hpp"
-#include "Platform/Dispatch/ThreadPool.hpp"
+#include "Platform/Dispatch/Signal.hpp"
 #include "Platform/Dispatch/TimeSource.hpp"
 
 namespace Dispatch {
-
-namespace {
-
-// Tells the advancing thread that a piece of due work has finished on its queue.
-class Completion {
-public:
-    void finish() {
-        Base::MutexLock lock(mutex_);
-        done_.store(true);
-        finished_.notify_all();
-    }
-    bool isDone() const { return done_.load(); }
-    void await() {
-        Base::MutexLock lock(mutex_);
-        ThreadPool::BlockingScope blocking;
-        while (!done_.load()) lock.wait(finished_);
-    }
-
-private:
-    Base::Mutex mutex_;  // orders the store of done_ with the waiter's look at it
-    std::condition_variable finished_;
-    std::atomic<bool> done_{false};
-};
-
-}  // namespace
 
 class ManualTimeSource final : public TimeSource {
 public:
@@ -81,15 +55,16 @@ private:
             fire(entry);
             return;
         }
-        auto completion = std::make_shared<Completion>();
-        entry.queue->async([work = std::move(entry.work), completion] {
+        // Tells the advancing thread that the due work has finished on its queue.
+        auto finished = std::make_shared<Signal>();
+        entry.queue->async([work = std::move(entry.work), finished] {
             work();
-            completion->finish();
+            finished->give();
         });
         if (onMain) {
-            MainQueue::runUntil([&] { return completion->isDone(); }, std::numeric_limits<double>::infinity());
+            MainQueue::runUntil([&] { return finished->isGiven(); }, std::numeric_limits<double>::infinity());
         } else {
-            completion->await();
+            finished->await();
         }
     }
 

@@ -3,12 +3,12 @@
 // turns on the queue's own lock, as callers of a mutex do, so one after another costs no hand-off; only a
 // sync that finds the queue draining waits for the drain to reach it.
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/QueueFrame.hpp"
+#include "Platform/Dispatch/Signal.hpp"
 #include "Platform/Dispatch/ThreadPool.hpp"
 
 namespace Dispatch {
@@ -47,27 +47,10 @@ protected:
     }
 
 private:
-    // A waiting sync's place in the queue: when the drain reaches it, the queue passes to that caller.
-    struct Turn {
-        Base::Mutex mutex;
-        std::condition_variable reached;
-        bool given ORVANE_GUARDED_BY(mutex) = false;
-
-        void give() {
-            Base::MutexLock lock(mutex);
-            given = true;
-            reached.notify_one();
-        }
-        void await() {
-            Base::MutexLock lock(mutex);
-            if (given) return;
-            ThreadPool::BlockingScope blocking;
-            while (!given) lock.wait(reached);
-        }
-    };
     struct Item {
         std::function<void()> work;
-        Turn* turn;
+        // A waiting sync's place in the queue: when the drain reaches it, the queue passes to that caller.
+        Signal* turn;
     };
 
     // Takes the queue if nothing holds it.
@@ -78,7 +61,7 @@ private:
 
     // The queue is draining: the sync holding syncs_ waits behind the work queued before it.
     void awaitDrain() {
-        Turn turn;
+        Signal turn;
         {
             Base::MutexLock lock(mutex_);
             // Only the drain lets go of the queue now, and it does so under mutex_.

@@ -146,6 +146,13 @@ struct Keyring::Connection {
         } disarm{*this};
         return call(cancellable);
     }
+    // The same for a call that reports through a GError and gives a pointer or flag (see required).
+    template <class Call>
+    auto call(Call&& call) {
+        return roundTrip([&](GCancellable* cancellable) {
+            return required([&](GError** error) { return call(cancellable, error); });
+        });
+    }
 
     GCancellable* cancellable = g_cancellable_new();
     std::unique_ptr<SecretService, decltype(&g_object_unref)> service{nullptr, &g_object_unref};
@@ -195,15 +202,12 @@ std::string KeyringFailure::description() const {
 
 Keyring Keyring::defaultCollection(std::chrono::milliseconds timeout) {
     auto connection = std::make_shared<Connection>(timeout);
-    connection->service.reset(connection->roundTrip([&](GCancellable* cancellable) {
-        return required(
-            [&](GError** error) { return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, error); });
+    connection->service.reset(connection->call([](GCancellable* cancellable, GError** error) {
+        return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, error);
     }));
-    connection->collection = connection->roundTrip([&](GCancellable* cancellable) {
-        return required([&](GError** error) {
-            return secret_collection_for_alias_sync(connection->service.get(), SECRET_COLLECTION_DEFAULT,
-                                                    SECRET_COLLECTION_NONE, cancellable, error);
-        });
+    connection->collection = connection->call([&](GCancellable* cancellable, GError** error) {
+        return secret_collection_for_alias_sync(connection->service.get(), SECRET_COLLECTION_DEFAULT,
+                                                SECRET_COLLECTION_NONE, cancellable, error);
     });
     if (secret_collection_get_locked(connection->collection)) throw KeyringFailure(errSecInteractionNotAllowed);
     return Keyring(std::move(connection));
@@ -211,12 +215,6 @@ Keyring Keyring::defaultCollection(std::chrono::milliseconds timeout) {
 
 void Keyring::disconnect() {
     secret_service_disconnect();
-}
-
-template <class Call>
-auto Keyring::call(Call&& call) const {
-    return connection_->roundTrip(
-        [&](GCancellable* cancellable) { return required([&](GError** error) { return call(cancellable, error); }); });
 }
 
 std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool loadSecrets) const {
@@ -231,7 +229,7 @@ std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool lo
     auto flags = loadSecrets ? SECRET_ITEM_LOAD_SECRET : SECRET_ITEM_NONE;
     std::vector<Item> items;
     for (gchar** path = paths.get(); path != nullptr && *path != nullptr; ++path) {
-        SecretItem* handle = call([&](GCancellable* cancellable, GError** error) {
+        SecretItem* handle = connection_->call([&](GCancellable* cancellable, GError** error) {
             return secret_item_new_for_dbus_path_sync(connection_->service.get(), *path, flags, cancellable, error);
         });
         Item item{{}, {}, {}, std::shared_ptr<void>(handle, g_object_unref)};
@@ -250,7 +248,7 @@ std::vector<Keyring::Item> Keyring::search(const Attributes& attributes, bool lo
 void Keyring::create(const Attributes& attributes, const std::string& label, const Foundation::Data& secret) const {
     auto stored = table(attributes);
     auto data = value(secret);
-    g_object_unref(call([&](GCancellable* cancellable, GError** error) {
+    g_object_unref(connection_->call([&](GCancellable* cancellable, GError** error) {
         return secret_item_create_sync(connection_->collection, schema(), stored.get(), label.c_str(), data.get(),
                                        SECRET_ITEM_CREATE_NONE, cancellable, error);
     }));
@@ -258,26 +256,26 @@ void Keyring::create(const Attributes& attributes, const std::string& label, con
 
 void Keyring::setSecret(const Item& item, const Foundation::Data& secret) const {
     auto data = value(secret);
-    call([&](GCancellable* cancellable, GError** error) {
+    connection_->call([&](GCancellable* cancellable, GError** error) {
         return secret_item_set_secret_sync(itemOf(item), data.get(), cancellable, error);
     });
 }
 
 void Keyring::setLabel(const Item& item, const std::string& label) const {
-    call([&](GCancellable* cancellable, GError** error) {
+    connection_->call([&](GCancellable* cancellable, GError** error) {
         return secret_item_set_label_sync(itemOf(item), label.c_str(), cancellable, error);
     });
 }
 
 void Keyring::setAttributes(const Item& item, const Attributes& attributes) const {
     auto stored = table(attributes);
-    call([&](GCancellable* cancellable, GError** error) {
+    connection_->call([&](GCancellable* cancellable, GError** error) {
         return secret_item_set_attributes_sync(itemOf(item), schema(), stored.get(), cancellable, error);
     });
 }
 
 void Keyring::remove(const Item& item) const {
-    call([&](GCancellable* cancellable, GError** error) {
+    connection_->call([&](GCancellable* cancellable, GError** error) {
         return secret_item_delete_sync(itemOf(item), cancellable, error);
     });
 }

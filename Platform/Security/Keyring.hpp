@@ -65,9 +65,6 @@ public:
 
 private:
     struct Connection;
-    // A call that reports through a GError and gives a pointer or flag, run under the watchdog.
-    template <class Call>
-    auto call(Call&& call) const;
     explicit Keyring(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
     std::shared_ptr<Connection> connection_;

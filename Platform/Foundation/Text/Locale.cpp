@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "Platform/Base/UnicodeText.hpp"
+
 namespace Foundation {
 namespace {
 
@@ -38,9 +40,7 @@ std::optional<std::string> Locale::currencyCode() const {
     UChar code[4] = {};
     ucurr_forLocale(identifier_.c_str(), code, 4, &status);
     if (U_FAILURE(status) || code[0] == 0) return std::nullopt;
-    std::string out;
-    icu::UnicodeString(code).toUTF8String(out);
-    return out;
+    return Base::utf8(icu::UnicodeString(code));
 }
 
 }  // namespace Foundation

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Platform/Base/UnicodeText.hpp"
+
 namespace Foundation {
 namespace {
 
@@ -42,8 +44,7 @@ TimeZone TimeZone::current() {
     }
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
     icu::UnicodeString id;
-    std::string identifier;
-    zone->getID(id).toUTF8String(identifier);
+    auto identifier = Base::utf8(zone->getID(id));
     if (!isKnown(*zone) || identifier.empty()) return gmt();
     return TimeZone(identifier);
 }

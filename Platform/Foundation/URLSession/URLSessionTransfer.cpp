@@ -97,6 +97,18 @@ bool isRedirectStatus(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The answer's status and the URL its Location header names (null without one).
+struct Redirect {
+    long status = 0;
+    char* location = nullptr;  // libcurl's own
+};
+Redirect redirectOf(CURL* easy) {
+    Redirect redirect;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &redirect.status);
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect.location);
+    return redirect;
+}
+
 int defaultPort(const URL& url) {
     return Base::equalsIgnoringASCIICase(url.scheme().value_or(""), "https") ? 443 : 80;
 }
@@ -329,18 +341,12 @@ int URLSessionTransfer::seekBody(void* transfer, std::int64_t offset, int origin
 
 bool URLSessionTransfer::isRedirect(int resultCode) const {
     if (static_cast<CURLcode>(resultCode) != CURLE_OK) return false;
-    long status = 0;
-    char* location = nullptr;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
+    auto [status, location] = redirectOf(easy_.get());
     return isRedirectStatus(status) && location;
 }
 
 bool URLSessionTransfer::follow() {
-    long status = 0;
-    char* location = nullptr;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
+    auto [status, location] = redirectOf(easy_.get());
     auto next = location ? URL::create(location) : std::nullopt;
     if (++redirects_ > maximumRedirects) {
         fail(URLError(URLError::Code::httpTooManyRedirects, url_));
