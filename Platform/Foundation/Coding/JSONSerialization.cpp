@@ -237,7 +237,7 @@ std::variant<Value, std::string> readTree(const Data& data, JSONSerialization::R
     auto bytes = reinterpret_cast<const char*>(data.bytes());
     // The parser takes a NUL byte as the end of the input; JSON text has none, not even inside a string.
     if (auto nul = std::find(bytes, bytes + data.count(), '\0'); nul != bytes + data.count()) {
-        throw FormatError(unexpectedInput(static_cast<std::size_t>(nul - bytes) + 1));
+        return unexpectedInput(static_cast<std::size_t>(nul - bytes) + 1);
     }
     if (!nlohmann::json::sax_parse(bytes, bytes + data.count(), &builder)) {
         return builder.failure.empty() ? std::string("The data is not valid JSON.") : std::move(builder.failure);

@@ -99,6 +99,7 @@ TEST(JSONSerialization, tryingToReadGivesNoneWhereReadingThrowsAndTheSameTreeEls
         {"5", Reading::fragmentsAllowed},
         {std::string(513, '[') + std::string(513, ']'), {}},
         {"not json", {}},
+        {std::string("{\"a\":\"x\0y\"}", 12), {}},
     };
     for (const auto& [text, options] : cases) {
         auto tried = JSONSerialization::jsonObjectIfValid(Data::fromString(text), options);
