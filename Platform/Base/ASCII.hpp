@@ -25,6 +25,14 @@ inline bool equalsIgnoringASCIICase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+constexpr int asciiHexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 // Blanks and tabs at both ends removed, as header values and cookie attributes are read.
 inline std::string_view trimmingBlanks(std::string_view text) {
     auto first = text.find_first_not_of(" \t");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Base/ASCII.hpp"
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/UIColor.hpp"
@@ -28,10 +29,7 @@ std::optional<std::uint32_t> parseHex(const json& value) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
     std::uint32_t rgba = 0;
     for (char c : text.substr(1)) {
-        int digit = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
+        int digit = Base::asciiHexDigitValue(c);
         if (digit < 0) return std::nullopt;
         rgba = rgba << 4 | static_cast<std::uint32_t>(digit);
     }

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/URL/URLAllowedCharacters.hpp"
 
+#include "Platform/Base/ASCII.hpp"
 #include "Platform/Base/Text.hpp"
 
 namespace Foundation {
@@ -10,13 +11,6 @@ constexpr std::string_view subDelimiters = "!$&'()*+,;=";
 
 URLAllowedCharacters unreservedAndSubDelimiters() {
     return URLAllowedCharacters(alphanumerics).adding("-._~").adding(subDelimiters);
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ std::optional<std::string> removingPercentEncoding(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
+        int high = Base::asciiHexDigitValue(text[i + 1]), low = Base::asciiHexDigitValue(text[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         out.push_back(static_cast<char>(high * 16 + low));
         i += 2;
