@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Platform/UIKit/UITableViewDiffableDataSource.hpp"
+#include "Platform/UIKit/Lists/UITableViewDiffableDataSource.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/DiffableDataIdentifier.hpp"
 
 namespace {

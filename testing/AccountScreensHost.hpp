@@ -8,7 +8,7 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Combine/AnyCancellable.hpp"
-#include "Platform/UIKit/UIWindow.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorView.hpp"

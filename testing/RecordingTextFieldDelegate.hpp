@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/UITextField.hpp"
-#include "Platform/UIKit/UIWindow.hpp"
+#include "Platform/UIKit/Text/UITextField.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 
 namespace Testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/UIViewController.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
 
 namespace Testing {
 

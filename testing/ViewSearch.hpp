@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace Testing {
 

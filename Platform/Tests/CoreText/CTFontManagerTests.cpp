@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "Platform/CoreText/CTFontManager.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/UIFont.hpp"
 #include "testing/TemporaryDirectory.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/UIWindow.hpp"
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetItem/OptionSelect/OptionSelectViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicTableView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Platform/Combine/AnyCancellable.hpp"
-#include "Platform/UIKit/UIWindow.hpp"
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Platform/UIKit/TextInputActions.hpp"
-#include "Platform/UIKit/UITextField.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
+#include "Platform/UIKit/Text/UITextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 #include "testing/ViewSearch.hpp"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
-#include "Platform/UIKit/UIWindow.hpp"
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/Button.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIColorExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/UINib.hpp"
+#include "Platform/UIKit/Resources/UINib.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/FailableMap.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableSectionViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/Reusable/Reusable.hpp"

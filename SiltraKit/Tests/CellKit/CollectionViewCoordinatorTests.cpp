@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicCollectionView.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"

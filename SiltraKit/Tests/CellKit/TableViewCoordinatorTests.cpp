@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Tests/CellKit/TestCellModels.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/UIWindow.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableCellViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Configurable.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"

@@ -4,8 +4,8 @@
 
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/UITraitCollection.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Resources/UITraitCollection.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIButtonExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIColorExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/ButtonFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Formatters/NumberFormatter.hpp"
-#include "Platform/UIKit/TextInputActions.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/CurrencyFormField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "Platform/UIKit/AssetCatalog.hpp"
+#include "Platform/UIKit/Resources/AssetCatalog.hpp"
 #include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Tests/FixtureBundle.hpp"

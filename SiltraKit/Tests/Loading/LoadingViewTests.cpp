@@ -5,7 +5,7 @@
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/QuartzCore/CAAnimation.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Loading/LoadingView.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Platform/UIKit/TextInputActions.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextField.hpp"

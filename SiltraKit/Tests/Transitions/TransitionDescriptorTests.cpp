@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/UIKit/UIGestureRecognizer.hpp"
-#include "Platform/UIKit/UIWindow.hpp"
-#include "Platform/UIKit/UserActions.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/Implementations/FadedBackgroundPresentation.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/UITransitionDescriptor.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/UILayoutGuide.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCell.hpp"

@@ -1,6 +1,6 @@
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 
-#include "Platform/UIKit/UIDevice.hpp"
+#include "Platform/UIKit/Application/UIDevice.hpp"
 
 namespace TevoKit {
 

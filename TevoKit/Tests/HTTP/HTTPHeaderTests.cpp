@@ -6,7 +6,7 @@
 
 #include "Platform/Foundation/Coding/JSONDecoder.hpp"
 #include "Platform/Foundation/Coding/JSONEncoder.hpp"
-#include "Platform/UIKit/UIDevice.hpp"
+#include "Platform/UIKit/Application/UIDevice.hpp"
 #include "TevoKit/Sources/HTTP/HTTPHeader.hpp"
 #include "TevoKit/Sources/HTTP/HTTPParameter.hpp"
 

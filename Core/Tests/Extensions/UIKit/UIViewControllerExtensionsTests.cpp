@@ -2,8 +2,8 @@
 
 #include "Core/Sources/Core/Extensions/UIKit/UIViewControllerExtensions.hpp"
 #include "Core/Sources/Core/Extensions/UIKit/UIWindowExtensions.hpp"
-#include "Platform/UIKit/UIAlertController.hpp"
-#include "Platform/UIKit/UISplitViewController.hpp"
+#include "Platform/UIKit/Presentation/UIAlertController.hpp"
+#include "Platform/UIKit/Presentation/UISplitViewController.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/Notification.hpp"
-#include "Platform/UIKit/UIGestureRecognizer.hpp"
-#include "Platform/UIKit/UIViewController.hpp"
-#include "Platform/UIKit/UIViewControllerTransitioningDelegate.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
+#include "Platform/UIKit/Presentation/UIViewControllerTransitioningDelegate.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetItem/ActionSheetItem.hpp"
 
 namespace SiltraKit {

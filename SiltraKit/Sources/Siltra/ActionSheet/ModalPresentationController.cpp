@@ -1,8 +1,8 @@
 #include "SiltraKit/Sources/Siltra/ActionSheet/ModalPresentationController.hpp"
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/UIKit/UIGestureRecognizer.hpp"
-#include "Platform/UIKit/UIViewController.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
 
 namespace SiltraKit {
 

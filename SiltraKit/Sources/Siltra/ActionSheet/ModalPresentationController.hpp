@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIPresentationController.hpp"
+#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
 
 namespace SiltraKit {
 

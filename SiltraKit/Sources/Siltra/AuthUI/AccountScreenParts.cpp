@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"

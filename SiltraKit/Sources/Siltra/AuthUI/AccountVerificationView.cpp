@@ -1,8 +1,8 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountVerificationView.hpp"
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/UILayoutGuide.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"

@@ -8,9 +8,9 @@
 #include "Platform/Combine/AnyCancellable.hpp"
 #include "Platform/Combine/PassthroughSubject.hpp"
 #include "Platform/Combine/Publisher.hpp"
-#include "Platform/UIKit/UILabel.hpp"
-#include "Platform/UIKit/UITableView.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
+#include "Platform/UIKit/Lists/UITableView.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethod.hpp"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UILabel.hpp"
-#include "Platform/UIKit/UITextFieldDelegate.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
+#include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/Form/CreatePasswordFormField.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UITextFieldDelegate.hpp"
+#include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
 
 namespace SiltraKit {
 

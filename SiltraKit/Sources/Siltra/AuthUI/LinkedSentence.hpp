@@ -7,7 +7,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Text/NSAttributedString.hpp"
-#include "Platform/UIKit/UITextView.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
 
 // The account screens' sentences with linked phrases.
 namespace SiltraKit::LinkedSentence {

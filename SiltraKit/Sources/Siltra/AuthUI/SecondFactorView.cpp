@@ -4,8 +4,8 @@
 
 #include "Platform/Base/Text.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/UILayoutGuide.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/AccountScreenParts.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/VerticalStack.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIButtonExtensions.hpp"

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIButton.hpp"
-#include "Platform/UIKit/UILabel.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Controls/UIButton.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/HostTextFieldForwarding.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"

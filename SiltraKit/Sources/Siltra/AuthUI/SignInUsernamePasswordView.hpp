@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UILabel.hpp"
-#include "Platform/UIKit/UITextView.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/HostTextFieldForwarding.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIButton.hpp"
+#include "Platform/UIKit/Controls/UIButton.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/ButtonConfiguration.hpp"
 #include "SiltraKit/Sources/Siltra/Loading/LoadingView.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/SiltraControl.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Resources/UIColor.hpp"
 
 namespace SiltraKit {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIButton.hpp"
+#include "Platform/UIKit/Controls/UIButton.hpp"
 
 namespace SiltraKit {
 

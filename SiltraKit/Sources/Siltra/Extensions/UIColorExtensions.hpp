@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIColor.hpp"
+#include "Platform/UIKit/Resources/UIColor.hpp"
 
 namespace SiltraKit {
 

@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
 
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 
 namespace SiltraKit {
 

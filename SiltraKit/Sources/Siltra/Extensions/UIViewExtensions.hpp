@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Resources/UIColor.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace SiltraKit {
 

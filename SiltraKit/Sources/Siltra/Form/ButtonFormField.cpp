@@ -1,7 +1,7 @@
 #include "SiltraKit/Sources/Siltra/Form/ButtonFormField.hpp"
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Form/RowOverLine.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 

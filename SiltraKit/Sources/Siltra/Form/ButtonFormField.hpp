@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIStackView.hpp"
+#include "Platform/UIKit/Views/UIStackView.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/Form/Configuration/ButtonFormFieldConfiguration.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"

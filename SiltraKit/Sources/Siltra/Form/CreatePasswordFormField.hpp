@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIProgressView.hpp"
+#include "Platform/UIKit/Views/UIProgressView.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/PasswordStrength.hpp"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace SiltraKit {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIStackView.hpp"
+#include "Platform/UIKit/Views/UIStackView.hpp"
 #include "SiltraKit/Sources/Siltra/Form/Configuration/SwitchFormFieldConfiguration.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 #include "SiltraKit/Sources/Siltra/Switch/Switch.hpp"

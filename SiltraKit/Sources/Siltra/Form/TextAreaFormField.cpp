@@ -1,7 +1,7 @@
 #include "SiltraKit/Sources/Siltra/Form/TextAreaFormField.hpp"
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 

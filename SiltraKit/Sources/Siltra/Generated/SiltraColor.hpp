@@ -7,8 +7,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
-#include "Platform/UIKit/UIColor.hpp"
-#include "Platform/UIKit/UIImage.hpp"
+#include "Platform/UIKit/Resources/UIColor.hpp"
+#include "Platform/UIKit/Resources/UIImage.hpp"
 
 namespace SiltraKit {
 

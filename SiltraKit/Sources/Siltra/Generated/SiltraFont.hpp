@@ -6,7 +6,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/UIFont.hpp"
 
 namespace SiltraKit {
 

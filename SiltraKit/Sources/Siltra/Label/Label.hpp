@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UILabel.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
 
 namespace SiltraKit {
 

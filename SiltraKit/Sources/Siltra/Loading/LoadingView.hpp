@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIImageView.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Views/UIImageView.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace SiltraKit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UIKit/UIControl.hpp"
+#include "Platform/UIKit/Controls/UIControl.hpp"
 
 namespace SiltraKit {
 

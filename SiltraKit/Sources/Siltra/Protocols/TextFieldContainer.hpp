@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/UIKit/UITextField.hpp"
+#include "Platform/UIKit/Text/UITextField.hpp"
 
 namespace SiltraKit {
 

@@ -8,9 +8,9 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
-#include "Platform/UIKit/UICollectionView.hpp"
-#include "Platform/UIKit/UINib.hpp"
-#include "Platform/UIKit/UITableView.hpp"
+#include "Platform/UIKit/Lists/UICollectionView.hpp"
+#include "Platform/UIKit/Resources/UINib.hpp"
+#include "Platform/UIKit/Lists/UITableView.hpp"
 
 namespace SiltraKit {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIImageView.hpp"
-#include "Platform/UIKit/UIStackView.hpp"
+#include "Platform/UIKit/Views/UIImageView.hpp"
+#include "Platform/UIKit/Views/UIStackView.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/SiltraResponder.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextField.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextFieldForwarding.hpp"

@@ -5,7 +5,7 @@
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Files/FileError.hpp"
 #include "Platform/Foundation/Files/FileManager.hpp"
-#include "Platform/UIKit/UIFontMetrics.hpp"
+#include "Platform/UIKit/Text/UIFontMetrics.hpp"
 #include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
 
 namespace SiltraKit {

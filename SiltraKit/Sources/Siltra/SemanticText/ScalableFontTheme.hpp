@@ -9,7 +9,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
-#include "Platform/UIKit/UIFont.hpp"
+#include "Platform/UIKit/Text/UIFont.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/SiltraTextStyle.hpp"
 
 namespace SiltraKit {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UISwitch.hpp"
+#include "Platform/UIKit/Controls/UISwitch.hpp"
 #include "SiltraKit/Sources/Siltra/Switch/Configuration/SwitchConfiguration.hpp"
 
 namespace SiltraKit {

@@ -3,7 +3,7 @@
 #include "Platform/Base/Text.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/Notification.hpp"
-#include "Platform/UIKit/UITextView.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 
 namespace SiltraKit {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UITextField.hpp"
+#include "Platform/UIKit/Text/UITextField.hpp"
 #include "SiltraKit/Sources/Siltra/Protocols/SiltraResponder.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextFieldDelegateProxy.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/UITextFieldDelegate.hpp"
+#include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
 
 namespace SiltraKit {
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIModalPresentationStyle.hpp"
-#include "Platform/UIKit/UIPresentationController.hpp"
-#include "Platform/UIKit/UIViewController.hpp"
+#include "Platform/UIKit/Presentation/UIModalPresentationStyle.hpp"
+#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
 
 namespace SiltraKit {
 

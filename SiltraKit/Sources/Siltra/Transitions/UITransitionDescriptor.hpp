@@ -5,9 +5,9 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/UINavigationController.hpp"
-#include "Platform/UIKit/UITabBarController.hpp"
-#include "Platform/UIKit/UIViewControllerTransitioningDelegate.hpp"
+#include "Platform/UIKit/Presentation/UINavigationController.hpp"
+#include "Platform/UIKit/Presentation/UITabBarController.hpp"
+#include "Platform/UIKit/Presentation/UIViewControllerTransitioningDelegate.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/AnimatorDescriptor.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/PresentationDescriptor.hpp"
 

@@ -1,7 +1,7 @@
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCell.hpp"
 
-#include "Platform/UIKit/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/UILayoutGuide.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCellViewModel.hpp"

@@ -8,7 +8,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Combine/AnyCancellable.hpp"
-#include "Platform/UIKit/UITableViewCell.hpp"
+#include "Platform/UIKit/Lists/UITableViewCell.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Configurable.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 

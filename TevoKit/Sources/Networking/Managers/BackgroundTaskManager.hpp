@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIApplication.hpp"
+#include "Platform/UIKit/Application/UIApplication.hpp"
 
 namespace TevoKit {
 

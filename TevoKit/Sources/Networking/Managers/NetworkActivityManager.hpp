@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIApplication.hpp"
+#include "Platform/UIKit/Application/UIApplication.hpp"
 
 namespace TevoKit {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIDevice.hpp"
+#include "Platform/UIKit/Application/UIDevice.hpp"
 
 namespace Core {
 

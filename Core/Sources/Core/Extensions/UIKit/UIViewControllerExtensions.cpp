@@ -1,7 +1,7 @@
 #include "Core/Sources/Core/Extensions/UIKit/UIViewControllerExtensions.hpp"
 
-#include "Platform/UIKit/UIAlertController.hpp"
-#include "Platform/UIKit/UISplitViewController.hpp"
+#include "Platform/UIKit/Presentation/UIAlertController.hpp"
+#include "Platform/UIKit/Presentation/UISplitViewController.hpp"
 
 namespace Core {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UINavigationController.hpp"
-#include "Platform/UIKit/UITabBarController.hpp"
-#include "Platform/UIKit/UIViewController.hpp"
+#include "Platform/UIKit/Presentation/UINavigationController.hpp"
+#include "Platform/UIKit/Presentation/UITabBarController.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
 
 namespace Core {
 

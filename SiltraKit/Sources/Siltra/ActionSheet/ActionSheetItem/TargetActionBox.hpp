@@ -5,7 +5,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/UIControl.hpp"
+#include "Platform/UIKit/Controls/UIControl.hpp"
 
 namespace SiltraKit {
 

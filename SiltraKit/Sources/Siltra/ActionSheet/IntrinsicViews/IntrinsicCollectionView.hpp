@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UICollectionView.hpp"
+#include "Platform/UIKit/Lists/UICollectionView.hpp"
 
 namespace SiltraKit {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/UIKit/UIScrollView.hpp"
+#include "Platform/UIKit/Views/UIScrollView.hpp"
 
 namespace SiltraKit::detail {
 

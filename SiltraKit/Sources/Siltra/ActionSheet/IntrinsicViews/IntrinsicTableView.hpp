@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UITableView.hpp"
+#include "Platform/UIKit/Lists/UITableView.hpp"
 
 namespace SiltraKit {
 

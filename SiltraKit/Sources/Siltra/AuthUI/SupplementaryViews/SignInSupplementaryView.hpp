@@ -5,8 +5,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Text/NSAttributedString.hpp"
-#include "Platform/UIKit/UITextView.hpp"
-#include "Platform/UIKit/UIView.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace Foundation {
 class NSCoder;

@@ -7,7 +7,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/UICollectionView.hpp"
+#include "Platform/UIKit/Lists/UICollectionView.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/CollectionView/CollectionCellViewModel.hpp"
 
 namespace SiltraKit {

@@ -7,7 +7,7 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/UITableView.hpp"
+#include "Platform/UIKit/Lists/UITableView.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/CellModelDequeue.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/DiffableDataIdentifier.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/UITableView.hpp"
-#include "Platform/UIKit/UITableViewDiffableDataSource.hpp"
+#include "Platform/UIKit/Lists/UITableView.hpp"
+#include "Platform/UIKit/Lists/UITableViewDiffableDataSource.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableSectionViewModel.hpp"
 
 namespace SiltraKit {

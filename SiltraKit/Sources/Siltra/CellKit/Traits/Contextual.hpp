@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UISwipeActionsConfiguration.hpp"
+#include "Platform/UIKit/Lists/UISwipeActionsConfiguration.hpp"
 
 namespace SiltraKit {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIStackView.hpp"
+#include "Platform/UIKit/Views/UIStackView.hpp"
 
 namespace SiltraKit {
 

@@ -1,6 +1,6 @@
 #include "SiltraKit/Sources/Siltra/Transitions/Implementations/FadedBackgroundPresentation.hpp"
 
-#include "Platform/UIKit/UIViewController.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
 
 namespace SiltraKit {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/UIGestureRecognizer.hpp"
-#include "Platform/UIKit/UIPresentationController.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
 
 namespace SiltraKit {
 

@@ -6,7 +6,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
-#include "Platform/UIKit/UITableViewCell.hpp"
+#include "Platform/UIKit/Lists/UITableViewCell.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Configurable.hpp"
 
 namespace SiltraKit {

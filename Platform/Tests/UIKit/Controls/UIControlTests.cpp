@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Controls/UIButton.hpp"
+#include "Platform/UIKit/Controls/UIControl.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
+
+namespace {
+
+using UIKit::UIButton;
+using UIKit::UIColor;
+using UIKit::UIControl;
+using UIKit::UIImage;
+using Event = UIControl::Event;
+using State = UIControl::State;
+
+class Receiver : public Foundation::NSObject {
+public:
+    static std::shared_ptr<Receiver> create() { return std::shared_ptr<Receiver>(new Receiver()); }
+    void didTap(UIControl& sender) { senders.push_back(&sender); }
+    void didChange() { ++changes; }
+
+    std::vector<UIControl*> senders;
+    int changes = 0;
+};
+
+TEST(UIControl, stateComesFromTheFlags) {
+    auto control = UIControl::create();
+    EXPECT_EQ(control->state(), State::normal);
+    control->setEnabled(false);
+    control->setSelected(true);
+    EXPECT_EQ(control->state(), State::disabled | State::selected);
+    control->setHighlighted(true);
+    EXPECT_EQ(control->state(), State::disabled | State::selected | State::highlighted);
+}
+
+TEST(UIControl, actionsReachLiveTargetsOncePerTargetActionAndEvent) {
+    auto control = UIControl::create();
+    auto receiver = Receiver::create();
+    control->addTarget(receiver, UIKIT_ACTION(Receiver, didTap), Event::touchUpInside);
+    control->addTarget(receiver, UIKIT_ACTION(Receiver, didTap), Event::touchUpInside);
+    control->addTarget(receiver, UIKIT_ACTION(Receiver, didChange), Event::valueChanged | Event::editingChanged);
+
+    control->sendActions(Event::touchUpInside);
+    EXPECT_EQ(receiver->senders, std::vector<UIControl*>{control.get()});
+    control->sendActions(Event::editingChanged);
+    EXPECT_EQ(receiver->changes, 1);
+
+    EXPECT_EQ(control->allTargets(), std::vector<std::shared_ptr<Foundation::NSObject>>{receiver});
+    EXPECT_EQ(control->actions(receiver, Event::touchUpInside), std::vector<std::string>{"didTap"});
+    EXPECT_EQ(control->actions(receiver, Event::touchDown), std::nullopt);
+    EXPECT_EQ(control->allControlEvents(), Event::touchUpInside | Event::valueChanged | Event::editingChanged);
+
+    control->removeTarget(receiver, std::string("didChange"), Event::valueChanged);
+    EXPECT_EQ(control->actions(receiver, Event::valueChanged), std::nullopt);
+    EXPECT_EQ(control->actions(receiver, Event::editingChanged), std::vector<std::string>{"didChange"});
+}
+
+TEST(UIControl, targetsAreHeldWeakly) {
+    auto control = UIControl::create();
+    auto receiver = Receiver::create();
+    control->addTarget(receiver, UIKIT_ACTION(Receiver, didChange), Event::valueChanged);
+    receiver.reset();
+    control->sendActions(Event::valueChanged);  // nothing to call
+    EXPECT_TRUE(control->allTargets().empty());
+}
+
+TEST(UserActions, aTapSendsTouchUpInsideOnlyToAShownEnabledReachableControl) {
+    auto window = UIKit::UIWindow::create();
+    auto container = UIKit::UIView::create();
+    auto control = UIControl::create();
+    auto receiver = Receiver::create();
+    control->addTarget(receiver, UIKIT_ACTION(Receiver, didTap), Event::touchUpInside);
+    container->addSubview(control);
+
+    EXPECT_FALSE(UIKit::UserActions::tap(control));  // in no window
+    window->addSubview(container);
+    EXPECT_FALSE(UIKit::UserActions::tap(control));  // the window is hidden
+    window->makeKeyAndVisible();
+    EXPECT_TRUE(UIKit::UserActions::tap(control));
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"disabled", [&] { control->setEnabled(false); }, [&] { control->setEnabled(true); }},
+             {"hidden superview", [&] { container->setHidden(true); }, [&] { container->setHidden(false); }},
+             {"transparent", [&] { container->setAlpha(0.009); }, [&] { container->setAlpha(0.01); }},
+             {"no touches", [&] { control->setUserInteractionEnabled(false); },
+              [&] { control->setUserInteractionEnabled(true); }},
+         }) {
+        c.spoil();
+        EXPECT_FALSE(UIKit::UserActions::tap(control)) << c.what;
+        c.mend();
+    }
+    EXPECT_TRUE(UIKit::UserActions::tap(control));
+    EXPECT_EQ(receiver->senders.size(), 2u);
+}
+
+TEST(UIButton, showsTheCurrentStatesTitleColourAndImageFallingBackToNormal) {
+    auto button = UIButton::create();
+    EXPECT_EQ(button->buttonType(), UIButton::ButtonType::custom);
+    button->setTitle("Go", State::normal);
+    button->setTitle("Wait", State::disabled);
+    button->setTitleColor(UIColor::black(), State::normal);
+    button->setImage(UIImage("Icon/X", {16, 16}), State::normal);
+    EXPECT_EQ(button->titleLabel()->text(), "Go");
+    EXPECT_EQ(button->titleLabel()->textColor(), UIColor::black());
+
+    button->setEnabled(false);
+    EXPECT_EQ(button->titleLabel()->text(), "Wait");
+    EXPECT_EQ(button->titleColor(State::disabled), UIColor::black());
+    EXPECT_EQ(button->imageView()->image()->name(), "Icon/X");
+    EXPECT_EQ(button->title(State::selected), "Go");
+
+    button->setTitle(std::nullopt, State::disabled);
+    EXPECT_EQ(button->currentTitle(), "Go");
+    EXPECT_EQ(button->subviews().size(), 2u);
+}
+
+TEST(UIButton, aSystemButtonsTitleFollowsTheTint) {
+    auto button = UIButton::create(UIButton::ButtonType::system);
+    button->setTitle("Go", State::normal);
+    EXPECT_EQ(button->titleLabel()->textColor(), UIColor::systemBlue());
+    button->setTintColor(UIColor::black());
+    EXPECT_EQ(button->titleLabel()->textColor(), UIColor::black());
+}
+
+TEST(UIButton, decodesPerStateTitlesAndImages) {
+    Foundation::NSCoder coder;
+    coder.encode(std::map<State, std::string>{{State::normal, "Sign in"}}, "titles");
+    coder.encode(std::map<State, UIImage>{{State::normal, UIImage("Icon/X", {16, 16})}}, "images");
+    coder.addRuntimeAttribute("enabled", false);
+    auto button = UIButton::create(coder);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->titleLabel()->text(), "Sign in");
+    EXPECT_TRUE(button->imageView()->image());
+    EXPECT_FALSE(button->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "Platform/UIKit/Lists/UITableView.hpp"
+
+#include <gtest/gtest.h>
+
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
+
+namespace {
+
+using UIKit::IndexPath;
+using UIKit::UITableView;
+using UIKit::UITableViewCell;
+
+class Cell : public UITableViewCell {
+public:
+    static std::shared_ptr<Cell> create(CellStyle style, std::optional<std::string> identifier) {
+        return finishCreating(new Cell(style, std::move(identifier)));
+    }
+    void prepareForReuse() override { ++reuses; }
+    int reuses = 0;
+
+protected:
+    using UITableViewCell::UITableViewCell;
+};
+
+// Two sections of rows; every row of section 1 is 30 high; records what the table tells it.
+struct Rows : Foundation::NSObject, UIKit::UITableViewDataSource, UIKit::UITableViewDelegate {
+    std::vector<std::size_t> counts{2, 1};
+    std::vector<std::string> events;
+    std::size_t numberOfSections(UITableView&) override { return counts.size(); }
+    std::size_t numberOfRowsInSection(UITableView&, std::size_t section) override { return counts[section]; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& at) override {
+        return table.dequeueReusableCell("cell", at);
+    }
+    std::optional<UIKit::CGFloat> heightForRowAt(UITableView&, const IndexPath& at) override {
+        if (at.section == 1) return 30;
+        return UITableView::automaticDimension;
+    }
+    void willDisplay(UITableView&, UITableViewCell&, const IndexPath& at) override { record("display", at); }
+    void didSelectRowAt(UITableView&, const IndexPath& at) override { record("select", at); }
+    void didDeselectRowAt(UITableView&, const IndexPath& at) override { record("deselect", at); }
+    void record(const std::string& what, const IndexPath& at) {
+        events.push_back(what + " " + std::to_string(at.section) + "." + std::to_string(at.row));
+    }
+};
+
+struct Fixture {
+    std::shared_ptr<UITableView> table = UITableView::create({0, 0, 320, 480}, UITableView::Style::plain);
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create({0, 0, 320, 480});
+    Fixture() {
+        table->register_(UITableView::cellClass<Cell>(), "cell");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        window->addSubview(table);
+        window->setHidden(false);
+        table->layoutIfNeeded();
+    }
+};
+
+TEST(UITableView, LaysOutEveryRowWithItsHeight) {
+    Fixture f;
+    EXPECT_EQ(f.rows->events, std::vector<std::string>({"display 0.0", "display 0.1", "display 1.0"}));
+    auto fitted = f.table->cellForRow({1, 0});
+    fitted->setFittingSize(UIKit::CGSize{0, 60});
+    f.table->setNeedsLayout();
+    f.table->layoutIfNeeded();
+    EXPECT_EQ(f.table->contentSize().height, 44 + 60 + 30);
+    EXPECT_EQ(fitted->contentView()->frame(), UIKit::CGRect(0, 0, 320, 60));
+    EXPECT_EQ(f.table->rectForRow({0, 1}), UIKit::CGRect(0, 104, 320, 30));
+}
+
+TEST(UITableView, ReloadReusesCellsAndClearsTheSelection) {
+    Fixture f;
+    auto first = std::dynamic_pointer_cast<Cell>(f.table->cellForRow({0, 0}));
+    f.table->selectRow(IndexPath{0, 0}, false, UITableView::ScrollPosition::none);
+    EXPECT_TRUE(first->isSelected());
+    f.table->reloadData();
+    f.table->layoutIfNeeded();
+    EXPECT_EQ(f.table->reloadCount(), 1);
+    EXPECT_TRUE(f.table->indexPathsForSelectedRows().empty());
+    EXPECT_EQ(first->reuses, 1);
+    EXPECT_FALSE(first->isSelected());
+}
+
+TEST(UITableView, TapsSelectAsThePlatformDoes) {
+    Fixture f;
+    f.rows->events.clear();
+    f.table->selectRow(IndexPath{0, 0}, false, UITableView::ScrollPosition::none);  // no delegate call
+    EXPECT_TRUE(UIKit::UserActions::tapRow(f.table, {1, 0}));
+    EXPECT_TRUE(UIKit::UserActions::tapRow(f.table, {1, 0}));
+    EXPECT_EQ(f.rows->events, std::vector<std::string>({"deselect 0.0", "select 0.1", "select 0.1"}));
+    EXPECT_EQ(f.table->indexPathsForSelectedRows(), std::vector{IndexPath(1, 0)});
+
+    f.table->setAllowsMultipleSelection(true);
+    f.rows->events.clear();
+    UIKit::UserActions::tapRow(f.table, {0, 0});
+    UIKit::UserActions::tapRow(f.table, {0, 0});
+    EXPECT_EQ(f.rows->events, std::vector<std::string>({"select 0.0", "deselect 0.0"}));
+
+    f.table->setHidden(true);
+    EXPECT_FALSE(UIKit::UserActions::tapRow(f.table, {0, 0}));
+}
+
+TEST(UITableViewDeathTest, UnregisteredIdentifierStops) {
+    Fixture f;
+    EXPECT_DEATH(f.table->dequeueReusableCell("other", {0, 0}),
+                 "unable to dequeue a view of kind: UITableViewCell "
+                 "with identifier other");
+}
+
+}  // namespace

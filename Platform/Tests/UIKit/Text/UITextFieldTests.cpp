@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "Platform/UIKit/Text/TextInputActions.hpp"
+#include "Platform/UIKit/Text/UITextField.hpp"
+#include "testing/RecordingTextFieldDelegate.hpp"
+
+namespace {
+
+using Testing::RecordingTextFieldDelegate;
+using UIKit::UITextField;
+using UIKit::UITextRange;
+namespace UserActions = UIKit::UserActions;
+using Log = RecordingTextFieldDelegate::Log;
+
+class UITextFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window->addSubview(field);
+        field->setDelegate(delegate);
+    }
+    void TearDown() override { field->resignFirstResponder(); }
+
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
+    std::shared_ptr<UITextField> field = UITextField::create({0, 0, 200, 40});
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::shared_ptr<RecordingTextFieldDelegate> delegate = RecordingTextFieldDelegate::create("d", log);
+};
+
+TEST_F(UITextFieldTest, focusAsksThenEndsTheOtherEditorThenBegins) {
+    auto other = UITextField::create();
+    window->addSubview(other);
+    auto otherDelegate = RecordingTextFieldDelegate::create("other", log);
+    other->setDelegate(otherDelegate);
+    ASSERT_TRUE(other->becomeFirstResponder());
+    log->clear();
+
+    EXPECT_TRUE(field->becomeFirstResponder());
+    EXPECT_EQ(*log, (Log{"d.shouldBegin", "other.shouldEnd", "other.didEnd reason", "d.didBegin"}));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_FALSE(other->isFirstResponder());
+}
+
+TEST_F(UITextFieldTest, refusalsKeepTheFocusWhereItWas) {
+    delegate->answers["shouldBegin"] = false;
+    EXPECT_FALSE(field->becomeFirstResponder());
+    delegate->answers["shouldBegin"] = true;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    delegate->answers["shouldEnd"] = false;
+    EXPECT_FALSE(field->resignFirstResponder());
+    EXPECT_TRUE(field->isFirstResponder());
+    delegate->answers["shouldEnd"] = std::nullopt;
+}
+
+TEST_F(UITextFieldTest, endOfEditingUsesTheOneArgumentFormOnlyWhenTheReasonFormIsMissing) {
+    delegate->implementsReason = false;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    log->clear();
+    EXPECT_TRUE(field->resignFirstResponder());
+    EXPECT_EQ(*log, (Log{"d.shouldEnd", "d.didEnd"}));
+}
+
+TEST(UITextField, becomesFirstResponderOnlyInAShownWindow) {
+    auto field = UITextField::create();
+    EXPECT_FALSE(field->becomeFirstResponder());
+    auto window = UIKit::UIWindow::create();
+    window->addSubview(field);
+    EXPECT_FALSE(field->becomeFirstResponder());
+    window->makeKeyAndVisible();
+    EXPECT_TRUE(field->becomeFirstResponder());
+    field->resignFirstResponder();
+}
+
+TEST_F(UITextFieldTest, typingAsksPerCharacterAndEditsAtTheCaret) {
+    ASSERT_TRUE(UserActions::focus(field));
+    log->clear();
+    EXPECT_TRUE(UserActions::type(field, "ab"));
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(*log,
+              (Log{"d.shouldChange 0+0 a", "d.didChangeSelection", "d.shouldChange 1+0 b", "d.didChangeSelection"}));
+    EXPECT_EQ(field->selectedTextRange(), (UITextRange{{2}, {2}}));
+}
+
+TEST_F(UITextFieldTest, aRefusedCharacterChangesNothing) {
+    ASSERT_TRUE(UserActions::focus(field));
+    delegate->answers["shouldChange"] = false;
+    log->clear();
+    EXPECT_FALSE(UserActions::type(field, "a"));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(*log, (Log{"d.shouldChange 0+0 a"}));
+}
+
+TEST_F(UITextFieldTest, pasteIsOneEditOverTheSelection) {
+    field->setText("hello");
+    ASSERT_TRUE(UserActions::focus(field));
+    ASSERT_TRUE(UserActions::select(field, {{1}, {4}}));
+    log->clear();
+    EXPECT_TRUE(UserActions::paste(field, "ipp"));
+    EXPECT_EQ(field->text(), "hippo");
+    EXPECT_EQ(log->front(), "d.shouldChange 1+3 ipp");
+}
+
+TEST_F(UITextFieldTest, deleteBackwardTakesTheWholeCharacterBeforeTheCaret) {
+    // A flag is two scalars and four UTF-16 units, but one character.
+    field->setText("a\U0001F1EF\U0001F1F5");
+    ASSERT_TRUE(UserActions::focus(field, {200, 0}));
+    log->clear();
+    EXPECT_TRUE(UserActions::deleteBackward(field));
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_EQ(log->front(), "d.shouldChange 1+4 ");
+    EXPECT_TRUE(UserActions::deleteBackward(field));
+    EXPECT_FALSE(UserActions::deleteBackward(field));
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(UITextFieldTest, editingChangedFollowsUserEditsOnly) {
+    struct Counter : Foundation::NSObject {
+        void changed() { ++count; }
+        int count = 0;
+    };
+    auto counter = std::shared_ptr<Counter>(new Counter());
+    field->addTarget(counter, UIKIT_ACTION(Counter, changed), UIKit::UIControl::Event::editingChanged);
+    field->setText("code");
+    field->replace({{0}, {4}}, "x");
+    ASSERT_TRUE(UserActions::focus(field, {200, 0}));
+    field->deleteBackward();
+    EXPECT_EQ(counter->count, 0);
+    UserActions::type(field, "yz");
+    EXPECT_EQ(counter->count, 2);
+    EXPECT_EQ(field->text(), "yz");
+}
+
+TEST_F(UITextFieldTest, selectionIsAbsentUntilEditingOrWrittenAndEveryWriteIsReported) {
+    field->setText("abc");
+    EXPECT_EQ(field->selectedTextRange(), std::nullopt);
+    field->setSelectedTextRange(UITextRange{{1}, {1}});
+    field->setSelectedTextRange(UITextRange{{1}, {1}});
+    EXPECT_EQ(*log, (Log{"d.didChangeSelection", "d.didChangeSelection"}));
+    field->setText("abcdef");
+    EXPECT_EQ(field->selectedTextRange(), (UITextRange{{6}, {6}}));
+}
+
+TEST_F(UITextFieldTest, aTapPutsTheCaretAtTheNearestCharacterBoundary) {
+    field->setText("abcd");
+    ASSERT_TRUE(UserActions::focus(field, {100, 10}));
+    EXPECT_EQ(field->selectedTextRange(), (UITextRange{{2}, {2}}));
+    field->setHidden(true);
+    field->resignFirstResponder();
+    EXPECT_FALSE(UserActions::focus(field));
+}
+
+TEST_F(UITextFieldTest, returnAndClearAskTheDelegate) {
+    field->setText("abc");
+    ASSERT_TRUE(UserActions::focus(field));
+    delegate->answers["shouldReturn"] = false;
+    EXPECT_FALSE(UserActions::tapReturn(field));
+    delegate->answers["shouldClear"] = false;
+    EXPECT_FALSE(UserActions::tapClear(field));
+    EXPECT_EQ(field->text(), "abc");
+    delegate->answers["shouldClear"] = std::nullopt;
+    EXPECT_TRUE(UserActions::tapClear(field));
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST(UITextField, textNeverReadsAbsentAndTheDelegateIsWeak) {
+    auto field = UITextField::create();
+    field->setText(std::nullopt);
+    EXPECT_EQ(field->text(), "");
+    auto log = std::make_shared<Log>();
+    field->setDelegate(RecordingTextFieldDelegate::create("gone", log));
+    EXPECT_EQ(field->delegate(), nullptr);
+}
+
+}  // namespace

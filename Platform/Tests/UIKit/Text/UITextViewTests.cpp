@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/Runtime/NotificationCenter.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
+#include "Platform/UIKit/Controls/UISwitch.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
+#include "testing/RecordingTextFieldDelegate.hpp"
+
+namespace {
+
+using UIKit::UITextView;
+namespace UserActions = UIKit::UserActions;
+
+struct Delegate : UIKit::UITextViewDelegate {
+    std::optional<bool> textView(UITextView&, Foundation::NSRange range, const std::string& text) override {
+        log.push_back("shouldChange " + std::to_string(range.location) + " " + text);
+        return allow;
+    }
+    void textViewDidChange(UITextView&) override { log.push_back("didChange"); }
+    std::vector<std::string> log;
+    bool allow = true;
+};
+
+TEST(UITextView, userEditsAskThenPostThenTell) {
+    auto window = Testing::shownWindow();
+    auto view = UITextView::create();
+    window->addSubview(view);
+    auto delegate = std::make_shared<Delegate>();
+    view->setDelegate(delegate);
+    auto center = Foundation::NotificationCenter::default_();
+    auto token = center->addObserver(UITextView::textDidChangeNotification(), view, nullptr,
+                                     [&](const Foundation::Notification&) { delegate->log.push_back("posted"); });
+    view->setText("in code");
+    EXPECT_FALSE(UserActions::type(view, "x"));
+    ASSERT_TRUE(UserActions::focus(view));
+    EXPECT_TRUE(UserActions::type(view, "!"));
+    delegate->allow = false;
+    EXPECT_FALSE(UserActions::deleteBackward(view));
+    EXPECT_EQ(view->text(), "in code!");
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"shouldChange 7 !", "posted", "didChange", "shouldChange 7 "}));
+    center->removeObserver(token);
+    view->resignFirstResponder();
+}
+
+TEST(UITextView, startsWithThePlatformsContainerAndInsets) {
+    auto view = UITextView::create({0, 0, 100, 50});
+    EXPECT_EQ(view->text(), "");
+    EXPECT_EQ(view->textContainer()->lineFragmentPadding(), 5);
+    EXPECT_EQ(view->textContainerInset(), (UIKit::UIEdgeInsets{8, 0, 8, 0}));
+    EXPECT_TRUE(view->isScrollEnabled());
+}
+
+TEST(UISwitch, aUserToggleFlipsThenSendsValueChangedButCodeSendsNothing) {
+    struct Receiver : Foundation::NSObject {
+        void changed(UIKit::UIControl& sender) { states.push_back(static_cast<UIKit::UISwitch&>(sender).isOn()); }
+        std::vector<bool> states;
+    };
+    auto window = Testing::shownWindow();
+    auto control = UIKit::UISwitch::create();
+    window->addSubview(control);
+    auto receiver = std::shared_ptr<Receiver>(new Receiver());
+    control->addTarget(receiver, UIKIT_ACTION(Receiver, changed), UIKit::UIControl::Event::valueChanged);
+    control->setOn(true, true);
+    EXPECT_TRUE(UserActions::toggle(control));
+    control->setEnabled(false);
+    EXPECT_FALSE(UserActions::toggle(control));
+    EXPECT_EQ(receiver->states, std::vector<bool>{false});
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "Platform/UIKit/Application/UIWindow.hpp"
+
+#include <utility>
+
+#include "Platform/UIKit/Views/AppearanceTransition.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
+
+namespace UIKit {
+
+namespace {
+
+std::weak_ptr<UIWindow>& keyWindow() {
+    static std::weak_ptr<UIWindow> window;
+    return window;
+}
+
+}  // namespace
+
+std::shared_ptr<UIWindow> UIWindow::create(CGRect frame) {
+    return std::shared_ptr<UIWindow>(new UIWindow(frame));
+}
+
+UIWindow::UIWindow(CGRect frame) : UIView(frame) {
+    UIView::setHidden(true);
+}
+
+UIWindow::~UIWindow() = default;
+
+void UIWindow::setRootViewController(const std::shared_ptr<UIViewController>& controller) {
+    if (controller == rootViewController_) return;
+    auto old = std::exchange(rootViewController_, controller);
+    if (old && old->viewIfLoaded() && old->viewIfLoaded()->superview().get() == this) {
+        old->viewIfLoaded()->removeFromSuperview();
+    }
+    if (controller) {
+        auto view = controller->view();
+        view->setFrame(bounds());
+        addSubview(view);
+    }
+    if (!isHidden()) AppearanceTransition::between(old, controller).run(false);
+}
+
+void UIWindow::setHidden(bool hidden) {
+    if (hidden == isHidden()) return;
+    UIView::setHidden(hidden);
+    AppearanceTransition::between(hidden ? rootViewController_ : nullptr, hidden ? nullptr : rootViewController_)
+        .run(false);
+}
+
+void UIWindow::makeKeyAndVisible() {
+    keyWindow() = std::static_pointer_cast<UIWindow>(shared_from_this());
+    setHidden(false);
+}
+
+bool UIWindow::isKeyWindow() const {
+    return keyWindow().lock().get() == this;
+}
+
+}  // namespace UIKit

@@ -1,0 +1,24 @@
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
+
+#include "Platform/UIKit/Views/UIView.hpp"
+
+namespace UIKit {
+
+std::shared_ptr<UILayoutGuide> UILayoutGuide::create() {
+    return std::shared_ptr<UILayoutGuide>(new UILayoutGuide());
+}
+
+UILayoutGuide::~UILayoutGuide() = default;
+
+CoreGraphics::CGRect UILayoutGuide::layoutFrame() const {
+    if (!isSafeArea_) return layoutFrame_;
+    auto view = owningView();
+    return view ? view->bounds().inset(view->safeAreaInsets()) : CoreGraphics::CGRect::zero();
+}
+
+std::shared_ptr<UIView> layoutItemView(const std::shared_ptr<Foundation::NSObject>& item) {
+    if (auto guide = std::dynamic_pointer_cast<UILayoutGuide>(item)) return guide->owningView();
+    return std::dynamic_pointer_cast<UIView>(item);
+}
+
+}  // namespace UIKit

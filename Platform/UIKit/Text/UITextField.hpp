@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/UIKit/Controls/UIControl.hpp"
+#include "Platform/UIKit/Text/UIFont.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
+#include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
+#include "Platform/UIKit/Text/UITextInput.hpp"
+
+namespace UIKit {
+
+// A single-line text input, kept as state. Edits made in code ask no delegate and send no
+// editing-changed action; what a user does goes through UserActions, which asks the delegate in the
+// platform's order. It edits only while it is first responder, which it can become only inside a
+// window that shows.
+class PLATFORM_API UITextField : public UIControl {
+public:
+    enum class BorderStyle { none, line, bezel, roundedRect };
+    enum class ViewMode { never, whileEditing, unlessEditing, always };
+    using DidEndEditingReason = UITextFieldDidEndEditingReason;
+
+    static std::shared_ptr<UITextField> create(CGRect frame = CGRect::zero());
+    // Decodes "text" and "placeholder" (strings) besides the control's own values; none when the coder fails.
+    static std::shared_ptr<UITextField> create(const Foundation::NSCoder& coder);
+    ~UITextField() override;
+
+    // Never absent: a field without text reads as the empty text.
+    std::optional<std::string> text() const { return storage_.text(); }
+    void setText(std::optional<std::string> text);
+    const std::optional<std::string>& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::optional<std::string> placeholder) { placeholder_ = std::move(placeholder); }
+    const UIFont& font() const { return font_; }
+    void setFont(const UIFont& font) { font_ = font; }
+    const std::optional<UIColor>& textColor() const { return textColor_; }
+    void setTextColor(std::optional<UIColor> color) { textColor_ = std::move(color); }
+    NSTextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
+    ViewMode clearButtonMode() const { return clearButtonMode_; }
+    void setClearButtonMode(ViewMode mode) { clearButtonMode_ = mode; }
+
+    // Text input traits.
+    bool isSecureTextEntry() const { return secureTextEntry_; }
+    void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    const std::optional<UITextContentType>& textContentType() const { return textContentType_; }
+    void setTextContentType(std::optional<UITextContentType> type) { textContentType_ = std::move(type); }
+    UIKeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
+    UIReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
+    UITextAutocapitalizationType autocapitalizationType() const { return autocapitalizationType_; }
+    void setAutocapitalizationType(UITextAutocapitalizationType type) { autocapitalizationType_ = type; }
+    UITextAutocorrectionType autocorrectionType() const { return autocorrectionType_; }
+    void setAutocorrectionType(UITextAutocorrectionType type) { autocorrectionType_ = type; }
+
+    // Held weakly.
+    virtual std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
+    virtual void setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate) { delegate_ = delegate; }
+
+    // Positions and ranges, in UTF-16 units.
+    UITextPosition beginningOfDocument() const { return {0}; }
+    UITextPosition endOfDocument() const { return {storage_.length()}; }
+    std::optional<UITextRange> textRange(UITextPosition from, UITextPosition to) const;
+    // None until the field first edits or a range is written.
+    const std::optional<UITextRange>& selectedTextRange() const { return storage_.selection(); }
+    // Every write tells the delegate that the selection changed.
+    void setSelectedTextRange(std::optional<UITextRange> range);
+    void replace(const UITextRange& range, const std::string& withText);
+    void deleteBackward();
+    bool hasText() const { return storage_.length() > 0; }
+    // The character boundary nearest to the point, taking the text as spread evenly over the width
+    // (nothing measures glyphs here).
+    virtual std::optional<UITextPosition> closestPosition(CGPoint to) const;
+
+    bool canBecomeFirstResponder() const override;
+    // Asks should-begin; the field that edited before ends first; then did-begin.
+    bool becomeFirstResponder() override;
+    // Asks should-end, then did-end with the reason committed.
+    bool resignFirstResponder() override;
+
+protected:
+    explicit UITextField(CGRect frame) : UIControl(frame) {}
+    explicit UITextField(const Foundation::NSCoder& coder);
+
+private:
+    friend struct TextFieldUserInput;
+
+    // A user's edit: asks the delegate, then edits, moves the caret and sends editing-changed.
+    bool userReplace(Foundation::NSRange range, const std::string& with);
+    void tellDidEndEditing();
+
+    TextStorage storage_;
+    std::optional<std::string> placeholder_;
+    UIFont font_ = UIFont::systemFont(17);
+    std::optional<UIColor> textColor_;
+    NSTextAlignment textAlignment_ = NSTextAlignment::natural;
+    BorderStyle borderStyle_ = BorderStyle::none;
+    ViewMode clearButtonMode_ = ViewMode::never;
+    bool secureTextEntry_ = false;
+    std::optional<UITextContentType> textContentType_;
+    UIKeyboardType keyboardType_ = UIKeyboardType::default_;
+    UIReturnKeyType returnKeyType_ = UIReturnKeyType::default_;
+    UITextAutocapitalizationType autocapitalizationType_ = UITextAutocapitalizationType::sentences;
+    UITextAutocorrectionType autocorrectionType_ = UITextAutocorrectionType::default_;
+    std::weak_ptr<UITextFieldDelegate> delegate_;
+};
+
+}  // namespace UIKit

@@ -1,0 +1,37 @@
+#include "Platform/UIKit/Views/UILabel.hpp"
+
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
+
+namespace UIKit {
+
+std::shared_ptr<UILabel> UILabel::create(CGRect frame) {
+    return finishCreating(new UILabel(frame));
+}
+
+std::shared_ptr<UILabel> UILabel::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new UILabel(coder), coder);
+}
+
+UILabel::UILabel(CGRect frame) : UIView(frame) {
+    setContentHuggingPriority(251, NSLayoutConstraint::Axis::horizontal);
+    setContentHuggingPriority(251, NSLayoutConstraint::Axis::vertical);
+}
+
+UILabel::UILabel(const Foundation::NSCoder& coder) : UIView(coder) {
+    if (auto text = coder.decode<std::string>("text")) text_ = *text;
+}
+
+UILabel::~UILabel() = default;
+
+void UILabel::setValue(const std::any& value, const std::string& forKey) {
+    if (forKey == "text") {
+        setText(attributeValue<std::string>(value, forKey));
+    } else if (forKey == "numberOfLines") {
+        setNumberOfLines(attributeValue<int>(value, forKey));
+    } else {
+        UIView::setValue(value, forKey);
+    }
+}
+
+}  // namespace UIKit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
+
+namespace UIKit {
+
+// A view whose content may be larger than its bounds; kept as state, nothing scrolls.
+class PLATFORM_API UIScrollView : public UIView {
+public:
+    static std::shared_ptr<UIScrollView> create(CGRect frame = CGRect::zero());
+    ~UIScrollView() override;
+
+    CGSize contentSize() const { return contentSize_; }
+    virtual void setContentSize(CGSize size) { contentSize_ = size; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+
+protected:
+    explicit UIScrollView(CGRect frame) : UIView(frame) {}
+    explicit UIScrollView(const Foundation::NSCoder& coder) : UIView(coder) {}
+
+private:
+    CGSize contentSize_;
+    bool scrollEnabled_ = true;
+};
+
+}  // namespace UIKit

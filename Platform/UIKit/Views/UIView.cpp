@@ -1,0 +1,282 @@
+#include "Platform/UIKit/Views/UIView.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "Platform/Base/FatalError.hpp"
+#include "Platform/Base/SequenceChecker.hpp"
+#include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+
+namespace UIKit {
+
+std::shared_ptr<UIView> UIView::create(CGRect frame) {
+    return std::shared_ptr<UIView>(new UIView(frame));
+}
+
+std::shared_ptr<UIView> UIView::create(const Foundation::NSCoder& coder) {
+    if (coder.failsDecoding()) return nullptr;
+    return finishCreating(new UIView(coder), coder);
+}
+
+UIView::UIView(CGRect frame)
+    : bounds_{CGPoint{}, frame.size},
+      center_{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2} {}
+
+UIView::UIView(const Foundation::NSCoder& coder) : UIView(CGRect::zero()) {
+    if (auto frame = coder.decode<CGRect>("frame")) setFrame(*frame);
+}
+
+UIView::~UIView() = default;
+
+std::shared_ptr<UIResponder> UIView::next() const {
+    if (auto controller = viewController_.lock()) return controller;
+    return superview();
+}
+
+CGRect UIView::frame() const {
+    CGRect centred{-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width, bounds_.size.height};
+    return transform_.apply(centred).offsetBy(center_.x, center_.y);
+}
+
+void UIView::setFrame(CGRect frame) {
+    center_ = {frame.midX(), frame.midY()};
+    auto size = frame.standardized().size;
+    // Under a scale the bounds keep the untransformed size; other transforms keep the bounds.
+    if (transform_.b == 0 && transform_.c == 0 && transform_.a != 0 && transform_.d != 0) {
+        size = {size.width / std::abs(transform_.a), size.height / std::abs(transform_.d)};
+    } else {
+        size = bounds_.size;
+    }
+    if (size != bounds_.size) setNeedsLayout();
+    bounds_.size = size;
+}
+
+void UIView::setBounds(CGRect bounds) {
+    if (bounds.size != bounds_.size) setNeedsLayout();
+    bounds_ = bounds;
+}
+
+void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+    Base::SequenceChecker::mainThread().check("a view");
+    attach(view, subviews_.size());
+}
+
+void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t at) {
+    attach(view, at);
+}
+
+void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
+    // A view inside its own subtree would own itself.
+    if (isDescendant(*view)) Base::fatalError("Can't add a view as a subview of itself or of its own subviews");
+    view->detachFromSuperview();
+    bool tintChanges = !view->tintColor_ && !(tintColor() == view->tintColor());
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), view);
+    view->superview_ = sharedAs<UIView>();
+    setNeedsLayout();
+    if (tintChanges) view->notifyTintChange();
+    view->didMoveToSuperview();
+}
+
+void UIView::removeFromSuperview() {
+    Base::SequenceChecker::mainThread().check("a view");
+    if (!superview()) return;
+    auto self = sharedAs<UIView>();  // the superview may hold the last reference
+    detachFromSuperview();
+    didMoveToSuperview();
+}
+
+void UIView::detachFromSuperview() {
+    auto parent = superview();
+    if (!parent) return;
+    auto self = sharedAs<UIView>();
+    parent->deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) {
+        auto view = layoutItemView(item);
+        return view && view->isDescendant(*this);
+    });
+    auto oldTint = tintColor();
+    std::erase(parent->subviews_, self);
+    superview_.reset();
+    parent->setNeedsLayout();
+    if (!tintColor_ && !(oldTint == tintColor())) notifyTintChange();
+}
+
+void UIView::deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving) {
+    for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview()) {
+        for (const auto& constraint : std::vector(holder->constraints_))
+            if (involving(constraint->firstItem()) || involving(constraint->secondItem())) constraint->setActive(false);
+    }
+}
+
+bool UIView::isDescendant(const UIView& view) const {
+    for (auto ancestor = std::static_pointer_cast<const UIView>(shared_from_this()); ancestor;
+         ancestor = ancestor->superview()) {
+        if (ancestor.get() == &view) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<UIWindow> UIView::window() const {
+    auto top = std::const_pointer_cast<UIView>(std::static_pointer_cast<const UIView>(shared_from_this()));
+    while (auto parent = top->superview()) top = parent;
+    return std::dynamic_pointer_cast<UIWindow>(top);
+}
+
+void UIView::setHidden(bool hidden) {
+    hidden_ = hidden;
+}
+
+void UIView::setAccessibilityIdentifier(std::optional<std::string> identifier) {
+    accessibilityIdentifier_ = std::move(identifier);
+}
+
+void UIView::layoutIfNeeded() {
+    Base::SequenceChecker::mainThread().check("a view");
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    for (const auto& view : std::vector(subviews_)) view->layoutIfNeeded();
+}
+
+void UIView::layoutSubviews() {}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority, UILayoutPriority) const {
+    return fittingSize_.value_or(targetSize);
+}
+
+namespace {
+
+// Where the origin of a view's bounds lies in the coordinates of the top of its tree.
+CGPoint offsetInRoot(const UIView* view) {
+    CGPoint offset;
+    for (; view && view->superview(); view = view->superview().get()) {
+        offset.x += view->frame().origin.x - view->bounds().origin.x;
+        offset.y += view->frame().origin.y - view->bounds().origin.y;
+    }
+    return offset;
+}
+
+}  // namespace
+
+CGRect UIView::convert(CGRect rect, const std::shared_ptr<UIView>& from) const {
+    auto source = offsetInRoot(from.get());
+    auto target = offsetInRoot(this);
+    return rect.offsetBy(source.x - target.x, source.y - target.y);
+}
+
+void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (auto previous = recognizer->view()) previous->removeGestureRecognizer(recognizer);
+    gestureRecognizers_.push_back(recognizer);
+    recognizer->view_ = weakAs<UIView>();
+}
+
+void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (std::erase(gestureRecognizers_, recognizer) > 0) recognizer->view_.reset();
+}
+
+void UIView::setBackgroundColor(std::optional<UIColor> color) {
+    backgroundColor_ = std::move(color);
+}
+
+UIColor UIView::tintColor() const {
+    if (tintColor_) return *tintColor_;
+    if (auto parent = superview()) return parent->tintColor();
+    return UIColor::systemBlue();
+}
+
+void UIView::setTintColor(std::optional<UIColor> color) {
+    tintColor_ = std::move(color);
+    notifyTintChange();
+}
+
+void UIView::notifyTintChange() {
+    tintColorDidChange();
+    for (const auto& view : std::vector(subviews_))
+        if (!view->tintColor_) view->notifyTintChange();
+}
+
+std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> UIView::accessibilityElements() const {
+    return accessibilityElements_;
+}
+
+void UIView::setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements) {
+    accessibilityElements_ = std::move(elements);
+}
+
+const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() {
+    if (!safeAreaLayoutGuide_) {
+        safeAreaLayoutGuide_ = UILayoutGuide::create();
+        safeAreaLayoutGuide_->owningView_ = sharedAs<UIView>();
+        safeAreaLayoutGuide_->isSafeArea_ = true;
+        safeAreaLayoutGuide_->setIdentifier("UIViewSafeAreaLayoutGuide");
+    }
+    return safeAreaLayoutGuide_;
+}
+
+void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    if (auto owner = guide->owningView()) {
+        if (owner.get() == this) return;
+        owner->removeLayoutGuide(guide);
+    }
+    guide->owningView_ = sharedAs<UIView>();
+    layoutGuides_.push_back(guide);
+}
+
+void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    if (std::erase(layoutGuides_, guide) == 0) return;
+    deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) { return item == guide; });
+    guide->owningView_.reset();
+}
+
+UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const {
+    return hugging_[static_cast<int>(forAxis)];
+}
+
+void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
+    hugging_[static_cast<int>(forAxis)] = priority;
+}
+
+UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const {
+    return compressionResistance_[static_cast<int>(forAxis)];
+}
+
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
+    compressionResistance_[static_cast<int>(forAxis)] = priority;
+}
+
+void UIView::setValue(const std::any& value, const std::string& forKey) {
+    if (forKey == "tag") {
+        setTag(attributeValue<std::int64_t>(value, forKey));
+    } else if (forKey == "alpha") {
+        setAlpha(attributeValue<CGFloat>(value, forKey));
+    } else if (forKey == "hidden") {
+        setHidden(attributeValue<bool>(value, forKey));
+    } else if (forKey == "clipsToBounds") {
+        setClipsToBounds(attributeValue<bool>(value, forKey));
+    } else if (forKey == "userInteractionEnabled") {
+        setUserInteractionEnabled(attributeValue<bool>(value, forKey));
+    } else if (forKey == "accessibilityIdentifier") {
+        setAccessibilityIdentifier(attributeValue<std::string>(value, forKey));
+    } else if (forKey == "backgroundColor") {
+        setBackgroundColor(attributeValue<UIColor>(value, forKey));
+    } else if (forKey == "tintColor") {
+        setTintColor(attributeValue<UIColor>(value, forKey));
+    } else {
+        Base::fatalError("This class is not key value coding-compliant for the key " + forKey + ".");
+    }
+}
+
+void UIView::wrongAttributeType(const std::string& key) {
+    Base::fatalError("The value for the key " + key + " is not of the property's type.");
+}
+
+void UIView::applyRuntimeAttributes(const Foundation::NSCoder& coder) {
+    for (const auto& [key, value] : coder.runtimeAttributes()) setValue(value, key);
+}
+
+}  // namespace UIKit

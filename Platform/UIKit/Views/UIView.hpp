@@ -1,0 +1,290 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <any>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/Base/OptionSet.hpp"
+#include "Platform/CoreGraphics/CGAffineTransform.hpp"
+#include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/QuartzCore/CALayer.hpp"
+#include "Platform/UIKit/Layout/NSLayoutAnchor.hpp"
+#include "Platform/UIKit/Resources/UIColor.hpp"
+#include "Platform/UIKit/Application/UIResponder.hpp"
+#include "Platform/UIKit/Views/UIViewAnimationOptions.hpp"
+
+namespace Foundation {
+class NSCoder;
+}
+
+namespace UIKit {
+
+using CoreGraphics::CGAffineTransform;
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+using CoreGraphics::CGSize;
+using CoreGraphics::UIEdgeInsets;
+
+enum class UIRectEdge : unsigned { top = 1, left = 2, bottom = 4, right = 8, all = 15 };
+BASE_OPTION_SET(UIRectEdge)
+
+enum class UIViewContentMode {
+    scaleToFill,
+    scaleAspectFit,
+    scaleAspectFill,
+    redraw,
+    center,
+    top,
+    bottom,
+    left,
+    right,
+    topLeft,
+    topRight,
+    bottomLeft,
+    bottomRight,
+};
+
+class UILayoutGuide;
+class UIViewController;
+class UIWindow;
+class UIGestureRecognizer;
+
+enum class UIViewAutoresizing : unsigned {
+    none = 0,
+    flexibleLeftMargin = 1,
+    flexibleWidth = 2,
+    flexibleRightMargin = 4,
+    flexibleTopMargin = 8,
+    flexibleHeight = 16,
+    flexibleBottomMargin = 32,
+};
+BASE_OPTION_SET(UIViewAutoresizing)
+
+// A node of the view tree. It keeps the state that tests read back; nothing is drawn. A view owns its
+// subviews; the link to the superview is weak.
+class PLATFORM_API UIView : public UIResponder, public NSLayoutAnchorSource<UIView> {
+public:
+    using AnimationOptions = UIViewAnimationOptions;
+
+    // What the latest animation or transition was asked to do, as it ran (durations are zero while
+    // animations are disabled).
+    struct AnimationRecord {
+        std::weak_ptr<UIView> view;  // the view of a transition; empty for a plain animation
+        double duration = 0;
+        double delay = 0;
+        AnimationOptions options{};
+    };
+
+    static std::shared_ptr<UIView> create(CGRect frame = CGRect::zero());
+    // Decoded from an interface file; none when the coder fails.
+    static std::shared_ptr<UIView> create(const Foundation::NSCoder& coder);
+    ~UIView() override;
+
+    std::shared_ptr<UIResponder> next() const override;
+
+    // The frame is the box that holds the bounds under the transform, around the centre.
+    CGRect frame() const;
+    void setFrame(CGRect frame);
+    CGRect bounds() const { return bounds_; }
+    void setBounds(CGRect bounds);
+    CGPoint center() const { return center_; }
+    void setCenter(CGPoint center) { center_ = center; }
+    const CGAffineTransform& transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& transform) { transform_ = transform; }
+
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t at);
+    void removeFromSuperview();
+    // Called on the view once it has been added to a superview, moved to another or removed.
+    virtual void didMoveToSuperview() {}
+    bool isDescendant(const UIView& view) const;
+    // The window at the top of the superview chain, if the view is in one.
+    std::shared_ptr<UIWindow> window() const;
+
+    bool isHidden() const { return hidden_; }
+    virtual void setHidden(bool hidden);
+    CGFloat alpha() const { return alpha_; }
+    void setAlpha(CGFloat alpha) { alpha_ = alpha; }
+    const std::optional<std::string>& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::optional<std::string> identifier);
+    std::int64_t tag() const { return tag_; }
+    void setTag(std::int64_t tag) { tag_ = tag; }
+
+    const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(std::optional<UIColor> color);
+    // The view's own tint, else its superview's, else the system blue.
+    UIColor tintColor() const;
+    virtual void setTintColor(std::optional<UIColor> color);
+    // Called when the tint this view reads changes, here and for each subview below.
+    virtual void tintColorDidChange() {}
+    const std::shared_ptr<QuartzCore::CALayer>& layer() const { return layer_; }
+    UIViewContentMode contentMode() const { return contentMode_; }
+    void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+    bool clipsToBounds() const { return layer_->masksToBounds; }
+    void setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+    // Accessibility: elements are what an assistive technology visits inside this view (none means
+    // "the subviews"); overridable, as containers answer for themselves.
+    virtual std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> accessibilityElements() const;
+    virtual void setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements);
+    virtual bool isAccessibilityElement() const { return isAccessibilityElement_; }
+    virtual void setIsAccessibilityElement(bool is) { isAccessibilityElement_ = is; }
+    const std::optional<std::string>& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(std::optional<std::string> label) { accessibilityLabel_ = std::move(label); }
+
+    // Design-time preparation of a view made from an interface file.
+    virtual void prepareForInterfaceBuilder() {}
+    // Sets a property exposed by key, as an interface file's runtime attributes do. Each class answers
+    // for its own keys and passes the rest on; a key no class knows stops the process.
+    virtual void setValue(const std::any& value, const std::string& forKey);
+
+    // Constraints
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizingMask_ = translates; }
+    // The active constraints this view holds: those whose items' nearest common ancestor it is.
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
+    // Made on first use, owned by the view. The insets are zero unless whoever lays out sets them (a
+    // test standing in for the device's notch and bars).
+    const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
+    UIEdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
+    void setSafeAreaInsets(UIEdgeInsets insets) { safeAreaInsets_ = insets; }
+    const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return layoutGuides_; }
+    // Makes this view the guide's owner; a guide already owned by another view moves here.
+    void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
+    void removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
+    UILayoutPriority contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const;
+    void setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
+    UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const;
+    void setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
+
+    // Sizing. No solver runs: the fitting size is what whoever lays out (or a test) set, else the target.
+    static constexpr CGFloat noIntrinsicMetric = -1;
+    static CGSize layoutFittingCompressedSize() { return {0, 0}; }
+    // Not const: a list lays itself out to answer.
+    virtual CGSize intrinsicContentSize() { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    virtual void invalidateIntrinsicContentSize() { ++intrinsicContentSizeInvalidations_; }
+    int intrinsicContentSizeInvalidations() const { return intrinsicContentSizeInvalidations_; }
+    virtual CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority withHorizontalFittingPriority,
+                                           UILayoutPriority verticalFittingPriority) const;
+    void setFittingSize(std::optional<CGSize> size) { fittingSize_ = size; }
+    virtual UIEdgeInsets alignmentRectInsets() const { return alignmentRectInsets_; }
+    void setAlignmentRectInsets(UIEdgeInsets insets) { alignmentRectInsets_ = insets; }
+    UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(UIViewAutoresizing mask) { autoresizingMask_ = mask; }
+    // A rectangle of `view`'s coordinates (the window's when null) in this view's.
+    CGRect convert(CGRect rect, const std::shared_ptr<UIView>& from) const;
+
+    // Gesture recognisers are owned by the view they are added to.
+    void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+
+    void setNeedsLayout() { needsLayout_ = true; }
+    // Runs layoutSubviews() where a layout is pending, in this view and below.
+    void layoutIfNeeded();
+    virtual void layoutSubviews();
+
+    // Animations change their values at once; the completion runs on the main queue once the duration
+    // has passed on the dispatch time source.
+    static void animate(double withDuration, const std::function<void()>& animations,
+                        std::function<void(bool finished)> completion = {});
+    static void animate(double withDuration, double delay, AnimationOptions options,
+                        const std::function<void()>& animations, std::function<void(bool finished)> completion = {});
+    static void transition(const std::shared_ptr<UIView>& with, double duration, AnimationOptions options,
+                           const std::function<void()>& animations, std::function<void(bool finished)> completion = {});
+    static void setAnimationsEnabled(bool enabled);
+    static bool areAnimationsEnabled();
+    static void performWithoutAnimation(const std::function<void()>& actions);
+    static std::optional<AnimationRecord> lastAnimation();
+
+protected:
+    explicit UIView(CGRect frame);
+    explicit UIView(const Foundation::NSCoder& coder);
+
+    // Set-up that needs the object to be shared (subviews, weak links to itself), run once by create
+    // right after construction. An override calls its base's first, as an initialiser calls super.
+    virtual void didCreate() {}
+
+    // What create does for every class: construction, didCreate(), and for a decoded view the coder's
+    // runtime attributes, each through setValue(_:forKey:).
+    template <class T>
+    static std::shared_ptr<T> finishCreating(T* view) {
+        std::shared_ptr<T> shared(view);
+        static_cast<UIView*>(view)->didCreate();
+        return shared;
+    }
+    // A runtime attribute's value as the property's type; another type stops the process.
+    template <class T>
+    static const T& attributeValue(const std::any& value, const std::string& key) {
+        auto typed = std::any_cast<T>(&value);
+        if (!typed) wrongAttributeType(key);
+        return *typed;
+    }
+    template <class T>
+    static std::shared_ptr<T> finishCreating(T* view, const Foundation::NSCoder& coder) {
+        auto shared = finishCreating(view);
+        static_cast<UIView*>(view)->applyRuntimeAttributes(coder);
+        return shared;
+    }
+
+private:
+    friend class UIViewController;
+    friend class NSLayoutConstraint;
+
+    void applyRuntimeAttributes(const Foundation::NSCoder& coder);
+    [[noreturn]] static void wrongAttributeType(const std::string& key);
+    void notifyTintChange();
+    // Drops the constraints of this view and its ancestors that have an item the test picks.
+    void deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving);
+
+    void attach(const std::shared_ptr<UIView>& view, std::size_t at);
+    void detachFromSuperview();
+    static void run(AnimationRecord record, const std::function<void()>& animations,
+                    std::function<void(bool finished)> completion);
+
+    CGRect bounds_;
+    CGPoint center_;
+    CGAffineTransform transform_;
+    std::weak_ptr<UIView> superview_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::weak_ptr<UIViewController> viewController_;  // the controller whose root view this is
+    bool hidden_ = false;
+    CGFloat alpha_ = 1;
+    std::optional<std::string> accessibilityIdentifier_;
+    std::int64_t tag_ = 0;
+    bool needsLayout_ = true;
+    std::optional<UIColor> backgroundColor_;
+    std::optional<UIColor> tintColor_;
+    std::shared_ptr<QuartzCore::CALayer> layer_ = QuartzCore::CALayer::create();
+    UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
+    bool userInteractionEnabled_ = true;
+    std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> accessibilityElements_;
+    bool isAccessibilityElement_ = false;
+    std::optional<std::string> accessibilityLabel_;
+    bool translatesAutoresizingMask_ = true;
+    std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide_;
+    UIEdgeInsets safeAreaInsets_{};
+    std::vector<std::shared_ptr<UILayoutGuide>> layoutGuides_;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
+    UILayoutPriority hugging_[2] = {250, 250};
+    UILayoutPriority compressionResistance_[2] = {750, 750};
+    int intrinsicContentSizeInvalidations_ = 0;
+    std::optional<CGSize> fittingSize_;
+    UIEdgeInsets alignmentRectInsets_;
+    UIViewAutoresizing autoresizingMask_ = UIViewAutoresizing::none;
+    std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
+};
+
+}  // namespace UIKit
