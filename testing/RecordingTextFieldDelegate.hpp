@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/Text/UITextField.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Text/UITextField.hpp"
 
 namespace Testing {
 

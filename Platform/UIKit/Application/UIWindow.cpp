@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Platform/UIKit/Views/AppearanceTransition.hpp"
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
+#include "Platform/UIKit/Views/AppearanceTransition.hpp"
 
 namespace UIKit {
 

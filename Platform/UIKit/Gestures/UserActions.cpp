@@ -1,15 +1,15 @@
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
-#include "Platform/UIKit/Lists/UICollectionView.hpp"
+#include "Platform/UIKit/Application/UIScreen.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
-#include "Platform/UIKit/Text/UIKeyboard.hpp"
-#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
-#include "Platform/UIKit/Application/UIScreen.hpp"
+#include "Platform/UIKit/Lists/UICollectionView.hpp"
 #include "Platform/UIKit/Lists/UITableView.hpp"
+#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
-#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Text/UIKeyboard.hpp"
 
 namespace UIKit::UserActions {
 

@@ -13,8 +13,8 @@
 #include "Platform/UIKit/Lists/ReuseQueue.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewCell.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewFlowLayout.hpp"
-#include "Platform/UIKit/Views/UIScrollView.hpp"
 #include "Platform/UIKit/Lists/UISwipeActionsConfiguration.hpp"
+#include "Platform/UIKit/Views/UIScrollView.hpp"
 
 namespace UIKit {
 

@@ -12,10 +12,10 @@
 #include "Platform/Foundation/Values/IndexPath.hpp"
 #include "Platform/UIKit/Lists/ListSelection.hpp"
 #include "Platform/UIKit/Lists/ReuseQueue.hpp"
-#include "Platform/UIKit/Resources/UINib.hpp"
-#include "Platform/UIKit/Views/UIScrollView.hpp"
 #include "Platform/UIKit/Lists/UISwipeActionsConfiguration.hpp"
 #include "Platform/UIKit/Lists/UITableViewCell.hpp"
+#include "Platform/UIKit/Resources/UINib.hpp"
+#include "Platform/UIKit/Views/UIScrollView.hpp"
 
 namespace UIKit {
 

@@ -4,8 +4,8 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
-#include "Platform/UIKit/Views/UIView.hpp"
 #include "Platform/UIKit/Presentation/UIViewControllerTransitioning.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace UIKit {
 

@@ -4,11 +4,11 @@
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/SequenceChecker.hpp"
-#include "Platform/UIKit/Views/AppearanceTransition.hpp"
-#include "Platform/UIKit/Presentation/UINavigationController.hpp"
-#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
 #include "Platform/UIKit/Application/UIScreen.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Presentation/UINavigationController.hpp"
+#include "Platform/UIKit/Presentation/UIPresentationController.hpp"
+#include "Platform/UIKit/Views/AppearanceTransition.hpp"
 
 namespace UIKit {
 

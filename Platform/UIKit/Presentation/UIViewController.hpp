@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/UIKit/Application/UIResponder.hpp"
 #include "Platform/UIKit/Presentation/UIModalPresentationStyle.hpp"
 #include "Platform/UIKit/Presentation/UIModalTransitionStyle.hpp"
-#include "Platform/UIKit/Application/UIResponder.hpp"
-#include "Platform/UIKit/Views/UIView.hpp"
 #include "Platform/UIKit/Presentation/UIViewControllerTransitioning.hpp"
 #include "Platform/UIKit/Presentation/UIViewControllerTransitioningDelegate.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace UIKit {
 

@@ -1,8 +1,8 @@
 #include "Platform/UIKit/Presentation/UIViewControllerTransitioning.hpp"
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/UIKit/Views/UIView.hpp"
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace UIKit {
 

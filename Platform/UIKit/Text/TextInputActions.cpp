@@ -2,9 +2,9 @@
 
 #include "Platform/Base/Text.hpp"
 #include "Platform/UIKit/Controls/UISwitch.hpp"
+#include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
-#include "Platform/UIKit/Gestures/UserActions.hpp"
 
 namespace UIKit {
 

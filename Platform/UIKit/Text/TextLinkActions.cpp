@@ -5,8 +5,8 @@
 
 #include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
-#include "Platform/UIKit/Text/UITextView.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
 
 namespace UIKit::UserActions {
 

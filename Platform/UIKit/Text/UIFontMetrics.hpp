@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/Text/UIFont.hpp"
 #include "Platform/UIKit/Resources/UITraitCollection.hpp"
+#include "Platform/UIKit/Text/UIFont.hpp"
 
 namespace UIKit {
 

@@ -7,9 +7,9 @@
 #include "Platform/Base/Export.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
-#include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
 #include "Platform/UIKit/Text/UITextInput.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
 
 namespace UIKit {
 

@@ -8,10 +8,10 @@
 #include "Platform/Foundation/Runtime/Notification.hpp"
 #include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
-#include "Platform/UIKit/Views/UILabel.hpp"
-#include "Platform/UIKit/Views/UIScrollView.hpp"
 #include "Platform/UIKit/Text/UITextInput.hpp"
 #include "Platform/UIKit/Text/UITextViewDelegate.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
+#include "Platform/UIKit/Views/UIScrollView.hpp"
 
 namespace UIKit {
 

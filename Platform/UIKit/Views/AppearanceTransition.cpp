@@ -1,7 +1,7 @@
 #include "Platform/UIKit/Views/AppearanceTransition.hpp"
 
-#include "Platform/UIKit/Views/UIView.hpp"
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace UIKit {
 

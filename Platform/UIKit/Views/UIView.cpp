@@ -7,10 +7,10 @@
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
-#include "Platform/UIKit/Application/UIWindow.hpp"
 
 namespace UIKit {
 

@@ -15,9 +15,9 @@
 #include "Platform/CoreGraphics/CGAffineTransform.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
 #include "Platform/QuartzCore/CALayer.hpp"
+#include "Platform/UIKit/Application/UIResponder.hpp"
 #include "Platform/UIKit/Layout/NSLayoutAnchor.hpp"
 #include "Platform/UIKit/Resources/UIColor.hpp"
-#include "Platform/UIKit/Application/UIResponder.hpp"
 #include "Platform/UIKit/Views/UIViewAnimationOptions.hpp"
 
 namespace Foundation {

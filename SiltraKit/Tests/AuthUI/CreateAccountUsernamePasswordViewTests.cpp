@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"

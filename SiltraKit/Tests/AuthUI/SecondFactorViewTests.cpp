@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Tests/AuthUI/ScreenTest.hpp"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/Text/TextInputActions.hpp"
-#include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
+#include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Tests/AuthUI/ScreenTest.hpp"

@@ -4,8 +4,8 @@
 
 #include "Platform/CoreText/CTFontManager.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
-#include "Platform/UIKit/Text/UIFontMetrics.hpp"
 #include "Platform/UIKit/Resources/UITraitCollection.hpp"
+#include "Platform/UIKit/Text/UIFontMetrics.hpp"
 #include "SiltraKit/Sources/Siltra/Bundle+Siltra.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Tests/FixtureBundle.hpp"

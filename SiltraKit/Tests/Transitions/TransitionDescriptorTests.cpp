@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/Implementations/FadedBackgroundPresentation.hpp"
 #include "SiltraKit/Sources/Siltra/Transitions/UITransitionDescriptor.hpp"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Controls/UIButton.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
-#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Dispatch/ManualClock.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Presentation/UIAlertController.hpp"
 #include "Platform/UIKit/Presentation/UINavigationController.hpp"
-#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "testing/RecordingViewController.hpp"
 
 namespace {

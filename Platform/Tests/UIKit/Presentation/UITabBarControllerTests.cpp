@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Presentation/UISplitViewController.hpp"
 #include "Platform/UIKit/Presentation/UITabBarController.hpp"
-#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "testing/RecordingViewController.hpp"
 
 namespace {

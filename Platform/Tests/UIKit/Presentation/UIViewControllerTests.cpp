@@ -2,8 +2,8 @@
 
 #include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/ManualClock.hpp"
-#include "Platform/UIKit/Presentation/UINavigationController.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Presentation/UINavigationController.hpp"
 #include "testing/RecordingViewController.hpp"
 
 namespace {

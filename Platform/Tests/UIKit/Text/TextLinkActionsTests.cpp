@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Platform/Foundation/Text/NSAttributedString.hpp"
-#include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
+#include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 

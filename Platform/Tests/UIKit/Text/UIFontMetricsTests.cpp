@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UIKit/Resources/UITraitCollection.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
 #include "Platform/UIKit/Text/UIFontMetrics.hpp"
-#include "Platform/UIKit/Resources/UITraitCollection.hpp"
 
 namespace {
 

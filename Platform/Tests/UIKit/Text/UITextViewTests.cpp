@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
-#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Controls/UISwitch.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Platform/UIKit/Views/UIView.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetViewController.hpp"
 
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
-#include "Platform/UIKit/Text/UIKeyboard.hpp"
 #include "Platform/UIKit/Application/UIScreen.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Text/UIKeyboard.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/ModalPresentationController.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/UIKit/Text/UITextInput.hpp"
 #include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Views/UIStackView.hpp"
-#include "Platform/UIKit/Text/UITextInput.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"

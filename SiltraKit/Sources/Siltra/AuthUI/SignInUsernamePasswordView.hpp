@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/HostTextFieldForwarding.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordViewModel.hpp"

@@ -9,8 +9,8 @@
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Foundation/Files/Bundle.hpp"
 #include "Platform/UIKit/Lists/UICollectionView.hpp"
-#include "Platform/UIKit/Resources/UINib.hpp"
 #include "Platform/UIKit/Lists/UITableView.hpp"
+#include "Platform/UIKit/Resources/UINib.hpp"
 
 namespace SiltraKit {
 

@@ -2,10 +2,10 @@
 
 #include "Platform/Base/Text.hpp"
 #include "Platform/Foundation/Text/NSRange.hpp"
-#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
-#include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "Platform/UIKit/Application/UIApplication.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/LinkedSentence.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SupplementaryViews/SignInSupplementaryView.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/Views/UIView.hpp"
-#include "Platform/UIKit/Presentation/UIViewController.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Presentation/UIViewController.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
 
 namespace Core {
 

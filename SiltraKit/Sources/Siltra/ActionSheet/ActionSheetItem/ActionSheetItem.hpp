@@ -8,9 +8,9 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/UIKit/Lists/UICollectionViewFlowLayout.hpp"
-#include "Platform/UIKit/Views/UIStackView.hpp"
 #include "Platform/UIKit/Lists/UITableViewCell.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
+#include "Platform/UIKit/Views/UIStackView.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetItem/ActionSheetItemProxy.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/ButtonConfiguration.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
-#include "Platform/UIKit/Views/UILabel.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
+#include "Platform/UIKit/Views/UILabel.hpp"
 
 namespace SiltraKit {
 
