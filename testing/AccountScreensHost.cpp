@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignInStrategy.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignUpStrategy.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
@@ -26,6 +27,7 @@ std::string AccountScreensHost::message(const Base::AnyError& error) {
     if (const auto* refusal = error.as<OrvaneAuthentication::Error>(); refusal && refusal->message()) {
         return *refusal->message();
     }
+    if (const auto* refusal = error.as<TevoKit::OrvaneAPIError>()) return refusal->message();
     return error.description();
 }
 
@@ -49,13 +51,37 @@ std::shared_ptr<UIKit::UIView> AccountScreensHost::shownView() const {
 void AccountScreensHost::show(Screen screen, std::shared_ptr<UIKit::UIView> view) {
     // The screen that leaves stays alive: it may be the one whose tap led here.
     if (auto shown = shownView()) shown->removeFromSuperview();
+    strip_->removeFromSuperview();
     screen_ = screen;
     submitted_ = nullptr;
     if (!view) return;
-    view->setFrame(window_->bounds());
+    auto frame = window_->bounds();
+    if (screen == Screen::signIn || screen == Screen::createAccount) {
+        auto height = strip_->intrinsicContentSize().height;
+        frame.size.height -= height;
+        strip_->setFrame({0, frame.height(), frame.width(), height});
+        window_->addSubview(strip_);
+        offer(screen == Screen::signIn ? SiltraKit::SignInSupplementaryView::Variant::createAccount
+                                       : SiltraKit::SignInSupplementaryView::Variant::signIn);
+    }
+    view->setFrame(frame);
     window_->addSubview(view);
     view->setNeedsLayout();
     window_->layoutIfNeeded();
+}
+
+void AccountScreensHost::offer(SiltraKit::SignInSupplementaryView::Variant variant) {
+    strip_->setVariant(variant);
+    // Runs while the strip calls it, and replaces itself through the form it shows.
+    strip_->setButtonHandler([weak = weak_from_this(), variant] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (variant == SiltraKit::SignInSupplementaryView::Variant::createAccount) {
+            self->showCreateAccount();
+        } else {
+            self->showSignIn();
+        }
+    });
 }
 
 void AccountScreensHost::finishSubmit() {

@@ -13,13 +13,15 @@
 #include "SiltraKit/Sources/Siltra/AuthUI/CreateAccountUsernamePasswordView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SecondFactorView.hpp"
 #include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/SupplementaryViews/SignInSupplementaryView.hpp"
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 
 namespace Testing {
 
 // Joins the account screens to the sign-in session as a host application does: what the user submits on a
 // screen goes to the session, and each state the session reaches shows the next screen (or the error on the
-// screen shown). One screen at a time is in the host's window. Main thread only.
+// screen shown). One screen at a time is in the host's window; under the sign-in and create-account forms a
+// strip offers the other one. Main thread only.
 //
 //   auto host = AccountScreensHost::create(session, "app-1");
 //   host->showSignIn();
@@ -43,6 +45,8 @@ public:
     // The screen in the window; none once signed in.
     std::shared_ptr<UIKit::UIView> shownView() const;
     const std::shared_ptr<UIKit::UIWindow>& window() const { return window_; }
+    // The strip under the two forms; in the window only while one of them is shown.
+    const std::shared_ptr<SiltraKit::SignInSupplementaryView>& strip() const { return strip_; }
     // The links the user tapped on the sign-in screen, in order.
     const std::vector<SiltraKit::SignInLink>& selectedLinks() const { return selectedLinks_; }
     // What the host shows for a failure of the session: the service's message, else the error's description.
@@ -69,6 +73,8 @@ private:
 
     // Puts the view in the window in place of the one shown, with a layout pass as the window would make.
     void show(Screen screen, std::shared_ptr<UIKit::UIView> view);
+    // Puts the strip under the form, its link leading to the other form.
+    void offer(SiltraKit::SignInSupplementaryView::Variant variant);
     // Calls the completion of the submit in flight, if any.
     void finishSubmit();
     void showSecondFactor(const TevoKit::OrvaneAuthentication::SecondFactor& step);
@@ -79,6 +85,7 @@ private:
     std::shared_ptr<TevoKit::OrvaneAuthentication> session_;
     std::string appId_;
     std::shared_ptr<UIKit::UIWindow> window_;
+    std::shared_ptr<SiltraKit::SignInSupplementaryView> strip_ = SiltraKit::SignInSupplementaryView::create();
     Screen screen_ = Screen::none;
     std::shared_ptr<SiltraKit::SignInUsernamePasswordView> signIn_;
     std::shared_ptr<SiltraKit::CreateAccountUsernamePasswordView> createAccount_;

@@ -19,7 +19,7 @@ public:
 
     void send(T value) const {
         state_->value = value;
-        state_->subscribers->send(value);
+        state_->subscribers->send(std::move(value));
     }
 
     AnyCancellable subscribe(std::function<void(const T&)> receive) const {

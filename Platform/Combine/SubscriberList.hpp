@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,8 +11,10 @@
 namespace Combine {
 
 // The receivers of one subject. Delivery is synchronous and safe against what a receiver does while it
-// runs: a send inside a delivery, a new subscription (which hears only later sends) and a cancel (after
-// which the cancelled receiver hears nothing more, not even the rest of the current send).
+// runs: a send inside a delivery (heard by everyone once the current value has reached them all, so every
+// receiver hears the values in the order they were sent), a new subscription (which hears only later
+// sends), a cancel (after which the cancelled receiver hears nothing more, not even the rest of the current
+// send) and the release of the subject (the list lives until its delivery ends).
 template <class T>
 class SubscriberList : public std::enable_shared_from_this<SubscriberList<T>> {
 public:
@@ -31,10 +34,20 @@ public:
                 })};
     }
 
-    void send(const T& value) {
-        auto snapshot = entries_;
-        for (const auto& entry : snapshot)
-            if (contains(entry.id)) (*entry.receive)(value);
+    // The value is copied once, so a receiver that changes the sender's object changes nothing that later
+    // receivers hear.
+    void send(T value) {
+        pending_.push_back({std::move(value), entries_});
+        if (delivering_) return;
+        auto self = this->shared_from_this();
+        delivering_ = true;
+        while (!pending_.empty()) {
+            auto [sent, receivers] = std::move(pending_.front());
+            pending_.pop_front();
+            for (const auto& entry : receivers)
+                if (contains(entry.id)) (*entry.receive)(sent);
+        }
+        delivering_ = false;
     }
 
     void deliver(std::uint64_t id, const T& value) {
@@ -51,6 +64,11 @@ private:
         std::uint64_t id;
         std::shared_ptr<Receiver> receive;  // shared, so a receiver that cancels itself finishes its run
     };
+    // A value and the receivers of the moment it was sent.
+    struct Send {
+        T value;
+        std::vector<Entry> receivers;
+    };
 
     bool contains(std::uint64_t id) const {
         for (const auto& entry : entries_)
@@ -62,6 +80,8 @@ private:
     }
 
     std::vector<Entry> entries_;
+    std::deque<Send> pending_;
+    bool delivering_ = false;
     std::uint64_t nextID_ = 0;
 };
 

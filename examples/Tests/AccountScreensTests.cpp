@@ -2,6 +2,8 @@
 // against the loopback identity service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
+#include "Platform/UIKit/Text/UITextView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCell.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
@@ -35,6 +38,7 @@ namespace {
 
 using Screen = Testing::AccountScreensHost::Screen;
 using TevoKit::OrvaneAuthentication;
+using Variant = SiltraKit::SignInSupplementaryView::Variant;
 namespace UserActions = UIKit::UserActions;
 namespace SecondFactorTexts = SiltraKit::SiltraL10n::SecondFactor;
 
@@ -55,7 +59,9 @@ protected:
         ASSERT_TRUE(UserActions::focus(field));
         ASSERT_TRUE(UserActions::type(field, text));
     }
+    // Taps the field at its end and deletes its text.
     static void clear(const std::shared_ptr<UIKit::UITextField>& field) {
+        ASSERT_TRUE(UserActions::focus(field, {field->bounds().width(), 0}));
         while (!field->text().value_or("").empty()) ASSERT_TRUE(UserActions::deleteBackward(field));
     }
     // Runs the main queue, where the session's answers arrive, until the predicate holds.
@@ -71,6 +77,35 @@ protected:
     std::optional<std::string> errorText(const char* identifier) const {
         auto label = find<UIKit::UILabel>(identifier);
         return label ? label->text() : std::nullopt;
+    }
+    // The requests of that method and path that reached the service.
+    std::size_t requestsTo(const std::string& method, const std::string& path) const {
+        auto requests = service.requests();
+        return std::count_if(requests.begin(), requests.end(), [&](const Testing::HTTPTestRequest& request) {
+            return request.method == method && request.path == path;
+        });
+    }
+    // Taps the submit button, does what a user might while the answer is out, and taps again: the button
+    // stays disabled, so nothing goes out a second time.
+    void submitTwice(const char* identifier, const std::function<void()>& whileWorking) {
+        auto submit = find<SiltraKit::RoundedButton>(identifier);
+        ASSERT_TRUE(UserActions::tap(submit));
+        whileWorking();
+        EXPECT_FALSE(submit->isEnabled()) << identifier;
+        EXPECT_TRUE(submit->isLoading()) << identifier;
+        EXPECT_FALSE(UserActions::tap(submit)) << identifier;
+    }
+    // The sentence of the strip under the forms.
+    std::shared_ptr<UIKit::UITextView> stripText() const {
+        for (const auto& subview : host->strip()->subviews())
+            if (auto text = std::dynamic_pointer_cast<UIKit::UITextView>(subview)) return text;
+        return nullptr;
+    }
+    void signInAsAda() {
+        host->showSignIn();
+        enter(field("usernameInput"), "ada");
+        enter(field("passwordInput"), "correct horse");
+        ASSERT_TRUE(UserActions::tap(button("signInButton")));
     }
     void addAda(std::vector<Testing::IdentityFactor> factors = {}) {
         service.addAccount({.username = "ada",
@@ -290,6 +325,141 @@ TEST_F(AccountScreens, anAccountIsCreatedAndSignedIn) {
     ASSERT_TRUE(UserActions::tap(button("signInButton")));
     ASSERT_TRUE(waitForScreen(Screen::signedIn));
     EXPECT_EQ(storedUsername(), "grace");
+}
+
+TEST_F(AccountScreens, theStripUnderEachFormLeadsToTheOther) {
+    host->showSignIn();
+    EXPECT_EQ(host->strip()->superview(), host->window());
+    EXPECT_EQ(host->strip()->variant(), Variant::createAccount);
+    // Each tap shows the other form, whose strip handler replaces the one that is running.
+    ASSERT_TRUE(UserActions::tapLink(stripText(), "link"));
+    EXPECT_EQ(host->screen(), Screen::createAccount);
+    EXPECT_EQ(host->strip()->variant(), Variant::signIn);
+    ASSERT_TRUE(UserActions::tapLink(stripText(), "link"));
+    EXPECT_EQ(host->screen(), Screen::signIn);
+    ASSERT_TRUE(UserActions::tapLink(stripText(), "link"));
+    ASSERT_EQ(host->screen(), Screen::createAccount);
+    EXPECT_TRUE(UIKit::UIApplication::shared()->openedURLs().empty());
+
+    enter(field("emailInput"), "grace@example.com");
+    enter(field("usernameInput"), "grace");
+    enter(field("passwordInput"), "abcdefghi");
+    ASSERT_TRUE(UserActions::tap(button("createAccountButton")));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "grace");
+    EXPECT_EQ(host->strip()->superview(), nullptr);
+}
+
+TEST_F(AccountScreens, anAuthenticatorAppFactorTakesTheAppsCodeWithNothingToResend) {
+    addAda({{.id = "7", .type = "p_auth", .name = "Authenticator", .displayName = "Phone app", .isDefault = true}});
+    signInAsAda();
+    ASSERT_TRUE(waitForScreen(Screen::secondFactor));
+    auto view = std::dynamic_pointer_cast<SiltraKit::SecondFactorView>(host->shownView());
+    EXPECT_EQ(view->instructionLabel()->text(), SecondFactorTexts::Authenticator::app("Phone app"));
+    EXPECT_TRUE(button("resend")->isHidden());
+    EXPECT_FALSE(UserActions::tap(button("resend")));
+
+    enter(field("input"), service.code());
+    ASSERT_TRUE(UserActions::tap(button("verify")));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "ada");
+    EXPECT_TRUE(service.resentFactors().empty());
+}
+
+TEST_F(AccountScreens, aCodeThatCouldNotBeSentIsShownAndAResendSendsIt) {
+    service.addAccount({.username = "ada",
+                        .password = "correct horse",
+                        .email = "ada@example.com",
+                        .shopperId = "1001",
+                        .contacts = {{"email", "a***@example.com"}},
+                        .verificationRequired = true});
+    service.script("POST", "/v1/api/my/tac/challenge", Testing::IdentityService::errorBody(-1, "Could not send code"));
+    signInAsAda();
+    ASSERT_TRUE(waitForScreen(Screen::accountVerification));
+    ASSERT_TRUE(UserActions::tapRow(find<UIKit::UITableView>("verificationMethods"), {0, 0}));
+    auto continueButton = button("continue");
+    ASSERT_TRUE(UserActions::tap(continueButton));
+    EXPECT_FALSE(UserActions::tap(continueButton));  // the screen has gone
+
+    ASSERT_EQ(host->screen(), Screen::secondFactor);
+    ASSERT_TRUE(waitFor([&] { return errorText("errorLabel").has_value(); }));
+    EXPECT_EQ(errorText("errorLabel"), "Could not send code");
+    EXPECT_EQ(session->state().kind(), OrvaneAuthentication::State::Kind::verificationRequired);
+    EXPECT_TRUE(service.challengedContacts().empty());
+
+    ASSERT_TRUE(UserActions::tap(button("resend")));
+    ASSERT_TRUE(waitFor([&] { return service.challengedContacts() == std::vector<std::string>{"email"}; }));
+    enter(field("input"), service.code());
+    ASSERT_TRUE(UserActions::tap(button("verify")));
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(storedUsername(), "ada");
+}
+
+TEST_F(AccountScreens, aSecondFactorFailureOtherThanARefusalSignsOut) {
+    addAda({{.id = "12", .type = "p_sms", .name = "Phone", .displayName = "+44 *** 123", .isDefault = true}});
+    signInAsAda();
+    ASSERT_TRUE(waitForScreen(Screen::secondFactor));
+    service.script("POST", "/v1/api/token", Testing::IdentityService::garbage());
+    enter(field("input"), service.code());
+    ASSERT_TRUE(UserActions::tap(button("verify")));
+
+    ASSERT_TRUE(waitForScreen(Screen::signIn));
+    auto state = session->state();
+    ASSERT_EQ(state.kind(), OrvaneAuthentication::State::Kind::signedOut);
+    ASSERT_TRUE(state.error());
+    EXPECT_EQ(errorText("passwordError"), Testing::AccountScreensHost::message(*state.error()));
+    EXPECT_FALSE(storedUsername());
+}
+
+TEST_F(AccountScreens, aSignInIsSentOnceWhateverIsTypedWhileItIsOut) {
+    addAda();
+    host->showSignIn();
+    enter(field("usernameInput"), "ada");
+    enter(field("passwordInput"), "correct horse");
+    submitTwice("signInButton", [&] {
+        ASSERT_TRUE(UserActions::deleteBackward(field("passwordInput")));
+        ASSERT_TRUE(UserActions::type(field("passwordInput"), "e"));
+        ASSERT_TRUE(UserActions::tapReturn(field("passwordInput")));
+    });
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(requestsTo("POST", "/v1/api/token"), 1u);
+    EXPECT_EQ(storedUsername(), "ada");
+}
+
+TEST_F(AccountScreens, anAccountIsCreatedOnceWhateverIsTypedWhileTheRequestIsOut) {
+    host->showCreateAccount();
+    enter(field("emailInput"), "grace@example.com");
+    enter(field("usernameInput"), "grace");
+    enter(field("passwordInput"), "abcdefghi");
+    submitTwice("createAccountButton", [&] {
+        auto password = field("passwordInput");
+        ASSERT_TRUE(UserActions::focus(password));
+        ASSERT_TRUE(UserActions::select(password, *password->textRange({0}, {0})));
+        ASSERT_TRUE(UserActions::type(password, "j"));
+        ASSERT_TRUE(UserActions::tapReturn(password));
+    });
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    EXPECT_EQ(requestsTo("POST", "/v1/api/idp/native/app-1/user/create"), 1u);
+    EXPECT_EQ(session->state().kind(), OrvaneAuthentication::State::Kind::signedIn);
+    EXPECT_EQ(storedUsername(), "grace");
+}
+
+TEST_F(AccountScreens, aCodeIsVerifiedOnceWhateverIsTypedWhileItIsChecked) {
+    addAda({{.id = "12", .type = "p_sms", .name = "Phone", .displayName = "+44 *** 123", .isDefault = true}});
+    signInAsAda();
+    ASSERT_TRUE(waitForScreen(Screen::secondFactor));
+    enter(field("input"), service.code());
+    submitTwice("verify", [&] {
+        auto input = field("input");
+        EXPECT_FALSE(input->isFirstResponder());
+        EXPECT_FALSE(UserActions::type(input, "1"));
+        EXPECT_FALSE(UserActions::focus(input));
+        EXPECT_EQ(input->text(), service.code());
+    });
+    ASSERT_TRUE(waitForScreen(Screen::signedIn));
+    // The sign-in and the one code.
+    EXPECT_EQ(requestsTo("POST", "/v1/api/token"), 2u);
+    EXPECT_EQ(storedUsername(), "ada");
 }
 
 }  // namespace

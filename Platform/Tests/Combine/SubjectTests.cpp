@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/Combine/AnyCancellable.hpp"
@@ -122,18 +123,51 @@ TEST(Subject, aSubscriptionMadeDuringASendHearsOnlyLaterSends) {
     EXPECT_EQ(late, (std::vector<int>{2}));
 }
 
-TEST(Subject, aSendDuringADeliveryReachesEveryoneAndTheOuterSendCarriesOn) {
-    CurrentValueSubject<int> subject(0);
-    std::vector<int> a, b;
-    auto first = subject.sink([&](int value) {
-        a.push_back(value);
-        if (value == 1) subject.send(2);
+TEST(Subject, aSendDuringADeliveryIsHeardByEveryoneOnceTheCurrentValueHasReachedThemAll) {
+    // Whichever receiver sends again, all of them hear the values in the order they were sent and end on
+    // the subject's value.
+    for (std::size_t sender : {0u, 1u, 2u}) {
+        CurrentValueSubject<int> subject(0);
+        std::vector<std::vector<int>> heard(3);
+        std::vector<AnyCancellable> set;
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            subject
+                .sink([&, i](int value) {
+                    heard[i].push_back(value);
+                    if (i == sender && value == 1) subject.send(2);
+                })
+                .store(set);
+        subject.send(1);
+        for (const auto& values : heard) EXPECT_EQ(values, (std::vector<int>{0, 1, 2})) << "sender " << sender;
+        EXPECT_EQ(subject.value(), 2);
+    }
+}
+
+TEST(Subject, aReceiverThatChangesTheSentObjectChangesNothingThatOthersHear) {
+    PassthroughSubject<std::string> subject;
+    std::string shown = "ada";
+    std::vector<std::string> heard;
+    auto first = subject.sink([&](const std::string&) { shown = "grace"; });
+    auto second = subject.sink([&](const std::string& value) { heard.push_back(value); });
+    subject.send(shown);
+    EXPECT_EQ(heard, std::vector<std::string>{"ada"});
+}
+
+TEST(Subject, aSubjectReleasedDuringItsOwnSendFinishesIt) {
+    std::optional<PassthroughSubject<int>> passthrough(std::in_place);
+    std::optional<CurrentValueSubject<int>> current(std::in_place, 0);
+    std::vector<int> heard;
+    auto a = passthrough->sink([&](int) { passthrough.reset(); });
+    auto b = passthrough->sink([&](int value) { heard.push_back(value); });
+    auto c = current->sink([&](int value) {
+        if (value == 2) current.reset();
     });
-    auto second = subject.sink([&](int value) { b.push_back(value); });
-    subject.send(1);
-    EXPECT_EQ(a, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(b, (std::vector<int>{0, 2, 1}));
-    EXPECT_EQ(subject.value(), 2);
+    auto d = current->sink([&](int value) { heard.push_back(value); });
+    passthrough->send(1);
+    current->send(2);
+    EXPECT_EQ(heard, (std::vector<int>{0, 1, 2}));  // 0 on subscribing
+    EXPECT_FALSE(passthrough);
+    EXPECT_FALSE(current);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Base/AnyHashable.hpp"
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Values/IndexPath.hpp"
 
@@ -20,8 +22,8 @@ class NSDiffableDataSourceSnapshot {
 public:
     void appendSections(const std::vector<SectionIdentifier>& identifiers) {
         for (const auto& identifier : identifiers) {
-            if (!sectionIndex_.emplace(identifier, sections_.size()).second) {
-                Base::fatalError("Fatal: supplied section identifiers are not unique.");
+            if (auto [first, added] = sectionIndex_.emplace(identifier, sections_.size()); !added) {
+                notUnique("section", identifier, "at", sections_.size(), first->second);
             }
             sections_.push_back(identifier);
             items_.emplace_back();
@@ -35,8 +37,8 @@ public:
         items.reserve(items.size() + identifiers.size());
         itemPosition_.reserve(itemPosition_.size() + identifiers.size());
         for (const auto& identifier : identifiers) {
-            if (!itemPosition_.emplace(identifier, IndexPath{items.size(), section}).second) {
-                Base::fatalError("Fatal: supplied item identifiers are not unique.");
+            if (auto [first, added] = itemPosition_.emplace(identifier, IndexPath{items.size(), section}); !added) {
+                notUnique("item", identifier, "in", section, first->second.section);
             }
             items.push_back(identifier);
         }
@@ -63,6 +65,18 @@ public:
     const std::vector<ItemIdentifier>& itemsOfSection(std::size_t index) const { return items_.at(index); }
 
 private:
+    // Names the identifier (as it prints) and the two places it was given.
+    template <class Identifier>
+    [[noreturn]] static void notUnique(const char* kind, const Identifier& identifier, const char* preposition,
+                                       std::size_t section, std::size_t firstSection) {
+        auto place = [preposition](std::size_t index) {
+            return std::string(preposition) + " section " + std::to_string(index);
+        };
+        Base::fatalError(std::string("Supplied ") + kind + " identifiers are not unique: '" +
+                         Base::AnyHashable(identifier).description() + "' " + place(section) + " is already " +
+                         place(firstSection));
+    }
+
     std::size_t indexOf(const SectionIdentifier& identifier) const {
         auto index = indexOfSection(identifier);
         if (!index) Base::fatalError("Invalid parameter not satisfying: section identifier in the snapshot");

@@ -230,10 +230,17 @@ void UIViewController::dismiss(bool animated, std::function<void()> completion) 
 
 void UIViewController::dismissPresented(bool animated, std::function<void()> completion) {
     AppearanceTransition transition;
-    std::vector<std::pair<std::shared_ptr<UIViewController>, std::shared_ptr<UIPresentationController>>> dismissed;
+    // What links the chain, so that a dismissal the user gives up can restore it.
+    struct Link {
+        std::shared_ptr<UIViewController> controller, presented, presenting;
+        std::shared_ptr<UIPresentationController> presentation;
+        bool hidesPresenter;
+    };
+    std::vector<Link> dismissed;
     for (auto controller = presented_; controller; controller = controller->presented_) {
         transition.leaving.insert(transition.leaving.begin(), controller);
-        dismissed.emplace_back(controller, controller->presentationController_);
+        dismissed.push_back({controller, controller->presented_, controller->presenting_.lock(),
+                             controller->presentationController_, controller->hidesPresenter_});
     }
     // A presenter that has left its window meanwhile stays off screen.
     if (presented_->hidesPresenter_ && isInShownWindow()) transition.arriving.push_back(sharedAs<UIViewController>());
@@ -254,11 +261,26 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
         (*coordinator)->finish();
         presentation->dismissalTransitionDidEnd(completed);
         self->setTransitionCoordinator(nullptr, *leaving);
-        for (const auto& [controller, itsPresentation] : dismissed) {
+        if (!completed && !self->presented_ && leaving->presentationController_ == presentation) {
+            // Given up (an interactive dismissal the user let go of): everything stays presented and on
+            // screen, and what was to appear goes again.
+            self->presented_ = leaving;
+            for (const auto& link : dismissed) {
+                link.controller->presented_ = link.presented;
+                link.controller->presenting_ = link.presenting;
+                link.controller->hidesPresenter_ = link.hidesPresenter;
+            }
+            AppearanceTransition back{.leaving = transition.arriving, .arriving = transition.leaving};
+            back.begin(animated);
+            back.end();
+            return;
+        }
+        for (const auto& link : dismissed) {
             // Presented again meanwhile, it keeps its view where it is.
-            if (controller->presentationController_ != itsPresentation) continue;
+            const auto& controller = link.controller;
+            if (controller->presentationController_ != link.presentation) continue;
             if (controller->view_) controller->view_->removeFromSuperview();
-            if (itsPresentation->containerView()) itsPresentation->containerView()->removeFromSuperview();
+            if (link.presentation->containerView()) link.presentation->containerView()->removeFromSuperview();
             controller->presentationController_.reset();
         }
         transition.end();

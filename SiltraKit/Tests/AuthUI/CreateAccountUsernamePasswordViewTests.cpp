@@ -179,6 +179,55 @@ TEST_F(CreateAccountScreen, submittingWorksUntilTheCompletion) {
     EXPECT_FALSE(button()->isLoading());
 }
 
+TEST_F(CreateAccountScreen, whileWorkingNoEditCaretMoveOrPlacementEnablesTheButton) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    std::vector<Case> cases{
+        {"typing", [this] { UserActions::type(password(), "j"); }},
+        {"deleting", [this] { UserActions::deleteBackward(password()); }},
+        {"caret move", [this] { UserActions::select(password(), *password()->textRange({0}, {0})); }},
+        {"another field",
+         [this] {
+             UserActions::focus(username());
+             UserActions::type(username(), "s");
+         }},
+        {"placed again",
+         [this] {
+             view->removeFromSuperview();
+             window->addSubview(view);
+         }},
+    };
+    for (const auto& c : cases) {
+        view->reset();
+        host->submitted.clear();
+        enterValidEntries();
+        ASSERT_TRUE(UserActions::tap(button())) << c.name;
+        UserActions::focus(password());
+        c.act();
+        EXPECT_FALSE(button()->isEnabled()) << c.name;
+        EXPECT_TRUE(button()->isLoading()) << c.name;
+        EXPECT_FALSE(UserActions::tap(button())) << c.name;
+        UserActions::focus(password());
+        UserActions::tapReturn(password());
+        EXPECT_EQ(host->submitted.size(), 1u) << c.name;
+
+        host->completions.back()();
+        EXPECT_TRUE(button()->isEnabled()) << c.name;
+        EXPECT_FALSE(button()->isLoading()) << c.name;
+    }
+}
+
+TEST_F(CreateAccountScreen, aResetEndsWorkingAndEditsFollowTheEntriesAgain) {
+    enterValidEntries();
+    ASSERT_TRUE(UserActions::tap(button()));
+    view->reset();
+    EXPECT_FALSE(button()->isLoading());
+    enterValidEntries();
+    EXPECT_TRUE(button()->isEnabled());
+}
+
 TEST_F(CreateAccountScreen, resetEmptiesTheEntriesAndKeepsTheErrorLines) {
     enter(email(), "ann@ex");
     enterValidEntries();

@@ -105,7 +105,7 @@ TEST_F(SecondFactorScreen, verifyingLocksTheScreenUntilTheCompletion) {
     EXPECT_FALSE(verify()->isEnabled());
     EXPECT_TRUE(verify()->isLoading());
     EXPECT_FALSE(resend()->isEnabled());
-    input()->resignFirstResponder();
+    EXPECT_FALSE(input()->isFirstResponder());
     EXPECT_FALSE(UserActions::focus(input()));
 
     host->completions.front()();
@@ -113,6 +113,47 @@ TEST_F(SecondFactorScreen, verifyingLocksTheScreenUntilTheCompletion) {
     EXPECT_FALSE(verify()->isLoading());
     EXPECT_TRUE(resend()->isEnabled());
     EXPECT_TRUE(UserActions::focus(input()));
+}
+
+// A host delegate that keeps the field editing.
+struct KeepsEditing : UIKit::UITextFieldDelegate {
+    std::optional<bool> textFieldShouldEndEditing(UIKit::UITextField&) override { return false; }
+};
+
+TEST_F(SecondFactorScreen, whileVerifyingNothingTypedReachesTheCodeOrSendsItTwice) {
+    struct Case {
+        const char* name;
+        std::function<bool()> edit;
+    };
+    std::vector<Case> cases{
+        {"typing", [this] { return UserActions::type(input(), "7"); }},
+        {"deleting", [this] { return UserActions::deleteBackward(input()); }},
+        {"pasting", [this] { return UserActions::paste(input(), "654321"); }},
+    };
+    auto keepsEditing = std::make_shared<KeepsEditing>();
+    for (bool hostKeepsEditing : {false, true}) {
+        for (const auto& c : cases) {
+            auto name = std::string(c.name) + (hostKeepsEditing ? ", host keeps the field editing" : "");
+            view->setTextFieldDelegate(nullptr);
+            host->completions.clear();
+            host->codes.clear();
+            UserActions::focus(input());
+            while (UserActions::deleteBackward(input())) {
+            }
+            typeCode("123456");
+            if (hostKeepsEditing) view->setTextFieldDelegate(keepsEditing);
+            ASSERT_TRUE(UserActions::tap(verify())) << name;
+            EXPECT_EQ(input()->isFirstResponder(), hostKeepsEditing) << name;
+            EXPECT_FALSE(c.edit()) << name;
+            EXPECT_EQ(input()->text(), "123456") << name;
+            EXPECT_FALSE(verify()->isEnabled()) << name;
+            EXPECT_TRUE(verify()->isLoading()) << name;
+            EXPECT_FALSE(UserActions::tap(verify())) << name;
+            EXPECT_EQ(host->codes, std::vector<std::string>{"123456"}) << name;
+            view->setTextFieldDelegate(nullptr);
+            host->completions.front()();
+        }
+    }
 }
 
 TEST_F(SecondFactorScreen, anErrorReturnsToPendingAlthoughTheCodeIsComplete) {

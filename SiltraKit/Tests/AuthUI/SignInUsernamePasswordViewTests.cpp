@@ -181,11 +181,50 @@ TEST_F(SignInScreen, submittingWorksUntilTheCompletionWhateverTheFieldsHold) {
     EXPECT_FALSE(button()->isLoading());
 }
 
-TEST_F(SignInScreen, anEditWhileWorkingFollowsValidationAgain) {
+TEST_F(SignInScreen, whileWorkingNoEditEnablesTheButtonSoNothingIsSentTwice) {
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+    };
+    std::vector<Case> cases{
+        {"typing in the password", [this] { UserActions::type(password(), "y"); }},
+        {"deleting in the password", [this] { UserActions::deleteBackward(password()); }},
+        {"pasting into the username",
+         [this] {
+             UserActions::focus(username());
+             UserActions::paste(username(), "by");
+         }},
+        {"return in the password", [this] { UserActions::tapReturn(password()); }},
+    };
+    for (const auto& c : cases) {
+        view->reset();
+        host->submitted.clear();
+        enter(username(), "bob");
+        enter(password(), "xx");
+        ASSERT_TRUE(UserActions::tap(button())) << c.name;
+        c.edit();
+        EXPECT_FALSE(button()->isEnabled()) << c.name;
+        EXPECT_TRUE(button()->isLoading()) << c.name;
+        EXPECT_FALSE(UserActions::tap(button())) << c.name;
+        UserActions::tapReturn(password());
+        EXPECT_EQ(host->submitted.size(), 1u) << c.name;
+
+        // The completion ends it; edits follow validation again.
+        host->completions.back()();
+        EXPECT_TRUE(button()->isEnabled()) << c.name;
+        UserActions::focus(password());
+        UserActions::type(password(), "z");
+        EXPECT_TRUE(button()->isEnabled()) << c.name;
+    }
+}
+
+TEST_F(SignInScreen, aResetEndsWorkingAndEditsFollowValidationAgain) {
     enter(username(), "bob");
     enter(password(), "x");
-    UserActions::tap(button());
-    UserActions::type(password(), "y");
+    ASSERT_TRUE(UserActions::tap(button()));
+    view->reset();
+    enter(username(), "ann");
+    enter(password(), "y");
     EXPECT_TRUE(button()->isEnabled());
     EXPECT_FALSE(button()->isLoading());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Tests/CellKit/TestCellModels.hpp"
 
@@ -196,6 +198,60 @@ TEST(TableViewCoordinator, ReattachingToAnotherTableStartsItAfresh) {
     EXPECT_EQ(other->reloadCount(), 1);
     other->layoutIfNeeded();
     EXPECT_NE(other->cellForRow({0, 0}), nullptr);
+}
+
+TEST(TableViewCoordinator, ARowGivenANewModelWithAChangedVersionShowsTheNewModel) {
+    Fixture f;
+    f.coordinator->attach(f.table);
+    f.coordinator->update(Sections{section("s", {TextModel::create("a", "a"), TextModel::create("b", "b")})});
+    f.table->layoutIfNeeded();
+    auto replacement = TextModel::create("b2", "b");
+    replacement->markChanged();
+    f.coordinator->update(Sections{section("s", {TextModel::create("a", "a"), replacement})});
+    EXPECT_EQ(f.text({0, 0}), "a");
+    EXPECT_EQ(f.text({1, 0}), "b2");
+}
+
+TEST(TableViewCoordinatorDeathTest, KeysGivenTwiceStopWhateverTheirVersions) {
+    struct Case {
+        const char* name;
+        std::function<Sections()> sections;
+        const char* message;
+    };
+    auto changed = [](std::string text, std::string key) {
+        auto model = TextModel::create(std::move(text), std::move(key));
+        model->markChanged();
+        return model;
+    };
+    std::vector<Case> cases{
+        {"row, other version",
+         [&] {
+             return Sections{section("s", {TextModel::create("b", "b"), changed("b2", "b")})};
+         },
+         "Diffable identifiers are not unique: row key 'b' in section 0 is already in section 0\n"},
+        {"row, same version",
+         [&] {
+             return Sections{section("s", {TextModel::create("b", "b"), TextModel::create("c", "b")})};
+         },
+         "Diffable identifiers are not unique: row key 'b' in section 0 is already in section 0\n"},
+        {"row in another section",
+         [&] {
+             return Sections{section("s", {TextModel::create("b", "b")}), section("t", {changed("b2", "b")})};
+         },
+         "Diffable identifiers are not unique: row key 'b' in section 1 is already in section 0\n"},
+        {"section, other version",
+         [&] {
+             auto second = section("s", {});
+             second->markChanged();
+             return Sections{section("s", {}), second};
+         },
+         "Diffable identifiers are not unique: section key 's' in section 1 is already in section 0\n"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.coordinator->attach(f.table);
+        EXPECT_DEATH(f.coordinator->update(c.sections()), c.message) << c.name;
+    }
 }
 
 TEST(TableViewCoordinatorDeathTest, StopsOnDataTheTableDoesNotHold) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -87,12 +88,37 @@ TEST(UITableViewDiffableDataSource, KeepsTheCellsOfKeptRowsAndAsksOnlyForNewOnes
     EXPECT_EQ(f.table->contentSize().height, 3 * UITableViewCell::defaultHeight);
 }
 
-TEST(NSDiffableDataSourceSnapshotDeathTest, DuplicatesStop) {
-    Snapshot made;
-    made.appendSections({"s"});
-    EXPECT_DEATH(made.appendSections({"s"}), "supplied section identifiers are not unique");
-    EXPECT_DEATH(made.appendItems({"a", "a"}), "supplied item identifiers are not unique");
-    EXPECT_EQ(made.numberOfItems("s"), 0u);
+TEST(NSDiffableDataSourceSnapshotDeathTest, DuplicatesStopNamingTheIdentifierAndBothPlaces) {
+    struct Case {
+        const char* name;
+        std::function<void(Snapshot&)> append;
+        const char* message;
+    };
+    std::vector<Case> cases{
+        {"section",
+         [](Snapshot& s) {
+             s.appendSections({"t", "s"});
+         },
+         "Fatal error: Supplied section identifiers are not unique: 's' at section 2 is already at section 0\n"},
+        {"item in one section",
+         [](Snapshot& s) {
+             s.appendItems({"a", "b", "a"}, "s");
+         },
+         "Fatal error: Supplied item identifiers are not unique: 'a' in section 0 is already in section 0\n"},
+        {"item in two sections",
+         [](Snapshot& s) {
+             s.appendSections({"t"});
+             s.appendItems({"a"}, "s");
+             s.appendItems({"a"}, "t");
+         },
+         "Fatal error: Supplied item identifiers are not unique: 'a' in section 1 is already in section 0\n"},
+    };
+    for (const auto& c : cases) {
+        Snapshot made;
+        made.appendSections({"s"});
+        EXPECT_DEATH(c.append(made), c.message) << c.name;
+        EXPECT_EQ(made.numberOfItems("s"), 0u);
+    }
 }
 
 }  // namespace

@@ -206,6 +206,46 @@ TEST_F(PresentationTest, anAnimatedPresentationEndsAfterTheTransition) {
     EXPECT_EQ(log->back(), "completion");
 }
 
+TEST_F(PresentationTest, aDismissalTheUserGivesUpLeavesTheControllerPresented) {
+    struct Case {
+        UIModalPresentationStyle style;
+        RecordingViewController::Log dismiss;
+    };
+    const Case cases[] = {
+        {UIModalPresentationStyle::fullScreen,
+         {"B.viewWillDisappear animated", "A.viewWillAppear animated", "A.viewWillDisappear animated",
+          "B.viewWillAppear animated", "A.viewDidDisappear animated", "B.viewDidAppear animated"}},
+        {UIModalPresentationStyle::automatic,
+         {"B.viewWillDisappear animated", "B.viewWillAppear animated", "B.viewDidAppear animated"}},
+    };
+    for (const auto& test : cases) {
+        Dispatch::ManualClock clock;
+        auto presented = RecordingViewController::create("B", log);
+        presented->setModalPresentationStyle(test.style);
+        a->present(presented, false);
+        auto presentation = presented->presentationController();
+        log->clear();
+        a->dismiss(true, recordCompletion());
+        // The user lets go of the sheet before the dismissal is through.
+        presented->transitionCoordinator()->context()->setTransitionWasCancelled(true);
+        clock.advance(UIViewController::transitionDuration());
+
+        EXPECT_EQ(*log, test.dismiss) << static_cast<int>(test.style);
+        EXPECT_EQ(a->presentedViewController(), presented);
+        EXPECT_EQ(presented->presentingViewController(), a);
+        EXPECT_EQ(presented->presentationController(), presentation);
+        EXPECT_EQ(presented->view()->window(), window);
+        EXPECT_EQ(presented->transitionCoordinator(), nullptr);
+
+        // A dismissal carried through still takes it away.
+        log->clear();
+        a->dismiss(false, recordCompletion());
+        EXPECT_EQ(log->back(), "completion");
+        EXPECT_EQ(a->presentedViewController(), nullptr);
+        EXPECT_EQ(presented->view()->superview(), nullptr);
+    }
+}
+
 TEST_F(PresentationTest, aControllerPresentedAgainDuringItsDismissalKeepsItsView) {
     Dispatch::ManualClock clock;
     a->present(b, false);

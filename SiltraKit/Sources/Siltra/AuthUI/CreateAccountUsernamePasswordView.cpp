@@ -103,13 +103,14 @@ void CreateAccountUsernamePasswordView::createViews() {
 }
 
 void CreateAccountUsernamePasswordView::updateState(State state) {
+    working_ = state == State::working;
     createAccountButton_->setEnabled(state == State::valid);
     createAccountButton_->setLoading(state == State::working);
 }
 
 void CreateAccountUsernamePasswordView::didMoveToSuperview() {
     UIView::didMoveToSuperview();
-    if (superview()) updateState(State::pending);
+    if (superview() && !working_) updateState(State::pending);
 }
 
 void CreateAccountUsernamePasswordView::submitCreateAccount() {
@@ -125,6 +126,7 @@ void CreateAccountUsernamePasswordView::submitCreateAccount() {
 }
 
 void CreateAccountUsernamePasswordView::reset() {
+    working_ = false;
     createAccountButton_->setLoading(false);
     createAccountButton_->setEnabled(false);
     emailFormField_->setTextFieldText(std::nullopt);
@@ -152,6 +154,8 @@ std::optional<bool> CreateAccountUsernamePasswordView::textField(UIKit::UITextFi
 }
 
 bool CreateAccountUsernamePasswordView::textFieldDidChangeSelection(UIKit::UITextField&) {
+    // The fields stay editable while a submission is out, but it must not be sent twice.
+    if (working_) return true;
     bool valid = viewModel_.validate(emailFormField_->textField()->text(), usernameFormField_->textField()->text(),
                                      passwordFormField_->textField()->text());
     updateState(valid ? State::valid : State::pending);

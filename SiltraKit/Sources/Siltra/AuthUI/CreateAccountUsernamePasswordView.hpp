@@ -34,7 +34,8 @@ public:
 };
 
 // The screen on which the user creates an account with an e-mail address, a username and a password.
-// Each field is checked when the user leaves it; the button follows every edit and caret move.
+// Each field is checked when the user leaves it; the button follows every edit and caret move, except
+// while a submission is out: then it stays disabled until the completion or a reset.
 class SILTRAKIT_API CreateAccountUsernamePasswordView : public UIKit::UIView, public UIKit::UITextFieldDelegate {
 public:
     enum class State { pending, valid, working };
@@ -105,6 +106,7 @@ private:
     std::shared_ptr<CreatePasswordFormField> passwordFormField_;
     std::shared_ptr<RoundedButton> createAccountButton_;
     bool autoFillUsernameEnabled_ = false;
+    bool working_ = false;
 };
 
 }  // namespace SiltraKit

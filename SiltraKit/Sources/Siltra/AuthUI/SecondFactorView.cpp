@@ -153,6 +153,8 @@ void SecondFactorView::refreshUI() {
 std::optional<bool> SecondFactorView::textField(UIKit::UITextField& textField, Foundation::NSRange range,
                                                 const std::string& replacementString) {
     if (auto host = textFieldDelegate()) host->textField(textField, range, replacementString);
+    // The code being checked stays as it was sent, and cannot be sent a second time.
+    if (state_ == State::working) return false;
     std::optional<std::string> prospective;
     if (auto text = textField.text())
         prospective = Base::replacingUTF16Range(*text, range.location, range.length, replacementString);
@@ -164,6 +166,8 @@ std::optional<bool> SecondFactorView::textField(UIKit::UITextField& textField, F
 void SecondFactorView::submitTouchUpInside(UIControl&) {
     assert(delegate());
     setState(State::working);
+    // The field refuses touches now; typing must not reach it either.
+    verifyCodeFormField_->textField()->resignFirstResponder();
     if (auto delegate = this->delegate()) {
         delegate->secondFactorViewDidSubmitCode(*this, verifyCodeFormField_->textFieldText().value_or(""),
                                                 [view = weakAs<SecondFactorView>()] {

@@ -137,6 +137,7 @@ std::shared_ptr<UIKit::UITextView> SignInUsernamePasswordView::createLinkTextVie
 }
 
 void SignInUsernamePasswordView::updateState(State state) {
+    working_ = state == State::working;
     signInButton_->setEnabled(state == State::valid);
     signInButton_->setLoading(state == State::working);
 }
@@ -159,6 +160,7 @@ void SignInUsernamePasswordView::handleSignIn() {
 }
 
 void SignInUsernamePasswordView::reset() {
+    working_ = false;
     signInButton_->setLoading(false);
     signInButton_->setEnabled(false);
     usernameFormField_->setTextFieldText(std::nullopt);
@@ -192,7 +194,8 @@ std::optional<bool> SignInUsernamePasswordView::textField(UIKit::UITextField& te
     } else {
         Base::fatalError("Unexpected textField, This should never happen");
     }
-    updateState(viewModel_.validate(username, password) ? State::valid : State::pending);
+    // The fields stay editable while a submission is out, but it must not be sent twice.
+    if (!working_) updateState(viewModel_.validate(username, password) ? State::valid : State::pending);
     return allowed || prospective.empty();
 }
 

@@ -107,6 +107,8 @@ private:
     std::shared_ptr<RoundedButton> signInButton_;
     std::shared_ptr<UIKit::UITextView> termsAndConditionsTextView_;
     std::shared_ptr<UIKit::UITextView> forgotCredentialsTextView_;
+    // A submission is out: edits leave the button disabled until the completion or a reset.
+    bool working_ = false;
 };
 
 }  // namespace SiltraKit

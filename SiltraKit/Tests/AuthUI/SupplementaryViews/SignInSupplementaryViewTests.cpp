@@ -107,6 +107,27 @@ TEST_F(SupplementaryStrip, aTapOnThePhraseRunsTheHandlerAndOpensNothing) {
     EXPECT_EQ(opened(), before);
 }
 
+TEST_F(SupplementaryStrip, aHandlerThatReplacesItselfFinishesItsRun) {
+    // Each handler swaps the strip to the other variant and hands it the other handler, as a host that
+    // moves between its two forms with one strip does.
+    std::vector<std::string> runs;
+    std::function<void()> toCreateAccount, toSignIn;
+    toCreateAccount = [&, capture = std::string(64, 'c')] {
+        strip->setVariant(Variant::createAccount);
+        strip->setButtonHandler(toSignIn);
+        runs.push_back(capture.substr(0, 1));
+    };
+    toSignIn = [&, capture = std::string(64, 's')] {
+        strip->setVariant(Variant::signIn);
+        strip->setButtonHandler(toCreateAccount);
+        runs.push_back(capture.substr(0, 1));
+    };
+    strip->setButtonHandler(toCreateAccount);
+    for (int tap = 0; tap < 3; ++tap) EXPECT_TRUE(UIKit::UserActions::tapLink(textView(), "link"));
+    EXPECT_EQ(runs, (std::vector<std::string>{"c", "s", "c"}));
+    EXPECT_EQ(strip->variant(), Variant::createAccount);
+}
+
 TEST(SignInSupplementaryViewText, aSentenceWithoutItsPhraseHasNoLink) {
     auto text = SiltraKit::LinkedSentence::make("Already signed up?", {{"Sign in", "link"}});
     EXPECT_EQ(text->string(), "Already signed up?");

@@ -81,7 +81,8 @@ std::shared_ptr<Foundation::NSMutableAttributedString> SignInSupplementaryView::
 
 std::optional<bool> SignInSupplementaryView::textViewShouldInteractWith(UIKit::UITextView&, const Foundation::URL&,
                                                                         Foundation::NSRange) {
-    if (buttonHandler_) buttonHandler_();
+    // A copy runs: the handler may replace itself while it runs.
+    if (auto handler = buttonHandler_) handler();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
 
 #include <string>
+#include <unordered_map>
 
 #include "Platform/Base/FatalError.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/FailableMap.hpp"
@@ -20,6 +21,24 @@ std::shared_ptr<TableViewCoordinator> connected(const std::weak_ptr<TableViewCoo
     if (!live) Base::fatalError("You must connect the data source to a coordinator");
     return live;
 }
+
+// Rows are found by key alone, so two rows (or two sections) whose keys are equal would show one model
+// for both, even when their versions make them different items to the snapshot.
+class UniqueKeys {
+public:
+    explicit UniqueKeys(const char* what) : what_(what) {}
+    void insert(const DiffableDataIdentifier& identifier, std::size_t section) {
+        auto [first, added] = sections_.emplace(identifier.key(), section);
+        if (added) return;
+        Base::fatalError(std::string("Diffable identifiers are not unique: ") + what_ + " key '" +
+                         identifier.key().description() + "' in section " + std::to_string(section) +
+                         " is already in section " + std::to_string(first->second));
+    }
+
+private:
+    const char* what_;
+    std::unordered_map<Base::AnyHashable, std::size_t> sections_;
+};
 
 }  // namespace
 
@@ -107,13 +126,20 @@ void TableViewCoordinator::setMode(Mode mode) {
 UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier>
 TableViewCoordinator::generateSnapshot(const std::vector<std::shared_ptr<DiffableTableSectionViewModel>>& from) {
     UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier> snapshot;
+    UniqueKeys sectionKeys("section"), rowKeys("row");
     std::vector<DiffableDataIdentifier> sections;
-    for (const auto& section : from) sections.push_back(section->identifier());
+    for (std::size_t index = 0; index < from.size(); ++index) {
+        sectionKeys.insert(from[index]->identifier(), index);
+        sections.push_back(from[index]->identifier());
+    }
     snapshot.appendSections(sections);
-    for (const auto& section : from) {
+    for (std::size_t index = 0; index < from.size(); ++index) {
         std::vector<DiffableDataIdentifier> items;
-        for (const auto& cell : section->diffableCells()) items.push_back(cell->identifier());
-        snapshot.appendItems(items, section->identifier());
+        for (const auto& cell : from[index]->diffableCells()) {
+            rowKeys.insert(cell->identifier(), index);
+            items.push_back(cell->identifier());
+        }
+        snapshot.appendItems(items, from[index]->identifier());
     }
     return snapshot;
 }
