@@ -112,6 +112,18 @@ TEST(ActionSheetViewController, SitsAtTheBottomOverADimmerAndFollowsADragPastThe
     EXPECT_EQ(presentation->dimmingView()->alpha(), 0);
 }
 
+TEST(ActionSheetViewController, ADragTheUserGivesUpLeavesTheSheetOverItsDimmer) {
+    Sheet s;
+    auto presentation = std::dynamic_pointer_cast<ModalPresentationController>(s.sheet->presentationController());
+    UIKit::UserActions::pan(s.pan(), {CGPoint{0, 10}});
+    s.sheet->transitionCoordinator()->context()->setTransitionWasCancelled(true);
+    s.clock.advance(UIKit::UIViewController::transitionDuration());
+    EXPECT_EQ(s.root->presentedViewController(), s.sheet);
+    EXPECT_EQ(s.sheet->view()->window(), s.window);
+    EXPECT_EQ(presentation->dimmingView()->alpha(), 1);
+    EXPECT_EQ(presentation->dimmingView()->superview(), presentation->containerView());
+}
+
 TEST(ActionSheetViewController, ATapOnTheDimmerDismisses) {
     Sheet s;
     auto presentation = std::dynamic_pointer_cast<ModalPresentationController>(s.sheet->presentationController());

@@ -53,6 +53,10 @@ void ModalPresentationController::dismissalTransitionWillBegin() {
     if (coordinator && dimmingView_) coordinator->animate([dimming = dimmingView_](auto&) { dimming->setAlpha(0); });
 }
 
+void ModalPresentationController::dismissalTransitionDidEnd(bool completed) {
+    if (!completed && dimmingView_) dimmingView_->setAlpha(1);
+}
+
 void ModalPresentationController::viewWillTransition(
     UIKit::CGSize to, const std::shared_ptr<UIKit::UIViewControllerTransitionCoordinator>& with) {
     UIPresentationController::viewWillTransition(to, with);

@@ -19,6 +19,8 @@ public:
     UIKit::CGRect frameOfPresentedViewInContainerView() const override;
     void presentationTransitionWillBegin() override;
     void dismissalTransitionWillBegin() override;
+    // A dismissal given up leaves the sheet presented: the dimming comes back.
+    void dismissalTransitionDidEnd(bool completed) override;
     void viewWillTransition(UIKit::CGSize to,
                             const std::shared_ptr<UIKit::UIViewControllerTransitionCoordinator>& with) override;
 
