@@ -28,7 +28,7 @@ class UniqueKeys {
 public:
     explicit UniqueKeys(const char* what) : what_(what) {}
     void insert(const DiffableDataIdentifier& identifier, std::size_t section) {
-        auto [first, added] = sections_.emplace(identifier.key(), section);
+        auto [first, added] = firstSectionOf_.emplace(identifier.key(), section);
         if (added) return;
         Base::fatalError(std::string("Diffable identifiers are not unique: ") + what_ + " key '" +
                          identifier.key().description() + "' in section " + std::to_string(section) +
@@ -37,7 +37,7 @@ public:
 
 private:
     const char* what_;
-    std::unordered_map<Base::AnyHashable, std::size_t> sections_;
+    std::unordered_map<Base::AnyHashable, std::size_t> firstSectionOf_;
 };
 
 }  // namespace
