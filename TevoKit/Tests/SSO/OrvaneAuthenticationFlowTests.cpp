@@ -382,7 +382,7 @@ TEST_F(SecretsTests, NoPasswordCodeOrTokenReachesTheShownLog) {
     bool answered = false;
     renewing->refreshTokenIfRequired(TevoKit::AnyAPIOperation(TevoKit::TokenRefreshOperation("x")),
                                      TevoKit::APIBehaviour::ResponseResult::success(TevoKit::HTTPResponse(403, {})),
-                                     [&](bool) { answered = true; });
+                                     [&](TevoKit::TokenRefreshOutcome) { answered = true; });
     ASSERT_TRUE(waitFor([&] { return answered; }));
     ASSERT_EQ(shown("[TOKEN] Heartbeat failed ").size(), 1u);
 
