@@ -159,6 +159,35 @@ TEST_F(OrvaneAuthenticationTests, AnAnswerOfACancelledOrReplacedOperationChanges
     }
 }
 
+TEST_F(OrvaneAuthenticationTests, AnAnswerOverTheBoundFailsAsTooLongWhileTheHostsTighterBoundStays) {
+    struct Case {
+        std::optional<std::size_t> hostBound;
+        std::size_t reasonSize;
+        bool tooLong;
+    };
+    service.addAccount(ada());
+    for (const auto& c :
+         {Case{std::nullopt, 2 * OrvaneAuthentication::maximumAnswerSize, true},
+          Case{std::nullopt, OrvaneAuthentication::maximumAnswerSize / 2, false}, Case{4096, 8192, true}}) {
+        urlConfiguration.maximumResponseSize = c.hostBound;
+        auto session = makeSession();
+        delegate->states.clear();
+        service.script("POST", "/v1/api/token",
+                       Testing::IdentityService::errorBody(-1, std::string(c.reasonSize, 'r'), 400));
+        session->signIn(SignInStrategy::username("ada", "correct horse"));
+        ASSERT_TRUE(waitForStates(1)) << c.reasonSize;
+
+        auto error = session->state().error();
+        ASSERT_TRUE(error) << c.reasonSize;
+        auto urlError = error->as<Foundation::URLError>();
+        EXPECT_EQ(urlError && urlError->code() == Foundation::URLError::Code::dataLengthExceedsMaximum, c.tooLong)
+            << c.reasonSize;
+        if (!c.tooLong) {
+            EXPECT_EQ(signInError(error)->kind(), ErrorKind::api) << c.reasonSize;
+        }
+    }
+}
+
 TEST_F(OrvaneAuthenticationTests, WhatIsReadFromTheStateAsReturnedOutlivesIt) {
     auto kept = keepSignedIn(ada());
     auto session = makeSession();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Platform/Dispatch/ManualClock.hpp"
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/Foundation/Time/SystemClockWatcher.hpp"
 #include "Platform/Foundation/URL/URLError.hpp"
@@ -203,24 +204,46 @@ TEST_F(TokenRefreshTests, OnlyTheIdentityServicesFirstDateHeaderSetsTheClockDiff
     EXPECT_EQ(asked.back(), static_cast<double>(serviceNow));
 }
 
-TEST_F(TokenRefreshTests, AHeartbeatThatSignsOutStillReleasesWhatWaited) {
-    keepSignedIn(ada());
-    auto session = makeSession();
-    makeDue();
-    service.script("POST", "/v1/api/token/heartbeat", HTTPTestAnswer{401});
-    bool released = false;
-    session->refreshTokenIfRequired(call(), request(), [&](APIBehaviour::RequestResult) { released = true; });
-    ASSERT_TRUE(waitFor([&] { return released; }));
+TEST_F(TokenRefreshTests, AFailedHeartbeatWritesOneLineAndStillReleasesWhatWaited) {
+    struct Case {
+        HTTPTestAnswer answer;
+        std::string line;
+        Kind after;
+    };
+    std::vector<Case> cases{
+        {HTTPTestAnswer{401}, "[TOKEN] Heartbeat failed status 401, /v1/api/token/heartbeat", Kind::signedOut},
+        {IdentityService::errorBody(-101, "Token expired", 401),
+         "[TOKEN] Heartbeat failed status 401, /v1/api/token/heartbeat, reason: Token expired", Kind::signedOut},
+        {HTTPTestAnswer{502}, "[TOKEN] Heartbeat failed status 502, /v1/api/token/heartbeat", Kind::signedIn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto before = log.entries().size();
+        store->removeAll<TevoKit::TokenBox>();
+        keepSignedIn(ada());
+        auto session = makeSession();
+        service.script("POST", "/v1/api/token/heartbeat", c.answer);
+        std::optional<Outcome> outcome;
+        session->refreshTokenIfRequired(call(), answer(403), [&](Outcome value) { outcome = value; });
+        ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
 
-    EXPECT_EQ(session->state().kind(), Kind::signedOut);
-    EXPECT_EQ(shown("[TOKEN] Flushing"), std::vector<std::string>{"[TOKEN] Flushing 1 items, not signed in"});
-    auto entries = log.entries();
-    auto failed = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
-        return entry.message.value.external().starts_with("[TOKEN] Heartbeat failed ");
-    });
-    ASSERT_NE(failed, entries.end());
-    EXPECT_EQ(failed->message.level, TevoKit::Logger::Level::error());
-    EXPECT_EQ(failed->metadata.function, "sendHeartbeat()");
+        EXPECT_EQ(*outcome, Outcome::retry);
+        EXPECT_EQ(session->state().kind(), c.after);
+        auto entries = log.entries();
+        std::vector<std::string> failed, flushed;
+        for (auto entry = entries.begin() + static_cast<std::ptrdiff_t>(before); entry != entries.end(); ++entry) {
+            const auto& text = entry->message.value.external();
+            if (text.starts_with("[TOKEN] Flushing")) flushed.push_back(text);
+            if (!text.starts_with("[TOKEN] Heartbeat failed ")) continue;
+            failed.push_back(text);
+            EXPECT_EQ(entry->message.level, TevoKit::Logger::Level::error());
+            EXPECT_EQ(entry->metadata.function, "sendHeartbeat()");
+        }
+        EXPECT_EQ(failed, std::vector<std::string>{c.line});
+        EXPECT_EQ(flushed,
+                  std::vector<std::string>{c.after == Kind::signedIn ? "[TOKEN] Flushing 1 items"
+                                                                     : "[TOKEN] Flushing 1 items, not signed in"});
+    }
 }
 
 TEST_F(TokenRefreshTests, AGoneSessionCountsAsSignedOutAndLetsWaitingCallsGo) {
@@ -358,6 +381,88 @@ TEST_F(TokenRefreshBehaviourTests, AHundredCallsBehindADueTokenShareOneHeartbeat
     ASSERT_EQ(tokens.size(), 100u);
     for (const auto& token : tokens) EXPECT_EQ(token, renewed);
     for (const auto& delivery : delivered.deliveries()) EXPECT_TRUE(delivery.result.isSuccess());
+}
+
+TEST_F(TokenRefreshBehaviourTests, AFailedRenewalBacksOffFromFiveSecondsDoublingAndASuccessResetsIt) {
+    Dispatch::ManualClock clock;
+    keepSignedIn(ada());
+    auto session = makeSession();
+    makeDue();
+    std::atomic<int> failures = 0;
+    auto client = hostClient(session, 2, [&] { ++failures; });
+    auto heartbeats = [&] { return requestsTo("/v1/api/token/heartbeat").size(); };
+    struct Step {
+        double wait;  // seconds on the dispatch clock before the call
+        std::size_t heartbeats;
+    };
+    auto run = [&](std::vector<Step> steps) {
+        for (const auto& step : steps) {
+            clock.advance(step.wait);
+            EXPECT_TRUE(Testing::performOnMain(*client, ResourceOperation(resourceURL())).isSuccess());
+            EXPECT_EQ(heartbeats(), step.heartbeats) << "after " << step.wait;
+        }
+    };
+    for (int index = 0; index < 3; ++index) service.script("POST", "/v1/api/token/heartbeat", HTTPTestAnswer{502});
+
+    // One renewal per call, failing: the call goes out with the token it has; none again within 5 s, then
+    // within 10 s.
+    run({{0, 1}, {0, 1}, {4.9, 1}, {0.2, 2}, {9.8, 2}, {0.3, 3}, {19.8, 3}});
+    // The fourth renewal succeeds.
+    run({{0.3, 4}});
+    EXPECT_EQ(session->state().kind(), Kind::signedIn);
+
+    // Due again later: after the success the back-off starts over from 5 s.
+    advanceClock(3601);
+    service.setNow(serviceNow + 2 * 3601);
+    service.script("POST", "/v1/api/token/heartbeat", HTTPTestAnswer{502});
+    run({{0, 5}, {4.9, 5}, {0.2, 6}});
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(service.resourceTokens().size(), 11u);
+}
+
+TEST_F(TokenRefreshBehaviourTests, AnotherServicesClockNeverMakesATokenDue) {
+    keepSignedIn(ada());
+    auto session = makeSession();
+    std::atomic<int> failures = 0;
+    auto client = hostClient(session, 2, [&] { ++failures; });
+    for (int index = 0; index < 3; ++index) {
+        // Two hours ahead of the device and of the identity service.
+        service.script(
+            "GET", "/v1/api/my/resource",
+            HTTPTestAnswer{
+                .status = 200, .headers = {{"Date", "Wed, 15 Nov 2023 00:13:20 +0000"}}, .body = R"({"code": 1})"});
+    }
+
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(Testing::performOnMain(*client, ResourceOperation(resourceURL())).isSuccess());
+    }
+
+    EXPECT_TRUE(requestsTo("/v1/api/token/heartbeat").empty());
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(shown("[TOKEN] Updating").empty());
+}
+
+TEST_F(TokenRefreshBehaviourTests, ATokenJustReceivedIsNotDueWhateverTheClockDifference) {
+    service.addAccount(ada());
+    // The identity service's clock a minute behind the device's, and a rule that finds every token due.
+    service.setNow(serviceNow - 60);
+    refreshStrategy = TokenRefreshStrategy([](const TevoKit::SSOToken&, const Foundation::Date&) { return true; });
+    auto session = makeSession();
+    session->signIn(TevoKit::SignInStrategy::username("ada", "correct horse"));
+    ASSERT_TRUE(waitForStates(1));
+    auto updating = shown("[TOKEN] Updating Local delta to 60.0,");
+    EXPECT_FALSE(updating.empty());
+    auto client = hostClient(session);
+    auto heartbeatsAfter = [&](double seconds) {
+        advanceClock(seconds);
+        EXPECT_TRUE(Testing::performOnMain(*client, ResourceOperation(resourceURL())).isSuccess());
+        return requestsTo("/v1/api/token/heartbeat").size();
+    };
+
+    EXPECT_EQ(heartbeatsAfter(0), 0u);
+    EXPECT_EQ(heartbeatsAfter(59), 0u);
+    EXPECT_EQ(heartbeatsAfter(2), 1u);
+    EXPECT_EQ(heartbeatsAfter(0), 1u);  // the renewed token is just received in turn
 }
 
 TEST_F(TokenRefreshBehaviourTests, AFailedRenewalKeepsTheOldTokenAndReleasesTheCalls) {
