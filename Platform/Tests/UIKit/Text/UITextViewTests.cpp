@@ -17,6 +17,7 @@ struct Delegate : UIKit::UITextViewDelegate {
         return allow;
     }
     void textViewDidChange(UITextView&) override { log.push_back("didChange"); }
+    void textViewDidEndEditing(UITextView&) override { log.push_back("didEnd"); }
     std::vector<std::string> log;
     bool allow = true;
 };
@@ -40,6 +41,33 @@ TEST(UITextView, userEditsAskThenPostThenTell) {
     EXPECT_EQ(delegate->log, (std::vector<std::string>{"shouldChange 7 !", "posted", "didChange", "shouldChange 7 "}));
     center->removeObserver(token);
     view->resignFirstResponder();
+}
+
+TEST(UITextView, aCaretInsideACharacterDeletesTheCharacterBeforeIt) {
+    auto window = Testing::shownWindow();
+    auto view = UITextView::create();
+    window->addSubview(view);
+    auto delegate = std::make_shared<Delegate>();
+    view->setDelegate(delegate);
+    view->setText("a\U0001F600");
+    ASSERT_TRUE(UserActions::focus(view));
+    view->setSelectedTextRange(UIKit::UITextRange{{2}, {2}});
+    EXPECT_TRUE(UserActions::deleteBackward(view));
+    EXPECT_EQ(view->text(), "\U0001F600");
+    EXPECT_EQ(delegate->log.front(), "shouldChange 0 ");
+    view->resignFirstResponder();
+}
+
+TEST(UITextView, leavingTheWindowEndsTheEditing) {
+    auto window = Testing::shownWindow();
+    auto view = UITextView::create();
+    window->addSubview(view);
+    auto delegate = std::make_shared<Delegate>();
+    view->setDelegate(delegate);
+    ASSERT_TRUE(UserActions::focus(view));
+    view->removeFromSuperview();
+    EXPECT_FALSE(view->isFirstResponder());
+    EXPECT_EQ(delegate->log, std::vector<std::string>{"didEnd"});
 }
 
 TEST(UITextView, startsWithThePlatformsContainerAndInsets) {
