@@ -24,7 +24,7 @@ public:
     virtual bool resignFirstResponder();
     virtual bool isFirstResponder() const;
 
-    // Who stops the process when a view, control or controller is touched off the main thread.
+    // What the stop message names when a view, control or controller is used off the main thread.
     static constexpr std::string_view mainThreadObject = "a user-interface object";
 
 protected:

@@ -75,11 +75,12 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
     // A view inside its own subtree would own itself.
     if (isDescendant(*view)) Base::fatalError("Can't add a view as a subview of itself or of its own subviews");
     if (view->superview().get() == this) {
-        // Only the order changes: the view keeps its constraints.
+        // Only the order changes: the view keeps its constraints, and hears of the move as on the platform.
         auto moved = view;
         std::erase(subviews_, moved);
         subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), moved);
         setNeedsLayout();
+        moved->didMoveToSuperview();
         return;
     }
     view->detachFromSuperview();

@@ -158,12 +158,7 @@ TEST_F(CurrencyTextFieldTest, anEditWhoseDigitsTheAmountCannotHoldIsRefused) {
 }
 
 TEST_F(CurrencyTextFieldTest, theClearButtonIsAUserEdit) {
-    struct Listener : Foundation::NSObject {
-        void changed() { ++count; }
-        int count = 0;
-    };
-    auto listener = std::shared_ptr<Listener>(new Listener());
-    field->addTarget(listener, UIKIT_ACTION(Listener, changed), UIKit::UIControl::Event::editingChanged);
+    auto listener = Testing::ActionCounter::listening(*field, UIKit::UIControl::Event::editingChanged);
     focus({Locale("en_US"), "USD"});
     UserActions::type(field, "750");
     ASSERT_EQ(field->amount(), decimal("7.5"));

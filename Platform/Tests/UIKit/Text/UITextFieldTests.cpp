@@ -151,6 +151,7 @@ constexpr const char* face = "\U0001F600";
 constexpr const char* acute = "\u0301";
 
 struct CharacterEdit {
+    std::string name;
     std::string text;
     UITextRange selected;
     UITextRange snapped;  // what the selection reads back
@@ -159,6 +160,10 @@ struct CharacterEdit {
     std::string result;
     std::size_t caret;
 };
+
+void PrintTo(const CharacterEdit& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class UITextFieldCharacterTest : public UITextFieldTest, public ::testing::WithParamInterface<CharacterEdit> {};
 
@@ -178,22 +183,39 @@ TEST_P(UITextFieldCharacterTest, caretsSnapToCharactersAndTheRangeToldIsTheRange
 INSTANTIATE_TEST_SUITE_P(
     UITextField, UITextFieldCharacterTest,
     ::testing::Values(
-        CharacterEdit{std::string("a") + face, {{2}, {2}}, {{1}, {1}}, "", "0+1 ", face, 0},
-        CharacterEdit{std::string("a") + face, {{2}, {2}}, {{1}, {1}}, "b", "1+0 b", std::string("ab") + face, 2},
-        CharacterEdit{std::string(face) + face, {{1}, {3}}, {{0}, {4}}, "", "0+4 ", "", 0},
-        CharacterEdit{std::string("a") + face, {{0}, {9}}, {{0}, {3}}, "x", "0+3 x", "x", 1},
+        CharacterEdit{"deleteInsidePair", std::string("a") + face, {{2}, {2}}, {{1}, {1}}, "", "0+1 ", face, 0},
+        CharacterEdit{"typeInsidePair",
+                      std::string("a") + face,
+                      {{2}, {2}},
+                      {{1}, {1}},
+                      "b",
+                      "1+0 b",
+                      std::string("ab") + face,
+                      2},
+        CharacterEdit{"deleteHalvesOfTwoPairs", std::string(face) + face, {{1}, {3}}, {{0}, {4}}, "", "0+4 ", "", 0},
+        CharacterEdit{"typeOverAllPastTheEnd", std::string("a") + face, {{0}, {9}}, {{0}, {3}}, "x", "0+3 x", "x", 1},
+        CharacterEdit{"typeInsideComposed",
+                      std::string("e") + acute + "x",
+                      {{1}, {1}},
+                      {{0}, {0}},
+                      "y",
+                      "0+0 y",
+                      std::string("ye") + acute + "x",
+                      1},
         CharacterEdit{
-            std::string("e") + acute + "x", {{1}, {1}}, {{0}, {0}}, "y", "0+0 y", std::string("ye") + acute + "x", 1},
-        CharacterEdit{std::string("e") + acute + "x", {{1}, {3}}, {{0}, {3}}, "", "0+3 ", "", 0},
-        CharacterEdit{"e", {{1}, {1}}, {{1}, {1}}, acute, std::string("1+0 ") + acute, std::string("e") + acute, 2}));
+            "deleteFromInsideComposed", std::string("e") + acute + "x", {{1}, {3}}, {{0}, {3}}, "", "0+3 ", "", 0},
+        CharacterEdit{"typeAMarkThatJoins",
+                      "e",
+                      {{1}, {1}},
+                      {{1}, {1}},
+                      acute,
+                      std::string("1+0 ") + acute,
+                      std::string("e") + acute,
+                      2}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(UITextFieldTest, editingChangedFollowsUserEditsOnly) {
-    struct Counter : Foundation::NSObject {
-        void changed() { ++count; }
-        int count = 0;
-    };
-    auto counter = std::shared_ptr<Counter>(new Counter());
-    field->addTarget(counter, UIKIT_ACTION(Counter, changed), UIKit::UIControl::Event::editingChanged);
+    auto counter = Testing::ActionCounter::listening(*field, UIKit::UIControl::Event::editingChanged);
     field->setText("code");
     field->replace({{0}, {4}}, "x");
     ASSERT_TRUE(UserActions::focus(field, {200, 0}));

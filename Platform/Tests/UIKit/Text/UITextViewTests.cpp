@@ -43,28 +43,29 @@ TEST(UITextView, userEditsAskThenPostThenTell) {
     view->resignFirstResponder();
 }
 
-TEST(UITextView, aCaretInsideACharacterDeletesTheCharacterBeforeIt) {
-    auto window = Testing::shownWindow();
-    auto view = UITextView::create();
-    window->addSubview(view);
-    auto delegate = std::make_shared<Delegate>();
-    view->setDelegate(delegate);
+class UITextViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window->addSubview(view);
+        view->setDelegate(delegate);
+        ASSERT_TRUE(UserActions::focus(view));
+    }
+    void TearDown() override { view->resignFirstResponder(); }
+
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
+    std::shared_ptr<UITextView> view = UITextView::create();
+    std::shared_ptr<Delegate> delegate = std::make_shared<Delegate>();
+};
+
+TEST_F(UITextViewTest, aCaretInsideACharacterDeletesTheCharacterBeforeIt) {
     view->setText("a\U0001F600");
-    ASSERT_TRUE(UserActions::focus(view));
     view->setSelectedTextRange(UIKit::UITextRange{{2}, {2}});
     EXPECT_TRUE(UserActions::deleteBackward(view));
     EXPECT_EQ(view->text(), "\U0001F600");
     EXPECT_EQ(delegate->log.front(), "shouldChange 0 ");
-    view->resignFirstResponder();
 }
 
-TEST(UITextView, leavingTheWindowEndsTheEditing) {
-    auto window = Testing::shownWindow();
-    auto view = UITextView::create();
-    window->addSubview(view);
-    auto delegate = std::make_shared<Delegate>();
-    view->setDelegate(delegate);
-    ASSERT_TRUE(UserActions::focus(view));
+TEST_F(UITextViewTest, leavingTheWindowEndsTheEditing) {
     view->removeFromSuperview();
     EXPECT_FALSE(view->isFirstResponder());
     EXPECT_EQ(delegate->log, std::vector<std::string>{"didEnd"});
