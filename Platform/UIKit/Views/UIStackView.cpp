@@ -38,6 +38,7 @@ void UIStackView::removeArrangedSubview(const std::shared_ptr<UIView>& view) {
 }
 
 void UIStackView::setCustomSpacing(CGFloat spacing, const std::shared_ptr<UIView>& after) {
+    checkMainThread();
     std::erase_if(customSpacing_,
                   [&](const auto& entry) { return entry.first.expired() || entry.first.lock() == after; });
     customSpacing_.emplace_back(after, spacing);

@@ -23,13 +23,13 @@ public:
     ~UIStackView() override;
 
     NSLayoutConstraint::Axis axis() const { return axis_; }
-    void setAxis(NSLayoutConstraint::Axis axis) { axis_ = axis; }
+    void setAxis(NSLayoutConstraint::Axis axis) { setOnMainThread(axis_, axis); }
     CGFloat spacing() const { return spacing_; }
-    void setSpacing(CGFloat spacing) { spacing_ = spacing; }
+    void setSpacing(CGFloat spacing) { setOnMainThread(spacing_, spacing); }
     Distribution distribution() const { return distribution_; }
-    void setDistribution(Distribution distribution) { distribution_ = distribution; }
+    void setDistribution(Distribution distribution) { setOnMainThread(distribution_, distribution); }
     Alignment alignment() const { return alignment_; }
-    void setAlignment(Alignment alignment) { alignment_ = alignment; }
+    void setAlignment(Alignment alignment) { setOnMainThread(alignment_, alignment); }
 
     std::vector<std::shared_ptr<UIView>> arrangedSubviews() const;
     // Appends the view to the arrangement, and adds it as a subview when it is not one.
@@ -42,9 +42,9 @@ public:
     CGFloat customSpacing(const std::shared_ptr<UIView>& after) const;
 
     UIEdgeInsets layoutMargins() const { return layoutMargins_; }
-    void setLayoutMargins(UIEdgeInsets margins) { layoutMargins_ = margins; }
+    void setLayoutMargins(UIEdgeInsets margins) { setOnMainThread(layoutMargins_, margins); }
     bool isLayoutMarginsRelativeArrangement() const { return layoutMarginsRelative_; }
-    void setLayoutMarginsRelativeArrangement(bool relative) { layoutMarginsRelative_ = relative; }
+    void setLayoutMarginsRelativeArrangement(bool relative) { setOnMainThread(layoutMarginsRelative_, relative); }
 
 protected:
     explicit UIStackView(CGRect frame) : UIView(frame) {}

@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
@@ -44,6 +43,7 @@ CGRect UIView::frame() const {
 }
 
 void UIView::setFrame(CGRect frame) {
+    checkMainThread();
     center_ = {frame.midX(), frame.midY()};
     auto size = frame.standardized().size;
     // Under a scale the bounds keep the untransformed size; other transforms keep the bounds.
@@ -57,12 +57,12 @@ void UIView::setFrame(CGRect frame) {
 }
 
 void UIView::setBounds(CGRect bounds) {
+    checkMainThread();
     if (bounds.size != bounds_.size) setNeedsLayout();
     bounds_ = bounds;
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
-    Base::SequenceChecker::mainThread().check("a view");
     attach(view, subviews_.size());
 }
 
@@ -71,8 +71,18 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t at) 
 }
 
 void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
+    checkMainThread();
     // A view inside its own subtree would own itself.
     if (isDescendant(*view)) Base::fatalError("Can't add a view as a subview of itself or of its own subviews");
+    if (view->superview().get() == this) {
+        // Only the order changes: the view keeps its constraints, and hears of the move as on the platform.
+        auto moved = view;
+        std::erase(subviews_, moved);
+        subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), moved);
+        setNeedsLayout();
+        moved->didMoveToSuperview();
+        return;
+    }
     view->detachFromSuperview();
     bool tintChanges = !view->tintColor_ && !(tintColor() == view->tintColor());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), view);
@@ -80,14 +90,21 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
     setNeedsLayout();
     if (tintChanges) view->notifyTintChange();
     view->didMoveToSuperview();
+    view->resignFirstResponderOutsideWindow();
 }
 
 void UIView::removeFromSuperview() {
-    Base::SequenceChecker::mainThread().check("a view");
+    checkMainThread();
     if (!superview()) return;
     auto self = sharedAs<UIView>();  // the superview may hold the last reference
     detachFromSuperview();
     didMoveToSuperview();
+    resignFirstResponderOutsideWindow();
+}
+
+void UIView::resignFirstResponderOutsideWindow() {
+    auto first = std::dynamic_pointer_cast<UIView>(firstResponder());
+    if (first && first->isDescendant(*this) && !window()) first->resignOnLeavingWindow();
 }
 
 void UIView::detachFromSuperview() {
@@ -127,15 +144,17 @@ std::shared_ptr<UIWindow> UIView::window() const {
 }
 
 void UIView::setHidden(bool hidden) {
+    checkMainThread();
     hidden_ = hidden;
 }
 
 void UIView::setAccessibilityIdentifier(std::optional<std::string> identifier) {
+    checkMainThread();
     accessibilityIdentifier_ = std::move(identifier);
 }
 
 void UIView::layoutIfNeeded() {
-    Base::SequenceChecker::mainThread().check("a view");
+    checkMainThread();
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
@@ -170,16 +189,19 @@ CGRect UIView::convert(CGRect rect, const std::shared_ptr<UIView>& from) const {
 }
 
 void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    checkMainThread();
     if (auto previous = recognizer->view()) previous->removeGestureRecognizer(recognizer);
     gestureRecognizers_.push_back(recognizer);
     recognizer->view_ = weakAs<UIView>();
 }
 
 void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    checkMainThread();
     if (std::erase(gestureRecognizers_, recognizer) > 0) recognizer->view_.reset();
 }
 
 void UIView::setBackgroundColor(std::optional<UIColor> color) {
+    checkMainThread();
     backgroundColor_ = std::move(color);
 }
 
@@ -190,6 +212,7 @@ UIColor UIView::tintColor() const {
 }
 
 void UIView::setTintColor(std::optional<UIColor> color) {
+    checkMainThread();
     tintColor_ = std::move(color);
     notifyTintChange();
 }
@@ -205,6 +228,7 @@ std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> UIView::access
 }
 
 void UIView::setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements) {
+    checkMainThread();
     accessibilityElements_ = std::move(elements);
 }
 
@@ -219,6 +243,7 @@ const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() {
 }
 
 void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    checkMainThread();
     if (auto owner = guide->owningView()) {
         if (owner.get() == this) return;
         owner->removeLayoutGuide(guide);
@@ -228,6 +253,7 @@ void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
 }
 
 void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    checkMainThread();
     if (std::erase(layoutGuides_, guide) == 0) return;
     deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) { return item == guide; });
     guide->owningView_.reset();
@@ -238,6 +264,7 @@ UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis forAxis
 }
 
 void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
+    checkMainThread();
     hugging_[static_cast<int>(forAxis)] = priority;
 }
 
@@ -246,10 +273,12 @@ UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraint
 }
 
 void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
+    checkMainThread();
     compressionResistance_[static_cast<int>(forAxis)] = priority;
 }
 
 void UIView::setValue(const std::any& value, const std::string& forKey) {
+    checkMainThread();
     if (forKey == "tag") {
         setTag(attributeValue<std::int64_t>(value, forKey));
     } else if (forKey == "alpha") {

@@ -96,9 +96,9 @@ public:
     CGRect bounds() const { return bounds_; }
     void setBounds(CGRect bounds);
     CGPoint center() const { return center_; }
-    void setCenter(CGPoint center) { center_ = center; }
+    void setCenter(CGPoint center) { setOnMainThread(center_, center); }
     const CGAffineTransform& transform() const { return transform_; }
-    void setTransform(const CGAffineTransform& transform) { transform_ = transform; }
+    void setTransform(const CGAffineTransform& transform) { setOnMainThread(transform_, transform); }
 
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
@@ -114,11 +114,11 @@ public:
     bool isHidden() const { return hidden_; }
     virtual void setHidden(bool hidden);
     CGFloat alpha() const { return alpha_; }
-    void setAlpha(CGFloat alpha) { alpha_ = alpha; }
+    void setAlpha(CGFloat alpha) { setOnMainThread(alpha_, alpha); }
     const std::optional<std::string>& accessibilityIdentifier() const { return accessibilityIdentifier_; }
     void setAccessibilityIdentifier(std::optional<std::string> identifier);
     std::int64_t tag() const { return tag_; }
-    void setTag(std::int64_t tag) { tag_ = tag; }
+    void setTag(std::int64_t tag) { setOnMainThread(tag_, tag); }
 
     const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
     virtual void setBackgroundColor(std::optional<UIColor> color);
@@ -129,20 +129,22 @@ public:
     virtual void tintColorDidChange() {}
     const std::shared_ptr<QuartzCore::CALayer>& layer() const { return layer_; }
     UIViewContentMode contentMode() const { return contentMode_; }
-    void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+    void setContentMode(UIViewContentMode mode) { setOnMainThread(contentMode_, mode); }
     bool clipsToBounds() const { return layer_->masksToBounds; }
-    void setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }
+    void setClipsToBounds(bool clips) { setOnMainThread(layer_->masksToBounds, clips); }
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
-    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    void setUserInteractionEnabled(bool enabled) { setOnMainThread(userInteractionEnabled_, enabled); }
 
     // Accessibility: elements are what an assistive technology visits inside this view (none means
     // "the subviews"); overridable, as containers answer for themselves.
     virtual std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> accessibilityElements() const;
     virtual void setAccessibilityElements(std::optional<std::vector<std::shared_ptr<Foundation::NSObject>>> elements);
     virtual bool isAccessibilityElement() const { return isAccessibilityElement_; }
-    virtual void setIsAccessibilityElement(bool is) { isAccessibilityElement_ = is; }
+    virtual void setIsAccessibilityElement(bool is) { setOnMainThread(isAccessibilityElement_, is); }
     const std::optional<std::string>& accessibilityLabel() const { return accessibilityLabel_; }
-    void setAccessibilityLabel(std::optional<std::string> label) { accessibilityLabel_ = std::move(label); }
+    void setAccessibilityLabel(std::optional<std::string> label) {
+        setOnMainThread(accessibilityLabel_, std::move(label));
+    }
 
     // Design-time preparation of a view made from an interface file.
     virtual void prepareForInterfaceBuilder() {}
@@ -152,14 +154,16 @@ public:
 
     // Constraints
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
-    void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizingMask_ = translates; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+        setOnMainThread(translatesAutoresizingMask_, translates);
+    }
     // The active constraints this view holds: those whose items' nearest common ancestor it is.
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
     // Made on first use, owned by the view. The insets are zero unless whoever lays out sets them (a
     // test standing in for the device's notch and bars).
     const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
     UIEdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
-    void setSafeAreaInsets(UIEdgeInsets insets) { safeAreaInsets_ = insets; }
+    void setSafeAreaInsets(UIEdgeInsets insets) { setOnMainThread(safeAreaInsets_, insets); }
     const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return layoutGuides_; }
     // Makes this view the guide's owner; a guide already owned by another view moves here.
     void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
@@ -178,11 +182,11 @@ public:
     int intrinsicContentSizeInvalidations() const { return intrinsicContentSizeInvalidations_; }
     virtual CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority withHorizontalFittingPriority,
                                            UILayoutPriority verticalFittingPriority) const;
-    void setFittingSize(std::optional<CGSize> size) { fittingSize_ = size; }
+    void setFittingSize(std::optional<CGSize> size) { setOnMainThread(fittingSize_, size); }
     virtual UIEdgeInsets alignmentRectInsets() const { return alignmentRectInsets_; }
-    void setAlignmentRectInsets(UIEdgeInsets insets) { alignmentRectInsets_ = insets; }
+    void setAlignmentRectInsets(UIEdgeInsets insets) { setOnMainThread(alignmentRectInsets_, insets); }
     UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
-    void setAutoresizingMask(UIViewAutoresizing mask) { autoresizingMask_ = mask; }
+    void setAutoresizingMask(UIViewAutoresizing mask) { setOnMainThread(autoresizingMask_, mask); }
     // A rectangle of `view`'s coordinates (the window's when null) in this view's.
     CGRect convert(CGRect rect, const std::shared_ptr<UIView>& from) const;
 
@@ -191,7 +195,7 @@ public:
     void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
     const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
-    void setNeedsLayout() { needsLayout_ = true; }
+    void setNeedsLayout() { setOnMainThread(needsLayout_, true); }
     // Runs layoutSubviews() where a layout is pending, in this view and below.
     void layoutIfNeeded();
     virtual void layoutSubviews();
@@ -251,6 +255,8 @@ private:
 
     void attach(const std::shared_ptr<UIView>& view, std::size_t at);
     void detachFromSuperview();
+    // Ends the editing of a first responder at or below this view that is no longer in a window.
+    void resignFirstResponderOutsideWindow();
     static void run(AnimationRecord record, const std::function<void()>& animations,
                     std::function<void(bool finished)> completion);
 
