@@ -139,7 +139,7 @@ TEST_F(ScalableFontThemeTest, aThemeThatIsMissingOrMalformedStopsTheProcessWhenM
         const char* message;
     };
     for (const auto& c : std::vector<Case>{
-             {"Missing", "", "The font theme Missing.plist is missing"},
+             {"Missing", "", "The font theme Missing.plist is missing from its bundle /"},
              {"NoSize", "", "NoSize.plist: the entry \"body\" has no \"size\""},
              {"Array", "", "Array.plist: the root is not a dictionary"},
              {"Text", "", "Text.plist: the file is not a property list"},

@@ -68,18 +68,19 @@ std::map<std::string, ScalableFontTheme::FontSpec> decode(const Value& root, con
 std::shared_ptr<ScalableFontTheme> ScalableFontTheme::create(const std::string& themeFile,
                                                              const std::shared_ptr<Foundation::Bundle>& bundle) {
     auto file = bundle->path(themeFile, "plist");
-    if (!file) Base::fatalError("The font theme " + themeFile + ".plist is missing from its bundle");
+    if (!file)
+        Base::fatalError("The font theme " + themeFile + ".plist is missing from its bundle " + bundle->bundlePath());
     Foundation::Data data;
     try {
         data = Foundation::FileManager::default_()->contents(*file);
     } catch (const Foundation::FileError& error) {
-        Base::fatalError("Unable to read the font theme " + themeFile + ": " + error.description());
+        Base::fatalError("Unable to read the font theme " + *file + ": " + error.description());
     }
     Value root;
     try {
         root = Foundation::PropertyListSerialization::propertyList(data);
-    } catch (const std::exception&) {
-        failDecoding(themeFile, "the file is not a property list");
+    } catch (const std::exception& error) {
+        failDecoding(*file, std::string("the file is not a property list: ") + error.what());
     }
     return std::shared_ptr<ScalableFontTheme>(new ScalableFontTheme(*file, decode(root, *file)));
 }
