@@ -240,16 +240,28 @@ std::vector<std::string> Bundle::preferredLanguages() {
 }
 
 std::vector<std::string> Bundle::preferredLocalizations() const {
+    auto languages = preferredLanguages();
+    {
+        Base::MutexLock lock(resourcesMutex_);
+        if (preferredLocalization_ && preferredLocalization_->first == languages)
+            return {preferredLocalization_->second};
+    }
     auto available = localizations();
     auto folder = [&](const std::string& tag) -> std::optional<std::string> {
         for (const auto& name : available)
             if (Base::equalsIgnoringASCIICase(canonicalTag(name), tag)) return name;
         return std::nullopt;
     };
-    for (const auto& entry : preferredLanguages())
-        for (const auto& tag : fallbackTags(entry))
-            if (auto found = folder(tag)) return {*found};
-    return {developmentLocalization()};
+    auto choose = [&] {
+        for (const auto& entry : languages)
+            for (const auto& tag : fallbackTags(entry))
+                if (auto found = folder(tag)) return *found;
+        return developmentLocalization();
+    };
+    auto chosen = choose();
+    Base::MutexLock lock(resourcesMutex_);
+    preferredLocalization_.emplace(std::move(languages), chosen);
+    return {chosen};
 }
 
 std::shared_ptr<const Bundle::StringsTable> Bundle::stringsTable(const std::string& language,

@@ -85,6 +85,9 @@ private:
     std::map<std::string, std::string> info_;
     mutable Base::Mutex resourcesMutex_;
     mutable std::optional<std::vector<std::string>> localizations_ ORVANE_GUARDED_BY(resourcesMutex_);
+    // The last choice of preferredLocalizations, with the user's languages it was made for.
+    mutable std::optional<std::pair<std::vector<std::string>, std::string>> preferredLocalization_
+        ORVANE_GUARDED_BY(resourcesMutex_);
     // By language and table name; an unreadable or missing file is an empty table.
     mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringsTable>> stringsTables_
         ORVANE_GUARDED_BY(resourcesMutex_);
