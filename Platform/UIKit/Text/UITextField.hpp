@@ -41,13 +41,19 @@ public:
     NSTextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     BorderStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
+    void setBorderStyle(BorderStyle style) {
+        borderStyle_ = style;
+        invalidateIntrinsicContentSize();
+    }
     ViewMode clearButtonMode() const { return clearButtonMode_; }
     void setClearButtonMode(ViewMode mode) { clearButtonMode_ = mode; }
 
     // Text input traits.
     bool isSecureTextEntry() const { return secureTextEntry_; }
-    void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    void setSecureTextEntry(bool secure) {
+        secureTextEntry_ = secure;
+        invalidateIntrinsicContentSize();
+    }
     const std::optional<UITextContentType>& textContentType() const { return textContentType_; }
     void setTextContentType(std::optional<UITextContentType> type) { textContentType_ = std::move(type); }
     UIKeyboardType keyboardType() const { return keyboardType_; }

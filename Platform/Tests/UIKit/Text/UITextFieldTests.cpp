@@ -160,6 +160,22 @@ TEST_F(UITextFieldTest, aTapPutsTheCaretAtTheCharacterBoundaryNearestByTheGlyphs
     EXPECT_FALSE(UserActions::focus(field));
 }
 
+TEST(UITextField, measuresItsTextElseItsPlaceholderOnOneLine) {
+    auto field = UITextField::create({0, 0, 50, 40});
+    field->setFont(Testing::dejaVuSansFont(17));
+    field->setPlaceholder("A placeholder wider than the field");
+    auto placeholder = field->intrinsicContentSize();
+    EXPECT_GT(placeholder.width, 50);
+    EXPECT_EQ(placeholder.height, Testing::pixelCeil(field->font().lineHeight()));
+    auto before = field->intrinsicContentSizeInvalidations();
+    field->setText("abc");
+    EXPECT_EQ(field->intrinsicContentSizeInvalidations(), before + 1);
+    auto text = field->intrinsicContentSize();
+    EXPECT_LT(text.width, placeholder.width);
+    field->setBorderStyle(UITextField::BorderStyle::roundedRect);
+    EXPECT_EQ(field->intrinsicContentSize().width, text.width + 14);  // inset on both sides
+}
+
 TEST_F(UITextFieldTest, returnAndClearAskTheDelegate) {
     field->setText("abc");
     ASSERT_TRUE(UserActions::focus(field));
