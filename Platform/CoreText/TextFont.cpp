@@ -7,6 +7,7 @@
 #include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
+#include <unicode/utf16.h>
 
 #include <map>
 #include <memory>
@@ -135,6 +136,21 @@ bool TextFont::hasGlyph(char32_t character) const {
     auto* face = faces.face(*this);
     hb_codepoint_t glyph = 0;
     return face && hb_font_get_nominal_glyph(face->hb, character, &glyph);
+}
+
+std::vector<bool> TextFont::hasGlyphs(std::u16string_view text) const {
+    std::vector<bool> has(text.size(), true);
+    auto& faces = Faces::shared();
+    Base::MutexLock lock(faces.mutex);
+    auto* face = faces.face(*this);
+    for (std::size_t at = 0; at < text.size();) {
+        auto start = at;
+        UChar32 character;
+        U16_NEXT(text.data(), at, text.size(), character);
+        hb_codepoint_t glyph = 0;
+        has[start] = face && hb_font_get_nominal_glyph(face->hb, character, &glyph);
+    }
+    return has;
 }
 
 std::optional<TextFont> TextFont::fallback(char32_t character) const {

@@ -48,6 +48,9 @@ struct PLATFORM_API TextFont {
     FontMetrics metrics() const;
     // Whether the face maps the character to a glyph.
     bool hasGlyph(char32_t character) const;
+    // The same for each character of the text, at the offset of its first UTF-16 unit (a second unit
+    // reads true).
+    std::vector<bool> hasGlyphs(std::u16string_view text) const;
     // The system face that fontconfig picks for a character this face lacks, at the same size; none
     // when no face on the machine has it.
     std::optional<TextFont> fallback(char32_t character) const;

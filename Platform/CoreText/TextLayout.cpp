@@ -47,13 +47,20 @@ std::vector<std::size_t> boundaries(icu::BreakIterator* iterator, const std::u16
     return found;
 }
 
+// Making an iterator loads its rules, which costs more than breaking a paragraph: each thread keeps one.
 std::vector<std::size_t> boundaries(bool lines, const std::u16string& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator(
-        lines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-              : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !iterator) return {0, text.size()};
-    return boundaries(iterator.get(), text);
+    auto make = [](bool lines) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(
+            lines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
+                  : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(iterator);
+    };
+    thread_local const auto lineIterator = make(true);
+    thread_local const auto characterIterator = make(false);
+    auto* iterator = lines ? lineIterator.get() : characterIterator.get();
+    if (!iterator) return {0, text.size()};
+    return boundaries(iterator, text);
 }
 
 struct PlacedGlyph {
@@ -123,17 +130,21 @@ private:
             for (std::size_t i = 0; i < span.length && fontOf_.size() < text_.size(); ++i) fontOf_.push_back(font);
         }
         fontOf_.resize(std::max<std::size_t>(text_.size(), 1), fontOf_.empty() ? 0 : fontOf_.back());
-        for (std::size_t i = 0; i + 1 < graphemes_.size(); ++i) fallBackWhereMissing(graphemes_[i], graphemes_[i + 1]);
+        std::vector<std::vector<bool>> covered;  // per span font, asked once for the whole text
+        for (std::size_t font = 0; font < fonts_.size(); ++font) covered.push_back(fonts_[font].hasGlyphs(text_));
+        for (std::size_t i = 0; i + 1 < graphemes_.size(); ++i)
+            fallBackWhereMissing(graphemes_[i], graphemes_[i + 1], covered[fontOf_[graphemes_[i]]]);
     }
 
     // A grapheme the face cannot draw whole goes to the face fontconfig picks for its first missing
     // character.
-    void fallBackWhereMissing(std::size_t start, std::size_t end) {
+    void fallBackWhereMissing(std::size_t start, std::size_t end, const std::vector<bool>& covered) {
         const auto face = fontOf_[start];
         for (auto at = start; at < end;) {
+            auto first = at;
             UChar32 character;
             U16_NEXT(text_.data(), at, end, character);
-            if (drawsNothing(character) || fonts_[face].hasGlyph(static_cast<char32_t>(character))) continue;
+            if (covered[first] || drawsNothing(character)) continue;
             auto fallback = fonts_[face].fallback(static_cast<char32_t>(character));
             if (!fallback) return;
             std::fill(fontOf_.begin() + static_cast<std::ptrdiff_t>(start),
