@@ -143,6 +143,18 @@ bool LayoutEngine::hasAmbiguousLayout(UIView& view) {
     return false;
 }
 
+const LayoutSolver& LayoutEngine::solver(UIView& view) {
+    return engineOf(view)->solver_;
+}
+
+std::optional<LayoutSolver::Constraint> LayoutEngine::solverConstraint(UIView& view,
+                                                                       const NSLayoutConstraint& constraint) {
+    auto engine = engineOf(view);
+    auto found = engine->constraints_.find(&constraint);
+    if (found == engine->constraints_.end()) return std::nullopt;
+    return found->second.handle;
+}
+
 void LayoutEngine::scheduleMainQueuePass(const UIView& view) {
     static std::vector<std::weak_ptr<UIWindow>> pending;
     static bool scheduled = false;

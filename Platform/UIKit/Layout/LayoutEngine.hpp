@@ -57,6 +57,10 @@ public:
     static void noteChange();
     // Asks for a pass over the window of the view on the main queue's next turn.
     static void scheduleMainQueuePass(const UIView& view);
+    // For measuring and inspecting: the solver of the view's tree as the last pass left it, and the
+    // solver constraint an active constraint became there (none while broken or not yet read).
+    static const LayoutSolver& solver(UIView& view);
+    static std::optional<LayoutSolver::Constraint> solverConstraint(UIView& view, const NSLayoutConstraint& constraint);
 
     LayoutEngine(const LayoutEngine&) = delete;
     LayoutEngine& operator=(const LayoutEngine&) = delete;

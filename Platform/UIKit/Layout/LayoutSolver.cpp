@@ -267,6 +267,15 @@ bool LayoutSolver::contains(Constraint constraint) const {
     return constraints_.contains(constraint.id);
 }
 
+std::vector<LayoutSolver::Entry> LayoutSolver::entries() const {
+    std::vector<Entry> entries;
+    for (const auto& [id, record] : constraints_)
+        entries.push_back({{id}, record.expression, record.relation, record.priority});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.constraint < b.constraint; });
+    return entries;
+}
+
 // A symbol that no constraint uses any more: fixed at 0 and out of the tableau.
 void LayoutSolver::dropSymbol(Symbol symbol) {
     rows_.erase(symbol);

@@ -52,6 +52,7 @@ public:
     LayoutSolver& operator=(const LayoutSolver&) = delete;
 
     Variable addVariable();
+    std::size_t variableCount() const { return variables_.size(); }
     // The variable's value in the current solution (0 for one nothing constrains).
     double value(Variable variable) const;
     // Whether some solution as good as this one gives the variable another value.
@@ -61,6 +62,14 @@ public:
     Addition addConstraint(const Expression& expression, Relation relation, double priority);
     void removeConstraint(Constraint constraint);
     bool contains(Constraint constraint) const;
+    struct Entry {
+        Constraint constraint;
+        Expression expression;
+        Relation relation;
+        double priority;
+    };
+    // Every constraint held, in the order first added: enough to build the same system again.
+    std::vector<Entry> entries() const;
     // Gives the constraint's expression another constant. An optional constraint moves in place; a
     // required one is taken out and added again, and may then conflict (it is then no longer in the
     // solver).
