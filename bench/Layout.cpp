@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/LayoutSolver.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/Views/UIStackView.hpp"
 #include "bench/Anchors.hpp"
 #include "testing/IntrinsicSizeView.hpp"

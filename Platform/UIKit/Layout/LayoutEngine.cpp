@@ -105,9 +105,7 @@ void LayoutEngine::layoutIfNeeded(UIView& view) {
     for (int round = 0; round < maxRounds; ++round) {
         bool acted = engine->revision_ != revision();
         if (acted) engine->apply(engine->sync());
-        engine->walked_ = false;
-        engine->walk(view);
-        acted = engine->walked_ || acted;
+        acted = engine->walk(view) || acted;
         if (!acted) break;
         auto views = engine->readTree();
         if (!engine->refreshIntrinsics(views) && engine->revision_ == revision()) break;
@@ -638,14 +636,15 @@ bool LayoutEngine::refreshIntrinsics(const Views& views) {
     return changed;
 }
 
-void LayoutEngine::walk(UIView& view) {
-    if (view.needsLayout_) {
+bool LayoutEngine::walk(UIView& view) {
+    bool laidOut = view.needsLayout_;
+    if (laidOut) {
         view.needsLayout_ = false;
-        walked_ = true;
         view.layoutSubviews();
         if (!reading_ && revision_ != revision()) apply(sync());
     }
-    for (const auto& subview : std::vector(view.subviews_)) walk(*subview);
+    for (const auto& subview : std::vector(view.subviews_)) laidOut = walk(*subview) || laidOut;
+    return laidOut;
 }
 
 }  // namespace UIKit

@@ -140,7 +140,8 @@ private:
 
     void apply(const Views& views);
     bool refreshIntrinsics(const Views& views);
-    void walk(UIView& view);
+    // Runs the pending layoutSubviews top-down; whether there were any.
+    bool walk(UIView& view);
     CoreGraphics::CGRect solvedRect(const Item& item) const;
 
     std::weak_ptr<UIView> root_;
@@ -152,7 +153,6 @@ private:
     std::uint64_t revision_ = 0;
     std::uint64_t stamp_ = 0;
     bool reading_ = false;  // while it asks the tree: a nested pass only lays out
-    bool walked_ = false;
 };
 
 }  // namespace UIKit
