@@ -119,6 +119,10 @@ private:
     Symbol chooseSubject(const Row& row, const Record& record) const;
     bool addWithArtificialVariable(const Row& row, std::vector<Symbol>& involved);
     void enter(Symbol subject, Row row);
+    void putRow(Symbol basic, Row row);
+    Row takeRow(Symbol basic);
+    // The basic symbols whose rows have a term in the symbol.
+    std::vector<Symbol> column(Symbol symbol) const;
     void substitute(Symbol symbol, const Row& row);
     void pivot(Symbol entering, Symbol leaving);
     void optimize(std::vector<Row>& objective);
@@ -132,10 +136,11 @@ private:
     void shiftConstant(const Record& record, double delta);
     std::vector<Constraint> constraintsOf(const std::vector<Symbol>& markers) const;
 
-    std::vector<Kind> kinds_{Kind::dummy};  // symbol 0 is "none"
-    std::unordered_map<Symbol, Row> rows_;  // basic symbol → its row over the parametric ones
-    std::vector<double> levels_;            // priorities below required in use, highest first
-    std::vector<Row> objective_;            // one row per level
+    std::vector<Kind> kinds_{Kind::dummy};                     // symbol 0 is "none"
+    std::unordered_map<Symbol, Row> rows_;                     // basic symbol → its row over the parametric ones
+    std::unordered_map<Symbol, std::vector<Symbol>> columns_;  // parametric symbol → rows that have it
+    std::vector<double> levels_;                               // priorities below required in use, highest first
+    std::vector<Row> objective_;                               // one row per level
     std::vector<Symbol> infeasible_;
     std::vector<Symbol> variables_;  // variable id → symbol
     std::unordered_map<std::uint32_t, Record> constraints_;
