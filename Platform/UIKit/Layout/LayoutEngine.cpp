@@ -105,9 +105,7 @@ void LayoutEngine::layoutIfNeeded(UIView& view) {
     for (int round = 0; round < maxRounds; ++round) {
         bool acted = engine->revision_ != revision();
         if (acted) engine->apply(engine->sync());
-        engine->walked_ = false;
-        engine->walk(view);
-        acted = engine->walked_ || acted;
+        acted = engine->walk(view) || acted;
         if (!acted) break;
         auto views = engine->readTree();
         if (!engine->refreshIntrinsics(views) && engine->revision_ == revision()) break;
@@ -141,6 +139,18 @@ bool LayoutEngine::hasAmbiguousLayout(UIView& view) {
     for (auto variable : {found->x, found->y, found->width, found->height})
         if (engine->solver_.isAmbiguous(variable)) return true;
     return false;
+}
+
+const LayoutSolver& LayoutEngine::solver(UIView& view) {
+    return engineOf(view)->solver_;
+}
+
+std::optional<LayoutSolver::Constraint> LayoutEngine::solverConstraint(UIView& view,
+                                                                       const NSLayoutConstraint& constraint) {
+    auto engine = engineOf(view);
+    auto found = engine->constraints_.find(&constraint);
+    if (found == engine->constraints_.end()) return std::nullopt;
+    return found->second.handle;
 }
 
 void LayoutEngine::scheduleMainQueuePass(const UIView& view) {
@@ -626,14 +636,15 @@ bool LayoutEngine::refreshIntrinsics(const Views& views) {
     return changed;
 }
 
-void LayoutEngine::walk(UIView& view) {
-    if (view.needsLayout_) {
+bool LayoutEngine::walk(UIView& view) {
+    bool laidOut = view.needsLayout_;
+    if (laidOut) {
         view.needsLayout_ = false;
-        walked_ = true;
         view.layoutSubviews();
         if (!reading_ && revision_ != revision()) apply(sync());
     }
-    for (const auto& subview : std::vector(view.subviews_)) walk(*subview);
+    for (const auto& subview : std::vector(view.subviews_)) laidOut = walk(*subview) || laidOut;
+    return laidOut;
 }
 
 }  // namespace UIKit

@@ -57,6 +57,10 @@ public:
     static void noteChange();
     // Asks for a pass over the window of the view on the main queue's next turn.
     static void scheduleMainQueuePass(const UIView& view);
+    // For measuring and inspecting: the solver of the view's tree as the last pass left it, and the
+    // solver constraint an active constraint became there (none while broken or not yet read).
+    static const LayoutSolver& solver(UIView& view);
+    static std::optional<LayoutSolver::Constraint> solverConstraint(UIView& view, const NSLayoutConstraint& constraint);
 
     LayoutEngine(const LayoutEngine&) = delete;
     LayoutEngine& operator=(const LayoutEngine&) = delete;
@@ -136,7 +140,8 @@ private:
 
     void apply(const Views& views);
     bool refreshIntrinsics(const Views& views);
-    void walk(UIView& view);
+    // Runs the pending layoutSubviews top-down; whether there were any.
+    bool walk(UIView& view);
     CoreGraphics::CGRect solvedRect(const Item& item) const;
 
     std::weak_ptr<UIView> root_;
@@ -148,7 +153,6 @@ private:
     std::uint64_t revision_ = 0;
     std::uint64_t stamp_ = 0;
     bool reading_ = false;  // while it asks the tree: a nested pass only lays out
-    bool walked_ = false;
 };
 
 }  // namespace UIKit

@@ -212,20 +212,39 @@ LayoutSolver::Addition LayoutSolver::addConstraint(const Expression& expression,
 
 void LayoutSolver::enter(Symbol subject, Row row) {
     substitute(subject, row);
-    rows_[subject] = std::move(row);
+    putRow(subject, std::move(row));
+}
+
+void LayoutSolver::putRow(Symbol basic, Row row) {
+    for (const auto& term : row.terms) columns_[term.first].push_back(basic);
+    rows_[basic] = std::move(row);
+}
+
+LayoutSolver::Row LayoutSolver::takeRow(Symbol basic) {
+    auto row = std::move(rows_.extract(basic).mapped());
+    for (const auto& term : row.terms) {
+        auto& rows = columns_[term.first];
+        std::erase(rows, basic);
+        if (rows.empty()) columns_.erase(term.first);
+    }
+    return row;
+}
+
+std::vector<LayoutSolver::Symbol> LayoutSolver::column(Symbol symbol) const {
+    auto found = columns_.find(symbol);
+    return found == columns_.end() ? std::vector<Symbol>{} : found->second;
 }
 
 // Phase one for a row with no subject: an artificial variable a = row is minimised; the row holds
 // where a reaches 0. Otherwise the tableau is left without the row.
 bool LayoutSolver::addWithArtificialVariable(const Row& row, std::vector<Symbol>& involved) {
     auto artificial = newSymbol(Kind::slack);
-    rows_[artificial] = row;
+    putRow(artificial, row);
     std::vector<Row> phase{row};
     optimize(phase);
     bool success = nearZero(phase.front().constant);
-    if (auto found = rows_.find(artificial); found != rows_.end()) {
-        auto basic = std::move(found->second);
-        rows_.erase(found);
+    if (rows_.contains(artificial)) {
+        auto basic = takeRow(artificial);
         if (!success) {
             for (const auto& [symbol, coefficient] : basic.terms) involved.push_back(symbol);
             return false;
@@ -242,8 +261,7 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row, std::vector<Symbol>
             enter(entering, std::move(basic));
         }
     }
-    for (auto& [symbol, other] : rows_) other.remove(artificial);
-    for (auto& objective : objective_) objective.remove(artificial);
+    dropSymbol(artificial);
     return success;
 }
 
@@ -267,10 +285,20 @@ bool LayoutSolver::contains(Constraint constraint) const {
     return constraints_.contains(constraint.id);
 }
 
+std::vector<LayoutSolver::Entry> LayoutSolver::entries() const {
+    std::vector<Entry> entries;
+    for (const auto& [id, record] : constraints_)
+        entries.push_back({{id}, record.expression, record.relation, record.priority});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.constraint < b.constraint; });
+    return entries;
+}
+
 // A symbol that no constraint uses any more: fixed at 0 and out of the tableau.
 void LayoutSolver::dropSymbol(Symbol symbol) {
-    rows_.erase(symbol);
-    for (auto& [basic, row] : rows_) row.remove(symbol);
+    if (rows_.contains(symbol)) takeRow(symbol);
+    for (auto basic : column(symbol)) rows_.at(basic).remove(symbol);
+    columns_.erase(symbol);
     for (auto& objective : objective_) objective.remove(symbol);
 }
 
@@ -280,9 +308,9 @@ std::optional<LayoutSolver::Symbol> LayoutSolver::markerLeavingSymbol(Symbol mar
     constexpr double none = std::numeric_limits<double>::max();
     double negativeRatio = none, positiveRatio = none;
     std::optional<Symbol> first, second, third;
-    for (const auto& [basic, row] : rows_) {
+    for (auto basic : column(marker)) {
+        const auto& row = rows_.at(basic);
         double coefficient = row.coefficient(marker);
-        if (coefficient == 0) continue;
         if (!isRestricted(basic)) {
             if (!third || basic < *third) third = basic;
         } else if (coefficient < 0) {
@@ -312,12 +340,13 @@ void LayoutSolver::shiftConstant(const Record& record, double delta) {
                    : record.priority < required                    ? -1
                                                                    : 1;
     double shift = delta / sigma;
-    for (auto& [basic, row] : rows_) {
-        double change = basic == record.marker ? -shift : row.coefficient(record.marker) * shift;
-        if (change == 0) continue;
+    auto move = [&](Symbol basic, double change) {
+        auto& row = rows_.at(basic);
         row.constant += change;
         if (row.constant < 0 && isRestricted(basic)) infeasible_.push_back(basic);
-    }
+    };
+    if (rows_.contains(record.marker)) move(record.marker, -shift);
+    for (auto basic : column(record.marker)) move(basic, rows_.at(basic).coefficient(record.marker) * shift);
     dualOptimize();
 }
 
@@ -373,17 +402,34 @@ void LayoutSolver::suggestValue(Variable variable, double value) {
 
 // Simplex steps
 
+// Keeps the columns: the substituted symbol leaves each row that had it, and the row's own symbols come
+// in or cancel out.
 void LayoutSolver::substitute(Symbol symbol, const Row& row) {
-    for (auto& [basic, other] : rows_) {
+    auto basics = column(symbol);
+    columns_.erase(symbol);
+    std::vector<bool> had(row.terms.size());
+    for (auto basic : basics) {
+        auto& other = rows_.at(basic);
+        for (std::size_t i = 0; i < row.terms.size(); ++i) had[i] = other.coefficient(row.terms[i].first) != 0;
         other.substitute(symbol, row);
+        for (std::size_t i = 0; i < row.terms.size(); ++i) {
+            auto term = row.terms[i].first;
+            bool has = other.coefficient(term) != 0;
+            if (has && !had[i]) {
+                columns_[term].push_back(basic);
+            } else if (!has && had[i]) {
+                auto& rows = columns_[term];
+                std::erase(rows, basic);
+                if (rows.empty()) columns_.erase(term);
+            }
+        }
         if (isRestricted(basic) && other.constant < -epsilon) infeasible_.push_back(basic);
     }
     for (auto& objective : objective_) objective.substitute(symbol, row);
 }
 
 void LayoutSolver::pivot(Symbol entering, Symbol leaving) {
-    auto node = rows_.extract(leaving);
-    auto row = std::move(node.mapped());
+    auto row = takeRow(leaving);
     row.solveFor(leaving, entering);
     enter(entering, std::move(row));
 }
@@ -395,13 +441,12 @@ void LayoutSolver::optimize(std::vector<Row>& objective) {
     while (auto entering = enteringSymbol(objective)) {
         auto leaving = leavingSymbol(*entering);
         if (!leaving) return;  // unbounded: cannot happen with errors bounded below
-        auto node = rows_.extract(*leaving);
-        auto row = std::move(node.mapped());
+        auto row = takeRow(*leaving);
         row.solveFor(*leaving, *entering);
         substitute(*entering, row);
         if (&objective != &objective_)
             for (auto& level : objective) level.substitute(*entering, row);
-        rows_[*entering] = std::move(row);
+        putRow(*entering, std::move(row));
     }
     infeasible_.clear();  // the primal steps keep every row feasible; what was noted is rounding
 }
@@ -423,8 +468,9 @@ std::optional<LayoutSolver::Symbol> LayoutSolver::enteringSymbol(const std::vect
 std::optional<LayoutSolver::Symbol> LayoutSolver::leavingSymbol(Symbol entering) const {
     double best = std::numeric_limits<double>::max();
     std::optional<Symbol> leaving;
-    for (const auto& [basic, row] : rows_) {
+    for (auto basic : column(entering)) {
         if (!isRestricted(basic)) continue;
+        const auto& row = rows_.at(basic);
         double coefficient = row.coefficient(entering);
         if (coefficient >= 0) continue;
         double ratio = -row.constant / coefficient;
@@ -479,7 +525,8 @@ bool LayoutSolver::isAmbiguous(Variable variable) const {
         if (!free) continue;
         // Free of cost: ambiguous when the symbol can grow at all without a restricted row going below 0.
         double room = std::numeric_limits<double>::max();
-        for (const auto& [basic, row] : rows_) {
+        for (auto basic : column(symbol)) {
+            const auto& row = rows_.at(basic);
             double a = row.coefficient(symbol);
             if (isRestricted(basic) && a < 0) room = std::min(room, -row.constant / a);
         }

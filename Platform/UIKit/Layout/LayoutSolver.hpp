@@ -52,6 +52,7 @@ public:
     LayoutSolver& operator=(const LayoutSolver&) = delete;
 
     Variable addVariable();
+    std::size_t variableCount() const { return variables_.size(); }
     // The variable's value in the current solution (0 for one nothing constrains).
     double value(Variable variable) const;
     // Whether some solution as good as this one gives the variable another value.
@@ -61,6 +62,14 @@ public:
     Addition addConstraint(const Expression& expression, Relation relation, double priority);
     void removeConstraint(Constraint constraint);
     bool contains(Constraint constraint) const;
+    struct Entry {
+        Constraint constraint;
+        Expression expression;
+        Relation relation;
+        double priority;
+    };
+    // Every constraint held, in the order first added: enough to build the same system again.
+    std::vector<Entry> entries() const;
     // Gives the constraint's expression another constant. An optional constraint moves in place; a
     // required one is taken out and added again, and may then conflict (it is then no longer in the
     // solver).
@@ -110,6 +119,10 @@ private:
     Symbol chooseSubject(const Row& row, const Record& record) const;
     bool addWithArtificialVariable(const Row& row, std::vector<Symbol>& involved);
     void enter(Symbol subject, Row row);
+    void putRow(Symbol basic, Row row);
+    Row takeRow(Symbol basic);
+    // The basic symbols whose rows have a term in the symbol.
+    std::vector<Symbol> column(Symbol symbol) const;
     void substitute(Symbol symbol, const Row& row);
     void pivot(Symbol entering, Symbol leaving);
     void optimize(std::vector<Row>& objective);
@@ -123,10 +136,11 @@ private:
     void shiftConstant(const Record& record, double delta);
     std::vector<Constraint> constraintsOf(const std::vector<Symbol>& markers) const;
 
-    std::vector<Kind> kinds_{Kind::dummy};  // symbol 0 is "none"
-    std::unordered_map<Symbol, Row> rows_;  // basic symbol → its row over the parametric ones
-    std::vector<double> levels_;            // priorities below required in use, highest first
-    std::vector<Row> objective_;            // one row per level
+    std::vector<Kind> kinds_{Kind::dummy};                     // symbol 0 is "none"
+    std::unordered_map<Symbol, Row> rows_;                     // basic symbol → its row over the parametric ones
+    std::unordered_map<Symbol, std::vector<Symbol>> columns_;  // parametric symbol → rows that have it
+    std::vector<double> levels_;                               // priorities below required in use, highest first
+    std::vector<Row> objective_;                               // one row per level
     std::vector<Symbol> infeasible_;
     std::vector<Symbol> variables_;  // variable id → symbol
     std::unordered_map<std::uint32_t, Record> constraints_;

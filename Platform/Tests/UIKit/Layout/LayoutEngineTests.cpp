@@ -12,6 +12,7 @@
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/Views/UIStackView.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
+#include "testing/IntrinsicSizeView.hpp"
 
 namespace {
 
@@ -25,25 +26,7 @@ using UIKit::UIView;
 using UIKit::UIWindow;
 using Axis = NSLayoutConstraint::Axis;
 
-// A view with an intrinsic size of its own, like a label or an image view.
-class Sized : public UIView {
-public:
-    static std::shared_ptr<Sized> create(CGSize size) {
-        auto view = finishCreating(new Sized());
-        view->size_ = size;
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        return view;
-    }
-    CGSize intrinsicContentSize() override { return size_; }
-    void setSize(CGSize size) {
-        size_ = size;
-        invalidateIntrinsicContentSize();
-    }
-
-private:
-    Sized() : UIView(CGRect::zero()) {}
-    CGSize size_;
-};
+using Sized = Testing::IntrinsicSizeView;
 
 // Text that wraps: its area is fixed, so its height follows the width it is given.
 class Wrapping : public UIView {
