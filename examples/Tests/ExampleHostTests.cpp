@@ -40,10 +40,14 @@ protected:
             "DBUS_SESSION_BUS_ADDRESS=" + Testing::shellQuoted("unix:path=" + (folder.path() / "no-bus").string()));
     }
     fs::path recordFile() const { return folder.path() / "example-host" / "Session" / "TokenBox.plist"; }
+    // Asked twice when unavailable: a process that ran an earlier test still holds that test's bus, which the
+    // first call drops.
     bool keychainKeeps() const {
-        auto found = Security::SecItemCopyMatching(
-            {.attributes = {
-                 .itemClass = Security::ItemClass::genericPassword, .service = "example-host", .account = "TokenBox"}});
+        Security::KeychainQuery record{.attributes = {.itemClass = Security::ItemClass::genericPassword,
+                                                      .service = "example-host",
+                                                      .account = "TokenBox"}};
+        auto found = Security::SecItemCopyMatching(record);
+        if (found.status == Security::errSecNotAvailable) found = Security::SecItemCopyMatching(record);
         return found.status == Security::errSecSuccess;
     }
     static std::size_t count(const std::string& text, const std::string& part) {
