@@ -53,7 +53,7 @@ void ExampleHost::authenticationDidChangeState(OrvaneAuthentication& session) {
     auto state = session.state();
     switch (state.kind()) {
         case State::Kind::secondFactor: {
-            const auto& step = *state.secondFactorStep();
+            auto step = *state.secondFactorStep();
             if (state.error()) {
                 std::cout << "The code was refused: " << failed(*state.error()) << std::endl;
             } else if (step.factor().type() == TevoKit::Factor::Kind::sms()) {
@@ -65,7 +65,7 @@ void ExampleHost::authenticationDidChangeState(OrvaneAuthentication& session) {
             break;
         }
         case State::Kind::verificationRequired: {
-            const auto& step = *state.verificationStep();
+            auto step = *state.verificationStep();
             if (!state.error() || requestingCode_) {
                 if (state.error()) std::cout << "No code could be sent: " << failed(*state.error()) << std::endl;
                 askContact(step);
