@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -41,9 +41,9 @@ std::string utcNow() {
     tm utc{};
     gmtime_r(&seconds, &utc);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-    return text;
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    auto fraction = std::to_string(1000 + millis).substr(1);  // three digits
+    return std::string(text) + "." + fraction + "Z";
 }
 
 // Writes each line, rotating the file past its limit. Entries come from any thread.
