@@ -16,11 +16,15 @@ public:
 
     CoreGraphics::CGRect bounds() const { return bounds_; }
     void setBounds(CoreGraphics::CGRect bounds) { bounds_ = bounds; }
+    // Pixels per point.
+    CoreGraphics::CGFloat scale() const { return scale_; }
+    void setScale(CoreGraphics::CGFloat scale) { scale_ = scale; }
 
 private:
     UIScreen() = default;
 
     CoreGraphics::CGRect bounds_{0, 0, 390, 844};
+    CoreGraphics::CGFloat scale_ = 3;
 };
 
 }  // namespace UIKit

@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Controls/UIButton.hpp"
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 
 namespace UIKit {
 
@@ -88,6 +89,20 @@ void UIButton::setImage(std::optional<UIImage> image, State forState) {
 
 std::optional<UIImage> UIButton::image(State forState) const {
     return valueFor(images_, forState);
+}
+
+void UIButton::setBackgroundImage(std::optional<UIImage> image, State forState) {
+    setValueFor(backgroundImages_, std::move(image), forState);
+}
+
+std::optional<UIImage> UIButton::backgroundImage(State forState) const {
+    return valueFor(backgroundImages_, forState);
+}
+
+void UIButton::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (auto background = currentBackgroundImage(); background && context)
+        background->draw(*context, bounds(), tintColor().cgColor());
 }
 
 void UIButton::stateDidChange() {

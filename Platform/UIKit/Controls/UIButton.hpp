@@ -13,8 +13,9 @@
 
 namespace UIKit {
 
-// A push button with a title, title colour and image per control state; its title label and image
-// view show those of the current state (a state without its own value shows the normal state's).
+// A push button with a title, title colour, image and background image per control state; its title
+// label and image view show those of the current state (a state without its own value shows the normal
+// state's), over the background image stretched to the bounds.
 class PLATFORM_API UIButton : public UIControl {
 public:
     enum class ButtonType { custom, system, detailDisclosure, infoLight, infoDark, contactAdd, close };
@@ -41,6 +42,9 @@ public:
     void setImage(std::optional<UIImage> image, State forState);
     std::optional<UIImage> image(State forState) const;
     std::optional<UIImage> currentImage() const { return image(state()); }
+    void setBackgroundImage(std::optional<UIImage> image, State forState);
+    std::optional<UIImage> backgroundImage(State forState) const;
+    std::optional<UIImage> currentBackgroundImage() const { return backgroundImage(state()); }
 
     const std::shared_ptr<UILabel>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<UIImageView>& imageView() const { return imageView_; }
@@ -53,6 +57,7 @@ public:
     void setContentEdgeInsets(UIEdgeInsets insets) { contentEdgeInsets_ = insets; }
 
     void tintColorDidChange() override;
+    void draw(CGRect rect) override;
 
 protected:
     UIButton(CGRect frame, ButtonType type);
@@ -75,6 +80,7 @@ private:
     std::map<State, std::shared_ptr<Foundation::NSAttributedString>> attributedTitles_;
     std::map<State, UIColor> titleColors_;
     std::map<State, UIImage> images_;
+    std::map<State, UIImage> backgroundImages_;
     std::shared_ptr<UILabel> titleLabel_;
     std::shared_ptr<UIImageView> imageView_;
     UIEdgeInsets titleEdgeInsets_;
