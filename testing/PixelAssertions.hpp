@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 
 #include "Platform/CoreGraphics/CGImage.hpp"
@@ -38,6 +40,24 @@ inline testing::AssertionResult hasColor(const CoreGraphics::CGImage& picture, s
     return testing::AssertionFailure() << "the pixel at (" << x << ", " << y << ") is "
                                        << testing::PrintToString(actual) << ", not "
                                        << testing::PrintToString(expected);
+}
+
+// The smallest box of pixels (in pixels: minimum x and y, then one past the maximum) holding every
+// pixel whose alpha passes the threshold; none in a picture without one.
+struct PixelBox {
+    std::size_t minX, minY, maxX, maxY;
+};
+inline std::optional<PixelBox> inkBounds(const CoreGraphics::CGImage& picture, CoreGraphics::CGFloat threshold = 0.5) {
+    std::optional<PixelBox> box;
+    for (std::size_t y = 0; y < picture.height(); ++y) {
+        for (std::size_t x = 0; x < picture.width(); ++x) {
+            if (picture.color(x, y).alpha <= threshold) continue;
+            if (!box) box = PixelBox{x, y, x + 1, y + 1};
+            box->minX = std::min(box->minX, x), box->maxX = std::max(box->maxX, x + 1);
+            box->minY = std::min(box->minY, y), box->maxY = std::max(box->maxY, y + 1);
+        }
+    }
+    return box;
 }
 
 }  // namespace Testing

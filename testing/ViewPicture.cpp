@@ -7,7 +7,7 @@ namespace Testing {
 CoreGraphics::CGImage drawnPicture(UIKit::UIView& view, CoreGraphics::CGFloat scale) {
     auto size = view.bounds().size;
     UIKit::UIGraphicsImageRenderer renderer(size, {scale});
-    auto image = renderer.image([&](const auto&) { view.drawHierarchy({{0, 0}, size}, false); });
+    auto image = renderer.image([&](const auto&) { view.drawHierarchy({{0, 0}, size}, true); });
     return *image.cgImage();
 }
 

@@ -5,7 +5,8 @@
 
 namespace Testing {
 
-// The view and its subviews as drawn, the view's bounds filling a picture of `scale` pixels per point.
+// The view and its subviews laid out and drawn, the view's bounds filling a picture of `scale` pixels per
+// point.
 CoreGraphics::CGImage drawnPicture(UIKit::UIView& view, CoreGraphics::CGFloat scale = 2);
 
 }  // namespace Testing

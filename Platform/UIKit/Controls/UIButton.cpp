@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Controls/UIButton.hpp"
 
+#include <algorithm>
+
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Drawing/UIGraphics.hpp"
 
@@ -105,6 +107,22 @@ void UIButton::draw(CGRect) {
         background->draw(*context, bounds(), tintColor().cgColor());
 }
 
+void UIButton::layoutSubviews() {
+    UIControl::layoutSubviews();
+    auto content = bounds().inset(contentEdgeInsets_);
+    auto image = imageView_->image() ? imageView_->image()->size() : CGSize{};
+    auto hasTitle = titleLabel_->text() && !titleLabel_->text()->empty();
+    auto title = hasTitle ? titleLabel_->textLayout(0).size : CGSize{};
+    title.width = std::min(title.width, std::max<CGFloat>(content.width() - image.width, 0));
+    CGFloat x = content.midX() - (image.width + title.width) / 2;
+    auto moved = [](CGRect frame, const UIEdgeInsets& insets) {
+        return frame.offsetBy((insets.left - insets.right) / 2, (insets.top - insets.bottom) / 2);
+    };
+    imageView_->setFrame(moved({x, content.midY() - image.height / 2, image.width, image.height}, imageEdgeInsets_));
+    titleLabel_->setFrame(
+        moved({x + image.width, content.midY() - title.height / 2, title.width, title.height}, titleEdgeInsets_));
+}
+
 void UIButton::stateDidChange() {
     UIControl::stateDidChange();
     updateContent();
@@ -121,6 +139,7 @@ void UIButton::updateContent() {
     titleLabel_->setText(title(current));
     titleLabel_->setTextColor(titleColor(current));
     imageView_->setImage(image(current));
+    setNeedsLayout();
 }
 
 }  // namespace UIKit

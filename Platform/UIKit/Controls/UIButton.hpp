@@ -50,14 +50,26 @@ public:
     const std::shared_ptr<UIImageView>& imageView() const { return imageView_; }
 
     UIEdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
-    void setTitleEdgeInsets(UIEdgeInsets insets) { titleEdgeInsets_ = insets; }
+    void setTitleEdgeInsets(UIEdgeInsets insets) {
+        titleEdgeInsets_ = insets;
+        setNeedsLayout();
+    }
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
-    void setImageEdgeInsets(UIEdgeInsets insets) { imageEdgeInsets_ = insets; }
+    void setImageEdgeInsets(UIEdgeInsets insets) {
+        imageEdgeInsets_ = insets;
+        setNeedsLayout();
+    }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
-    void setContentEdgeInsets(UIEdgeInsets insets) { contentEdgeInsets_ = insets; }
+    void setContentEdgeInsets(UIEdgeInsets insets) {
+        contentEdgeInsets_ = insets;
+        setNeedsLayout();
+    }
 
     void tintColorDidChange() override;
     void draw(CGRect rect) override;
+    // The image, then the title on one line, centred together inside the content insets; each one's
+    // own insets move it by half their difference.
+    void layoutSubviews() override;
 
 protected:
     UIButton(CGRect frame, ButtonType type);

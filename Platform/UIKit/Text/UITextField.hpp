@@ -77,6 +77,10 @@ public:
     // (nothing measures glyphs here).
     virtual std::optional<UITextPosition> closestPosition(CGPoint to) const;
 
+    // The text (secure text as one dot a character), else the placeholder in the placeholder grey, on
+    // one line clipped to the bounds less the border's margin, centred top to bottom.
+    void draw(CGRect rect) override;
+
     bool canBecomeFirstResponder() const override;
     // Asks should-begin; the field that edited before ends first; then did-begin.
     bool becomeFirstResponder() override;

@@ -1,5 +1,9 @@
 #include "Platform/UIKit/Text/UITextView.hpp"
 
+#include "Platform/CoreText/TextDrawing.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
+#include "Platform/UIKit/Text/TextLayoutOptions.hpp"
+
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
@@ -120,6 +124,55 @@ bool UITextView::userReplace(Foundation::NSRange range, const std::string& with)
     Foundation::NotificationCenter::default_()->post(textDidChangeNotification(), sharedAs<UITextView>());
     if (auto delegate = this->delegate()) delegate->textViewDidChange(*this);
     return true;
+}
+
+namespace {
+
+// The font of each run of the text, the view's font where a run has none.
+std::vector<CoreText::TextLayout::Span> fontSpans(const Foundation::NSAttributedString& text, const UIFont& font) {
+    std::vector<CoreText::TextLayout::Span> spans;
+    for (const auto& run : text.runs()) {
+        auto found = run.attributes.find(Foundation::NSAttributedString::Key::font());
+        auto* own = found == run.attributes.end() ? nullptr : std::any_cast<UIFont>(&found->second);
+        spans.push_back({run.range.length, (own ? *own : font).textFont()});
+    }
+    if (spans.empty()) spans.push_back({0, font.textFont()});
+    return spans;
+}
+
+}  // namespace
+
+CoreText::TextLayout UITextView::textLayout(CGFloat width) const {
+    auto options = textLayoutOptions(width, textAlignment_, NSLineBreakMode::byWordWrapping);
+    options.lineAfterFinalBreak = true;
+    auto text = attributedText();
+    return CoreText::TextLayout::cached(text->string(), fontSpans(*text, font_.value_or(UIFont::systemFont(12))),
+                                        options);
+}
+
+void UITextView::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    auto text = attributedText();
+    if (text->length() == 0) return;
+    using Key = Foundation::NSAttributedString::Key;
+    auto colorOf = [](const Foundation::NSAttributedString::Attributes& attributes) -> std::optional<UIColor> {
+        auto found = attributes.find(Key::foregroundColor());
+        if (found == attributes.end()) return std::nullopt;
+        auto* color = std::any_cast<UIColor>(&found->second);
+        return color ? std::optional(*color) : std::nullopt;
+    };
+    auto linkColor = colorOf(linkTextAttributes_).value_or(tintColor());
+    std::vector<CoreText::ColorSpan> colors;
+    for (const auto& run : text->runs()) {
+        bool isLink = run.attributes.contains(Key::link());
+        auto color = isLink ? linkColor : colorOf(run.attributes).value_or(textColor_.value_or(UIColor::black()));
+        colors.push_back({run.range.length, color.cgColor()});
+    }
+    auto box = bounds().inset(textContainerInset_);
+    CGFloat padding = textContainer_->lineFragmentPadding();
+    auto layout = textLayout(box.width() - 2 * padding);
+    CoreText::drawText(layout, {box.minX() + padding, box.minY()}, colors, *context);
 }
 
 }  // namespace UIKit

@@ -73,6 +73,11 @@ public:
     std::shared_ptr<UITextViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) { delegate_ = delegate; }
 
+    // The attributed text, wrapped by word within the bounds less the container's inset and padding; a
+    // link takes the link colour.
+    CoreText::TextLayout textLayout(CGFloat width) const;
+    void draw(CGRect rect) override;
+
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;

@@ -1,6 +1,9 @@
 #include "Platform/UIKit/Views/UILabel.hpp"
 
+#include "Platform/CoreText/TextDrawing.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
+#include "Platform/UIKit/Text/TextLayoutOptions.hpp"
 
 namespace UIKit {
 
@@ -23,6 +26,21 @@ UILabel::UILabel(const Foundation::NSCoder& coder) : UIView(coder) {
 }
 
 UILabel::~UILabel() = default;
+
+CoreText::TextLayout UILabel::textLayout(CGFloat width) const {
+    auto options = textLayoutOptions(width, textAlignment_, lineBreakMode_);
+    options.maxLines = numberOfLines_;
+    return CoreText::TextLayout::cached(text_.value_or(""), {{0, font_.textFont()}}, options);
+}
+
+void UILabel::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!context || !text_ || text_->empty()) return;
+    auto box = bounds();
+    auto layout = textLayout(box.width());
+    CoreText::drawText(layout, {box.minX(), box.midY() - layout.size.height / 2}, {{0, textColor_.cgColor()}},
+                       *context);
+}
 
 void UILabel::setValue(const std::any& value, const std::string& forKey) {
     if (forKey == "text") {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/CoreText/TextLayout.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
 
@@ -20,7 +21,7 @@ enum class NSLineBreakMode {
     byTruncatingMiddle
 };
 
-// A view of text, kept as state.
+// A view of text: laid out in its font within its width, centred top to bottom in its bounds.
 class PLATFORM_API UILabel : public UIView {
 public:
     static std::shared_ptr<UILabel> create(CGRect frame = CGRect::zero());
@@ -43,6 +44,10 @@ public:
     void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
 
     void setValue(const std::any& value, const std::string& forKey) override;
+
+    // The text as it lays out within the width (0: unbounded), as drawing shows it.
+    CoreText::TextLayout textLayout(CGFloat width) const;
+    void draw(CGRect rect) override;
 
 protected:
     explicit UILabel(CGRect frame);
