@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Platform/CoreText/TextLayout.hpp"
-#include "Platform/UIKit/Application/UIScreen.hpp"
 #include "Platform/UIKit/Controls/UIButton.hpp"
 #include "Platform/UIKit/Drawing/UIGraphicsImageRenderer.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
@@ -147,15 +146,13 @@ void collect(const UIView& view, CGPoint offset, std::vector<Item>& items) {
     if (view.backgroundColor())
         items.push_back(Fill{frame, view.layer()->cornerRadius, view.backgroundColor()->cgColor()});
     if (auto* label = dynamic_cast<const UIKit::UILabel*>(&view); label && label->text()) {
-        auto layout = label->textLayout(frame.width());
+        auto layout = label->textLayout();
         addText(items, layout, {frame.minX(), frame.midY() - layout.size.height / 2}, label->textColor().cgColor());
     } else if (auto* field = dynamic_cast<const UIKit::UITextField*>(&view)) {
         items.push_back(Stroke{frame.insetBy(0.25, 0.25), {0, 0, 0, 1}});
-        auto box = frame.insetBy(7, 0);
-        auto options = CoreText::TextLayout::Options{box.width(), 1, CoreText::TextLayout::LineBreak::clipping};
-        options.scale = UIKit::UIScreen::main()->scale();
-        auto layout = CoreText::TextLayout::cached(*field->placeholder(), {{0, field->font().textFont()}}, options);
-        addText(items, layout, {box.minX(), box.midY() - layout.size.height / 2},
+        auto layout = field->placeholderLayout();
+        auto origin = field->textOrigin(layout);
+        addText(items, layout, {frame.minX() + origin.x, frame.minY() + origin.y},
                 {60.0 / 255, 60.0 / 255, 67.0 / 255, 0.3});
     } else if (auto* icon = dynamic_cast<const UIKit::UIImageView*>(&view); icon && icon->image()) {
         items.push_back(Icon{rsvg_handle_new_from_file(icon->image()->file().c_str(), nullptr), frame,

@@ -254,9 +254,10 @@ public:
         if (range.cut) addEllipsis(line, range, drawnEnd);
         line.width = paragraph_.width(range.start, drawnEnd) + (range.cut ? ellipsisWidth_ : 0);
         auto caretEnd = range.cut ? drawnEnd : paragraph_.withoutBreak(range.start, range.end);
-        for (auto offset : paragraph_.graphemes())
-            if (offset >= range.start && offset <= caretEnd)
-                line.caretStops.push_back({offset, paragraph_.width(range.start, offset)});
+        const auto& graphemes = paragraph_.graphemes();
+        for (auto at = std::lower_bound(graphemes.begin(), graphemes.end(), range.start);
+             at != graphemes.end() && *at <= caretEnd; ++at)
+            line.caretStops.push_back({*at, paragraph_.width(range.start, *at)});
         if (line.caretStops.empty()) line.caretStops.push_back({range.start, 0});
         measure(line, range.start);
         return line;
@@ -271,30 +272,32 @@ private:
         ellipsisWidth_ = 0;
         for (const auto& glyph : ellipsis_) ellipsisWidth_ += glyph.advance;
         auto available = options_.width > 0 ? options_.width - ellipsisWidth_ : std::numeric_limits<CGFloat>::max();
-        auto cut = range.start;
-        for (auto offset : paragraph_.graphemes())
-            if (offset > range.start && offset <= range.visibleEnd &&
-                paragraph_.width(range.start, offset) <= available + tolerance)
-                cut = offset;
+        auto cut = paragraph_.lastBoundaryWithin(range.start, range.visibleEnd, available);
+        if (paragraph_.width(range.start, cut) > available + tolerance) cut = range.start;
         return paragraph_.trimmed(range.start, cut);
     }
 
     void addGlyphs(TextLine& line, std::size_t start, std::size_t end) const {
         CGFloat pen = 0;
-        for (const auto& placed : paragraph_.glyphs()) {
-            if (placed.shaped.cluster < start || placed.shaped.cluster >= end) continue;
-            if (line.runs.empty() || line.runs.back().font != paragraph_.font(placed.font)) {
-                if (!line.runs.empty()) line.runs.back().length = placed.shaped.cluster - line.runs.back().location;
+        const auto& glyphs = paragraph_.glyphs();
+        auto placed = std::partition_point(glyphs.begin(), glyphs.end(),
+                                           [&](const PlacedGlyph& glyph) { return glyph.shaped.cluster < start; });
+        std::size_t runFont = 0;
+        for (; placed != glyphs.end() && placed->shaped.cluster < end; ++placed) {
+            const auto& shaped = placed->shaped;
+            if (line.runs.empty() || placed->font != runFont) {
+                if (!line.runs.empty()) line.runs.back().length = shaped.cluster - line.runs.back().location;
                 GlyphRun run;
-                run.font = paragraph_.font(placed.font);
-                run.location = placed.shaped.cluster;
+                run.font = paragraph_.font(placed->font);
+                run.location = shaped.cluster;
                 line.runs.push_back(std::move(run));
+                runFont = placed->font;
             }
             auto& run = line.runs.back();
-            run.glyphs.push_back(placed.shaped.glyph);
-            run.positions.push_back({pen + placed.shaped.xOffset, placed.shaped.yOffset});
-            run.width += placed.shaped.advance;
-            pen += placed.shaped.advance;
+            run.glyphs.push_back(shaped.glyph);
+            run.positions.push_back({pen + shaped.xOffset, shaped.yOffset});
+            run.width += shaped.advance;
+            pen += shaped.advance;
         }
         if (!line.runs.empty()) line.runs.back().length = end - line.runs.back().location;
     }

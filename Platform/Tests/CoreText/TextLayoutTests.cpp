@@ -21,10 +21,6 @@ TextLayout layout(const std::string& text, TextLayout::Options options = {}, con
     return TextLayout::make(text, {{Base::utf16Length(text), font}}, options);
 }
 
-CoreText::CGFloat pixelCeil(CoreText::CGFloat value, CoreText::CGFloat scale) {
-    return std::ceil(value * scale - 1e-6) / scale;
-}
-
 // FreeType's own reading of the face, to hold the measures against.
 class FreeTypeFace {
 public:
@@ -88,7 +84,7 @@ TEST(TextLayout, wrapsAtWordsWithinTheWidthAndStacksLineHeights) {
         EXPECT_NE(lineText(text, line).front(), ' ');
     }
     EXPECT_EQ(lineText(text, lines.lines[0]), "The quick ");
-    EXPECT_DOUBLE_EQ(lines.size.height, pixelCeil(lines.lines.size() * sans.metrics().lineHeight(), 3));
+    EXPECT_DOUBLE_EQ(lines.size.height, Testing::pixelCeil(lines.lines.size() * sans.metrics().lineHeight(), 3));
     EXPECT_DOUBLE_EQ(lines.lines[1].top(), sans.metrics().lineHeight());
 
     auto two = layout(text, {.width = 100, .maxLines = 2});

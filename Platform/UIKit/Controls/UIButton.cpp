@@ -112,7 +112,7 @@ void UIButton::layoutSubviews() {
     auto content = bounds().inset(contentEdgeInsets_);
     auto image = imageView_->image() ? imageView_->image()->size() : CGSize{};
     auto hasTitle = titleLabel_->text() && !titleLabel_->text()->empty();
-    auto title = hasTitle ? titleLabel_->textLayout(0).size : CGSize{};
+    auto title = hasTitle ? titleLabel_->sizeThatFits({}) : CGSize{};
     title.width = std::min(title.width, std::max<CGFloat>(content.width() - image.width, 0));
     CGFloat x = content.midX() - (image.width + title.width) / 2;
     auto moved = [](CGRect frame, const UIEdgeInsets& insets) {

@@ -1,12 +1,12 @@
 #include "Platform/UIKit/Text/UITextView.hpp"
 
 #include "Platform/CoreText/TextDrawing.hpp"
-#include "Platform/UIKit/Drawing/UIGraphics.hpp"
-#include "Platform/UIKit/Text/TextLayoutOptions.hpp"
-
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Drawing/TextColors.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
+#include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
 
@@ -39,6 +39,75 @@ UITextView::UITextView(const Foundation::NSCoder& coder)
 
 UITextView::~UITextView() = default;
 
+void UITextView::setText(std::string text) {
+    storage_.setText(std::move(text));
+    textChanged();
+}
+
+void UITextView::setTextContainerInset(UIEdgeInsets inset) {
+    textContainerInset_ = inset;
+    textChanged();
+}
+
+void UITextView::textChanged() {
+    invalidateIntrinsicContentSize();
+    setContentSize(sizeThatFits({bounds().size.width, 0}));
+}
+
+CoreText::TextLayout UITextView::layout(CGFloat width) const {
+    static const auto defaultFont = UIFont::systemFont(12);
+    const auto& font = font_ ? *font_ : defaultFont;
+    CoreText::TextLayout::Options options;
+    auto padding = 2 * textContainer_->lineFragmentPadding();
+    options.width =
+        width > 0 ? std::max<CGFloat>(1, width - textContainerInset_.left - textContainerInset_.right - padding) : 0;
+    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.scale = TextLayoutInput::scale();
+    options.lineAfterFinalBreak = true;
+    bool attributed = attributedText_ && attributedText_->string() == text();
+    auto spans = attributed ? TextLayoutInput::spans(*attributedText_, font) : TextLayoutInput::spans(text(), font);
+    return CoreText::TextLayout::cached(text(), spans, options);
+}
+
+CGSize UITextView::sizeThatFits(CGSize size) const {
+    auto text = layout(size.width).size;
+    auto width = size.width > 0 ? size.width
+                                : text.width + textContainerInset_.left + textContainerInset_.right +
+                                      2 * textContainer_->lineFragmentPadding();
+    return {width, text.height + textContainerInset_.top + textContainerInset_.bottom};
+}
+
+CGSize UITextView::intrinsicContentSize() {
+    if (isScrollEnabled()) return UIScrollView::intrinsicContentSize();
+    auto width = bounds().size.width;
+    auto size = sizeThatFits({width, 0});
+    return {width > 0 ? noIntrinsicMetric : size.width, size.height};
+}
+
+CoreText::TextLayout UITextView::textLayout() const {
+    return layout(bounds().size.width);
+}
+
+CGPoint UITextView::textLayoutOrigin() const {
+    return {textContainerInset_.left + textContainer_->lineFragmentPadding(), textContainerInset_.top};
+}
+
+UITextPosition UITextView::closestPosition(CGPoint to) const {
+    auto origin = textLayoutOrigin();
+    return {textLayout().closestOffset({to.x - origin.x, to.y - origin.y})};
+}
+
+CGRect UITextView::caretRect(UITextPosition position) const {
+    auto origin = textLayoutOrigin();
+    auto caret = textLayout().caretRect(std::min(position.offset, storage_.length()));
+    return {{origin.x + caret.origin.x, origin.y + caret.origin.y}, caret.size};
+}
+
+void UITextView::layoutSubviews() {
+    UIScrollView::layoutSubviews();
+    setContentSize(sizeThatFits({bounds().size.width, 0}));
+}
+
 void UITextView::setSelectedTextRange(std::optional<UITextRange> range) {
     storage_.setSelection(range);
     if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
@@ -70,6 +139,7 @@ void applyToAll(Foundation::NSMutableAttributedString* text, const Foundation::N
 void UITextView::setFont(std::optional<UIFont> font) {
     font_ = std::move(font);
     applyToAll(attributedText_.get(), Foundation::NSAttributedString::Key::font(), font_);
+    textChanged();
 }
 
 void UITextView::setTextColor(std::optional<UIColor> color) {
@@ -120,59 +190,20 @@ bool UITextView::userReplace(Foundation::NSRange range, const std::string& with)
     if (auto delegate = this->delegate(); delegate && !delegate->textView(*this, range, with).value_or(true))
         return false;
     storage_.replace(range, with);
+    textChanged();
     if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
     Foundation::NotificationCenter::default_()->post(textDidChangeNotification(), sharedAs<UITextView>());
     if (auto delegate = this->delegate()) delegate->textViewDidChange(*this);
     return true;
 }
 
-namespace {
-
-// The font of each run of the text, the view's font where a run has none.
-std::vector<CoreText::TextLayout::Span> fontSpans(const Foundation::NSAttributedString& text, const UIFont& font) {
-    std::vector<CoreText::TextLayout::Span> spans;
-    for (const auto& run : text.runs()) {
-        auto found = run.attributes.find(Foundation::NSAttributedString::Key::font());
-        auto* own = found == run.attributes.end() ? nullptr : std::any_cast<UIFont>(&found->second);
-        spans.push_back({run.range.length, (own ? *own : font).textFont()});
-    }
-    if (spans.empty()) spans.push_back({0, font.textFont()});
-    return spans;
-}
-
-}  // namespace
-
-CoreText::TextLayout UITextView::textLayout(CGFloat width) const {
-    auto options = textLayoutOptions(width, textAlignment_, NSLineBreakMode::byWordWrapping);
-    options.lineAfterFinalBreak = true;
-    auto text = attributedText();
-    return CoreText::TextLayout::cached(text->string(), fontSpans(*text, font_.value_or(UIFont::systemFont(12))),
-                                        options);
-}
-
 void UITextView::draw(CGRect) {
     auto* context = UIGraphicsGetCurrentContext();
-    if (!context) return;
     auto text = attributedText();
-    if (text->length() == 0) return;
-    using Key = Foundation::NSAttributedString::Key;
-    auto colorOf = [](const Foundation::NSAttributedString::Attributes& attributes) -> std::optional<UIColor> {
-        auto found = attributes.find(Key::foregroundColor());
-        if (found == attributes.end()) return std::nullopt;
-        auto* color = std::any_cast<UIColor>(&found->second);
-        return color ? std::optional(*color) : std::nullopt;
-    };
-    auto linkColor = colorOf(linkTextAttributes_).value_or(tintColor());
-    std::vector<CoreText::ColorSpan> colors;
-    for (const auto& run : text->runs()) {
-        bool isLink = run.attributes.contains(Key::link());
-        auto color = isLink ? linkColor : colorOf(run.attributes).value_or(textColor_.value_or(UIColor::black()));
-        colors.push_back({run.range.length, color.cgColor()});
-    }
-    auto box = bounds().inset(textContainerInset_);
-    CGFloat padding = textContainer_->lineFragmentPadding();
-    auto layout = textLayout(box.width() - 2 * padding);
-    CoreText::drawText(layout, {box.minX() + padding, box.minY()}, colors, *context);
+    if (!context || text->length() == 0) return;
+    auto linkColor = UIKit::textColor(linkTextAttributes_).value_or(tintColor());
+    CoreText::drawText(textLayout(), textLayoutOrigin(),
+                       textColors(*text, textColor_.value_or(UIColor::black()), linkColor), *context);
 }
 
 }  // namespace UIKit

@@ -2,8 +2,9 @@
 
 #include "Platform/CoreText/TextDrawing.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Drawing/TextColors.hpp"
 #include "Platform/UIKit/Drawing/UIGraphics.hpp"
-#include "Platform/UIKit/Text/TextLayoutOptions.hpp"
+#include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
 
@@ -27,19 +28,78 @@ UILabel::UILabel(const Foundation::NSCoder& coder) : UIView(coder) {
 
 UILabel::~UILabel() = default;
 
-CoreText::TextLayout UILabel::textLayout(CGFloat width) const {
-    auto options = textLayoutOptions(width, textAlignment_, lineBreakMode_);
+void UILabel::setText(std::optional<std::string> text) {
+    text_ = std::move(text);
+    attributedText_ = nullptr;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setFont(const UIFont& font) {
+    font_ = font;
+    invalidateIntrinsicContentSize();
+}
+
+std::shared_ptr<Foundation::NSAttributedString> UILabel::attributedText() const {
+    if (attributedText_ || !text_) return attributedText_;
+    return Foundation::NSAttributedString::create(
+        *text_, {{Foundation::NSAttributedString::Key::font(), font_},
+                 {Foundation::NSAttributedString::Key::foregroundColor(), textColor_}});
+}
+
+void UILabel::setAttributedText(std::shared_ptr<Foundation::NSAttributedString> text) {
+    text_ = text ? std::optional(text->string()) : std::nullopt;
+    attributedText_ = std::move(text);
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setNumberOfLines(int lines) {
+    numberOfLines_ = lines;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+    lineBreakMode_ = mode;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+    preferredMaxLayoutWidth_ = width;
+    invalidateIntrinsicContentSize();
+}
+
+CoreText::TextLayout UILabel::layout(CGFloat width, bool cutsAtWidth) const {
+    if (!text_ || text_->empty()) return {};
+    CoreText::TextLayout::Options options;
+    options.width = numberOfLines_ != 1 || cutsAtWidth ? width : 0;
     options.maxLines = numberOfLines_;
-    return CoreText::TextLayout::cached(text_.value_or(""), {{0, font_.textFont()}}, options);
+    options.lineBreak = TextLayoutInput::lineBreak(lineBreakMode_);
+    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.scale = TextLayoutInput::scale();
+    auto spans =
+        attributedText_ ? TextLayoutInput::spans(*attributedText_, font_) : TextLayoutInput::spans(*text_, font_);
+    return CoreText::TextLayout::cached(*text_, spans, options);
+}
+
+CGSize UILabel::intrinsicContentSize() {
+    auto width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : bounds().size.width;
+    return layout(width, false).size;
+}
+
+CGSize UILabel::sizeThatFits(CGSize size) const {
+    return layout(size.width, false).size;
+}
+
+CoreText::TextLayout UILabel::textLayout() const {
+    return layout(bounds().size.width, true);
 }
 
 void UILabel::draw(CGRect) {
     auto* context = UIGraphicsGetCurrentContext();
     if (!context || !text_ || text_->empty()) return;
     auto box = bounds();
-    auto layout = textLayout(box.width());
-    CoreText::drawText(layout, {box.minX(), box.midY() - layout.size.height / 2}, {{0, textColor_.cgColor()}},
-                       *context);
+    auto layout = textLayout();
+    auto colors = attributedText_ ? textColors(*attributedText_, textColor_) : textColors(textColor_);
+    CoreText::drawText(layout, {box.minX(), box.midY() - layout.size.height / 2}, colors, *context);
 }
 
 void UILabel::setValue(const std::any& value, const std::string& forKey) {

@@ -59,7 +59,7 @@ TEST(TextDrawing, aLabelDrawsItsTextInItsColourAlignedAndCentredTopToBottom) {
 TEST(TextDrawing, aLabelWrapsOrTruncatesAtItsWidthAsItsLayoutSays) {
     auto one = label("The quick brown fox jumps over the lazy dog");
     one->setFrame({0, 0, 120, 80});
-    EXPECT_TRUE(one->textLayout(120).truncated);
+    EXPECT_TRUE(one->textLayout().truncated);
     auto cut = inkBounds(drawnPicture(*one, 1));
     EXPECT_LE(cut->maxX, 120U);
     one->setNumberOfLines(0);
@@ -95,12 +95,12 @@ TEST(TextDrawing, aTextViewDrawsEachRunOfAttributedTextInItsColour) {
     auto ink = inkBounds(picture);
     ASSERT_TRUE(ink);
     EXPECT_GE(ink->minY, 8U);  // below the container's inset
-    // Where "Bluer" begins: the line fragment's padding, then the caret stop before its first letter.
-    auto layout = view->textLayout(300 - 10);
+    // Where "Bluer" begins: the text's origin, then the caret stop before its first letter.
+    auto layout = view->textLayout();
     const auto& stops = layout.lines.at(0).caretStops;
     auto blueStart = std::ranges::find(stops, 7U, &CoreText::CaretStop::offset);
     ASSERT_NE(blueStart, stops.end());
-    auto left = [&](std::size_t x) { return static_cast<double>(x) < 5 + blueStart->x; };
+    auto left = [&](std::size_t x) { return static_cast<double>(x) < view->textLayoutOrigin().x + blueStart->x; };
     std::size_t redOnLeft = 0, blueOnLeft = 0, redOnRight = 0, blueOnRight = 0;
     for (std::size_t y = 0; y < picture.height(); ++y) {
         for (std::size_t x = 0; x < picture.width(); ++x) {
