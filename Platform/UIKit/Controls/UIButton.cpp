@@ -67,6 +67,7 @@ void UIButton::setAttributedTitle(std::shared_ptr<Foundation::NSAttributedString
         attributedTitles_[forState] = std::move(title);
     else
         attributedTitles_.erase(forState);
+    updateContent();
 }
 
 std::shared_ptr<Foundation::NSAttributedString> UIButton::attributedTitle(State forState) const {
@@ -136,7 +137,10 @@ void UIButton::tintColorDidChange() {
 void UIButton::updateContent() {
     if (!titleLabel_) return;  // not created yet
     auto current = state();
-    titleLabel_->setText(title(current));
+    if (auto attributed = attributedTitle(current))
+        titleLabel_->setAttributedText(attributed);
+    else
+        titleLabel_->setText(title(current));
     titleLabel_->setTextColor(titleColor(current));
     imageView_->setImage(image(current));
     setNeedsLayout();

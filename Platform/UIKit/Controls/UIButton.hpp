@@ -13,9 +13,9 @@
 
 namespace UIKit {
 
-// A push button with a title, title colour, image and background image per control state; its title
-// label and image view show those of the current state (a state without its own value shows the normal
-// state's), over the background image stretched to the bounds.
+// A push button with a title (an attributed one wins), title colour, image and background image per
+// control state; its title label and image view show those of the current state (a state without its
+// own value shows the normal state's), over the background image stretched to the bounds.
 class PLATFORM_API UIButton : public UIControl {
 public:
     enum class ButtonType { custom, system, detailDisclosure, infoLight, infoDark, contactAdd, close };

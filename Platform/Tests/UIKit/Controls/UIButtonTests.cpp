@@ -34,4 +34,15 @@ TEST(UIButton, drawsTheBackgroundImageOfItsCurrentState) {
     EXPECT_TRUE(hasColor(Testing::drawnPicture(*button, 1), 20, 10, {1, 0, 0, 1}));
 }
 
+TEST(UIButton, itsLabelShowsTheAttributedTitleOfTheStateBeforeThePlainOne) {
+    auto button = UIButton::create({0, 0, 40, 20});
+    button->setTitle("Plain", State::normal);
+    auto fancy = Foundation::NSAttributedString::create("Fancy");
+    button->setAttributedTitle(fancy, State::normal);
+    EXPECT_EQ(button->titleLabel()->text(), "Fancy");
+    EXPECT_EQ(button->titleLabel()->attributedText(), fancy);
+    button->setAttributedTitle(nullptr, State::normal);
+    EXPECT_EQ(button->titleLabel()->text(), "Plain");
+}
+
 }  // namespace
