@@ -5,8 +5,10 @@
 #include <cstddef>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/CoreGraphics/CGContext.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
@@ -25,13 +27,17 @@ std::shared_ptr<UIView> UIView::create(const Foundation::NSCoder& coder) {
 
 UIView::UIView(CGRect frame)
     : bounds_{CGPoint{}, frame.size},
-      center_{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2} {}
+      center_{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2} {
+    layer_->setDelegate(this);
+}
 
 UIView::UIView(const Foundation::NSCoder& coder) : UIView(CGRect::zero()) {
     if (auto frame = coder.decode<CGRect>("frame")) setFrame(*frame);
 }
 
-UIView::~UIView() = default;
+UIView::~UIView() {
+    layer_->setDelegate(nullptr);  // someone else may still hold the layer
+}
 
 std::shared_ptr<UIResponder> UIView::next() const {
     if (auto controller = viewController_.lock()) return controller;
@@ -227,6 +233,46 @@ CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
 
 bool UIView::hasAmbiguousLayout() {
     return LayoutEngine::hasAmbiguousLayout(*this);
+}
+
+void UIView::draw(CGRect) {}
+
+bool UIView::drawHierarchy(CGRect in, bool afterScreenUpdates) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!context) return false;
+    if (afterScreenUpdates) layoutIfNeeded();
+    if (hidden_) return true;
+    context->saveGState();
+    context->translateBy(in.origin.x, in.origin.y);
+    if (bounds_.size.width > 0 && bounds_.size.height > 0)
+        context->scaleBy(in.size.width / bounds_.size.width, in.size.height / bounds_.size.height);
+    context->setAlpha(context->alpha() * alpha_);
+    layer_->render(*context);
+    context->restoreGState();
+    return true;
+}
+
+void UIView::layerWillDraw(QuartzCore::CALayer& layer) {
+    layer.bounds = bounds_;
+    layer.backgroundColor.reset();
+    if (backgroundColor_) layer.backgroundColor = backgroundColor_->cgColor();
+}
+
+void UIView::drawLayer(QuartzCore::CALayer&, CoreGraphics::CGContext& in) {
+    {
+        UIGraphicsContextScope current(in);
+        draw(bounds_);
+    }
+    for (const auto& view : subviews_) {
+        if (view->hidden_ || view->alpha_ <= 0) continue;
+        in.saveGState();
+        in.translateBy(view->center_.x, view->center_.y);
+        if (!view->transform_.isIdentity()) in.concatenate(view->transform_);
+        in.translateBy(-view->bounds_.size.width / 2, -view->bounds_.size.height / 2);
+        in.setAlpha(in.alpha() * view->alpha_);
+        view->layer_->render(in);
+        in.restoreGState();
+    }
 }
 
 namespace {
