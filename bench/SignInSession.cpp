@@ -115,7 +115,7 @@ void SessionSignInWithSecondFactor(benchmark::State& state) {
     World world;
     signInWithSecondFactor(state, world);
 }
-BENCHMARK(SessionSignInWithSecondFactor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SessionSignInWithSecondFactor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The log dropped by the logger's level.
 void SessionSignInLogDropped(benchmark::State& state) {
@@ -123,14 +123,14 @@ void SessionSignInLogDropped(benchmark::State& state) {
     signInWithSecondFactor(state, world);
     if (world.log.entries != 0) state.SkipWithError("an entry was written");
 }
-BENCHMARK(SessionSignInLogDropped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SessionSignInLogDropped)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Where the difference lies: the log written without the HTTP logging behaviour of the session's chain.
 void SessionSignInWithoutHTTPLogging(benchmark::State& state) {
     World world(TevoKit::APIBehavioursStrategy::exclude<TevoKit::HTTPLoggingBehaviour>());
     signInWithSecondFactor(state, world);
 }
-BENCHMARK(SessionSignInWithoutHTTPLogging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SessionSignInWithoutHTTPLogging)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The answer of one bare request, delivered on the main queue.
 std::string bareCall(TevoKit::URLSessionHTTP& http, const TevoKit::HTTPRequest& request) {
@@ -223,7 +223,7 @@ void BareThreeRequests(benchmark::State& state) {
     }
     for (auto _ : state) bareThreeRequests(world, *http);
 }
-BENCHMARK(BareThreeRequests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareThreeRequests)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCH_ANCHOR(SessionSignInWithSecondFactor, BareThreeRequests);
 BENCH_ANCHOR(SessionSignInLogDropped, BareThreeRequests);
 BENCH_ANCHOR(SessionSignInWithoutHTTPLogging, BareThreeRequests);
@@ -266,7 +266,7 @@ void HeldCallsReleasedAfterRenewal(benchmark::State& state) {
         performCalls(*client, url);
     }
 }
-BENCHMARK(HeldCallsReleasedAfterRenewal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeldCallsReleasedAfterRenewal)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void HeartbeatThenCalls(benchmark::State& state) {
     World world;
@@ -281,7 +281,7 @@ void HeartbeatThenCalls(benchmark::State& state) {
         performCalls(*client, url);
     }
 }
-BENCHMARK(HeartbeatThenCalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeartbeatThenCalls)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCH_ANCHOR(HeldCallsReleasedAfterRenewal, HeartbeatThenCalls);
 
 }  // namespace
