@@ -153,7 +153,12 @@ private:
 
 // Every benchmark here runs for each answer size.
 void answerSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(small)->Arg(medium)->Arg(large)->UseRealTime();
+    benchmark->Arg(small)
+        ->Arg(medium)
+        ->Arg(large)
+        ->UseRealTime()
+        ->Repetitions(Bench::repetitions)
+        ->DisplayAggregatesOnly();
 }
 
 void bareCurl(benchmark::State& state) {

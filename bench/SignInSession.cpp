@@ -100,6 +100,11 @@ void signIn(World& world) {
     world.waitFor(Kind::signedIn);
 }
 
+// Every benchmark here: the transfers run on other threads, so the wall tells what a call costs.
+void timedOnTheWall(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(Bench::repetitions)->DisplayAggregatesOnly();
+}
+
 void signInWithSecondFactor(benchmark::State& state, World& world) {
     for (auto _ : state) {
         signIn(world);
@@ -115,7 +120,7 @@ void SessionSignInWithSecondFactor(benchmark::State& state) {
     World world;
     signInWithSecondFactor(state, world);
 }
-BENCHMARK(SessionSignInWithSecondFactor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SessionSignInWithSecondFactor)->Apply(timedOnTheWall);
 
 // The log dropped by the logger's level.
 void SessionSignInLogDropped(benchmark::State& state) {
@@ -123,14 +128,14 @@ void SessionSignInLogDropped(benchmark::State& state) {
     signInWithSecondFactor(state, world);
     if (world.log.entries != 0) state.SkipWithError("an entry was written");
 }
-BENCHMARK(SessionSignInLogDropped)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SessionSignInLogDropped)->Apply(timedOnTheWall);
 
 // Where the difference lies: the log written without the HTTP logging behaviour of the session's chain.
 void SessionSignInWithoutHTTPLogging(benchmark::State& state) {
     World world(TevoKit::APIBehavioursStrategy::exclude<TevoKit::HTTPLoggingBehaviour>());
     signInWithSecondFactor(state, world);
 }
-BENCHMARK(SessionSignInWithoutHTTPLogging)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SessionSignInWithoutHTTPLogging)->Apply(timedOnTheWall);
 
 // The answer of one bare request, delivered on the main queue.
 std::string bareCall(TevoKit::URLSessionHTTP& http, const TevoKit::HTTPRequest& request) {
@@ -223,7 +228,7 @@ void BareThreeRequests(benchmark::State& state) {
     }
     for (auto _ : state) bareThreeRequests(world, *http);
 }
-BENCHMARK(BareThreeRequests)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BareThreeRequests)->Apply(timedOnTheWall);
 BENCH_ANCHOR(SessionSignInWithSecondFactor, BareThreeRequests);
 BENCH_ANCHOR(SessionSignInLogDropped, BareThreeRequests);
 BENCH_ANCHOR(SessionSignInWithoutHTTPLogging, BareThreeRequests);
@@ -266,7 +271,7 @@ void HeldCallsReleasedAfterRenewal(benchmark::State& state) {
         performCalls(*client, url);
     }
 }
-BENCHMARK(HeldCallsReleasedAfterRenewal)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(HeldCallsReleasedAfterRenewal)->Apply(timedOnTheWall);
 
 void HeartbeatThenCalls(benchmark::State& state) {
     World world;
@@ -281,7 +286,7 @@ void HeartbeatThenCalls(benchmark::State& state) {
         performCalls(*client, url);
     }
 }
-BENCHMARK(HeartbeatThenCalls)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(HeartbeatThenCalls)->Apply(timedOnTheWall);
 BENCH_ANCHOR(HeldCallsReleasedAfterRenewal, HeartbeatThenCalls);
 
 }  // namespace
