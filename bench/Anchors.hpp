@@ -9,6 +9,9 @@ namespace Bench {
 // has repetitions; wall time for benchmarks timed on the wall, else CPU time).
 int anchor(std::string project, std::string anchor);
 
+// How many times a paired benchmark runs: its figure is the median, steadier on a shared machine.
+constexpr int repetitions = 5;
+
 }  // namespace Bench
 
 #define BENCH_ANCHOR_NAME_(line) benchAnchor##line
