@@ -93,7 +93,6 @@
 #include "TevoKit/Sources/SSO/SSOEnvironment.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignInStrategy.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignUpStrategy.hpp"
-#include "TevoKit/Sources/SSO/TokenBox.hpp"
 #include "TevoKit/Sources/SocialSSO/Operations/SocialCreateOperations.hpp"
 #include "TevoKit/Sources/SocialSSO/Operations/SocialTokenOperations.hpp"
 #include "TevoKit/Sources/Storage/CodableType.hpp"

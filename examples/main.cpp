@@ -9,6 +9,7 @@
 #include "Platform/Foundation/Files/FileManager.hpp"
 #include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "SiltraKit/SiltraKit.hpp"
+#include "TevoKit/Sources/SSO/TokenBox.hpp"
 #include "TevoKit/TevoKit.hpp"
 #include "examples/DemoIdentityService.hpp"
 #include "examples/ExampleHost.hpp"

@@ -123,6 +123,11 @@ void IdentityService::acceptToken(const std::string& jwt, const std::string& use
     issued_[jwt] = username;
 }
 
+void IdentityService::refuseAtResource(const std::string& jwt) {
+    std::lock_guard lock(mutex_);
+    refusedAtResource_.insert(jwt);
+}
+
 Foundation::Value IdentityService::tokenRecord(const std::string& username) {
     std::lock_guard lock(mutex_);
     return tokenRecordLocked(accounts_.at(username));
@@ -368,7 +373,8 @@ HTTPTestAnswer IdentityService::transfer(const HTTPTestRequest& request) {
 }
 
 HTTPTestAnswer IdentityService::resource(const HTTPTestRequest& request) {
-    if (!signedInAccount(request)) return unauthorized();
+    auto token = bearer(request);
+    if (!signedInAccount(request) || (token && refusedAtResource_.contains(*token))) return unauthorized();
     return json(Body{{"code", 1}, {"message", "Success"}});
 }
 

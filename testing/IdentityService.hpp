@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ public:
     // Accepts a compact JWT issued earlier (by an earlier service) as a signed-in token of the account.
     void acceptToken(const std::string& jwt, const std::string& username);
     Foundation::Value tokenRecord(const std::string& username);
+    // The resource path answers 401 to that token from now on, as to one the service no longer takes there;
+    // the heartbeat still renews it.
+    void refuseAtResource(const std::string& jwt);
     // The factors whose code was sent again, and the contacts a verification code was sent to, in order.
     std::vector<std::string> resentFactors() const;
     std::vector<std::string> challengedContacts() const;
@@ -153,6 +157,7 @@ private:
     std::map<std::string, std::string> socialTokens_;  // "provider token" to username
     std::map<std::string, Pending> pending_;
     std::map<std::string, std::string> issued_;  // compact JWT to username
+    std::set<std::string> refusedAtResource_;
     std::map<std::pair<std::string, std::string>, std::deque<HTTPTestAnswer>> scripted_;
     std::vector<std::string> resentFactors_;
     std::vector<std::string> challengedContacts_;

@@ -65,6 +65,19 @@ private:
     }
 };
 
+// Counts the actions that a control sends for the events it listens to.
+class ActionCounter : public Foundation::NSObject {
+public:
+    static std::shared_ptr<ActionCounter> listening(UIKit::UIControl& control, UIKit::UIControl::Event events) {
+        auto counter = std::shared_ptr<ActionCounter>(new ActionCounter());
+        control.addTarget(counter, UIKIT_ACTION(ActionCounter, sent), events);
+        return counter;
+    }
+    void sent() { ++count; }
+
+    int count = 0;
+};
+
 // A window that shows, to put views in that must take focus or touches.
 inline std::shared_ptr<UIKit::UIWindow> shownWindow() {
     auto window = UIKit::UIWindow::create({0, 0, 320, 640});

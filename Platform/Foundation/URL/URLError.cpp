@@ -25,6 +25,8 @@ std::string_view nameOf(URLError::Code code) {
             return "too many redirects";
         case URLError::Code::badServerResponse:
             return "bad server response";
+        case URLError::Code::dataLengthExceedsMaximum:
+            return "data length exceeds maximum";
         case URLError::Code::secureConnectionFailed:
             return "secure connection failed";
         case URLError::Code::unknown:

@@ -148,6 +148,7 @@ URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessi
           milliseconds(request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval)),
       lastActivity_(Clock::now()),
       resourceDeadline_(lastActivity_ + milliseconds(configuration.timeoutIntervalForResource)),
+      maximumResponseSize_(configuration.maximumResponseSize),
       finish_(std::move(finish)) {
     if (!easy_) throw URLError(URLError::Code::unknown, url_, "cannot make a transfer");
     try {
@@ -174,6 +175,10 @@ void URLSessionTransfer::configure() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // A declared length past the bound fails before the body is read; receiveBody bounds the rest.
+    if (maximumResponseSize_) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*maximumResponseSize_));
+    }
     // Peer and host verification keep libcurl's defaults (on); nothing here turns them off.
     configureMethodAndBody();
     configureHeaders();
@@ -307,6 +312,10 @@ std::size_t URLSessionTransfer::receiveBody(char* bytes, std::size_t size, std::
     auto self = static_cast<URLSessionTransfer*>(transfer);
     self->onNetworkThread_.check(touched);
     self->lastActivity_ = Clock::now();
+    if (self->maximumResponseSize_ && self->received_.count() + size * count > *self->maximumResponseSize_) {
+        self->tooLarge_ = true;
+        return 0;  // libcurl stops the transfer
+    }
     self->received_.append(bytes, size * count);
     return size * count;
 }
@@ -375,6 +384,9 @@ void URLSessionTransfer::complete(int resultCode) {
     auto result = static_cast<CURLcode>(resultCode);
     if (result == CURLE_ABORTED_BY_CALLBACK && bodyStream_ && bodyStream_->streamError()) {
         return fail(*bodyStream_->streamError());
+    }
+    if (result == CURLE_FILESIZE_EXCEEDED || (result == CURLE_WRITE_ERROR && tooLarge_)) {
+        return fail(URLError(URLError::Code::dataLengthExceedsMaximum, url_));
     }
     if (result != CURLE_OK) return fail(URLError(codeFor(result), url_, curl_easy_strerror(result)));
     long status = 0;

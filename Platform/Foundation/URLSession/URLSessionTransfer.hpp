@@ -85,6 +85,8 @@ private:
     std::string httpVersion_;
     HTTPHeaderFields receivedHeaders_;
     Data received_;
+    std::optional<std::size_t> maximumResponseSize_;
+    bool tooLarge_ = false;  // the body went past maximumResponseSize_
     URLSessionLoop::Finish finish_;
     // Made on the caller's thread, then run by the network thread only (or cancelled where it was made,
     // when the loop had stopped): bound by its first use.

@@ -4,7 +4,7 @@ namespace UIKit {
 
 namespace {
 
-std::weak_ptr<UIResponder>& firstResponder() {
+std::weak_ptr<UIResponder>& first() {
     static std::weak_ptr<UIResponder> current;
     return current;
 }
@@ -26,22 +26,32 @@ bool UIResponder::canResignFirstResponder() const {
 }
 
 bool UIResponder::becomeFirstResponder() {
+    checkMainThread();
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;
-    if (auto current = firstResponder().lock(); current && !current->resignFirstResponder()) return false;
-    firstResponder() = sharedAs<UIResponder>();
+    if (auto current = first().lock(); current && !current->resignFirstResponder()) return false;
+    first() = sharedAs<UIResponder>();
     return true;
 }
 
 bool UIResponder::resignFirstResponder() {
+    checkMainThread();
     if (!isFirstResponder()) return true;
     if (!canResignFirstResponder()) return false;
-    firstResponder().reset();
+    first().reset();
     return true;
 }
 
+std::shared_ptr<UIResponder> UIResponder::firstResponder() {
+    return first().lock();
+}
+
+void UIResponder::resignOnLeavingWindow() {
+    if (isFirstResponder()) first().reset();
+}
+
 bool UIResponder::isFirstResponder() const {
-    auto current = firstResponder().lock();
+    auto current = first().lock();
     return current.get() == this;
 }
 

@@ -51,6 +51,7 @@ void UIButton::setValueFor(std::map<State, T>& values, std::optional<T> value, S
 }
 
 void UIButton::setTitle(std::optional<std::string> title, State forState) {
+    checkMainThread();
     setValueFor(titles_, std::move(title), forState);
     updateContent();
 }
@@ -60,6 +61,7 @@ std::optional<std::string> UIButton::title(State forState) const {
 }
 
 void UIButton::setAttributedTitle(std::shared_ptr<Foundation::NSAttributedString> title, State forState) {
+    checkMainThread();
     if (title)
         attributedTitles_[forState] = std::move(title);
     else
@@ -71,6 +73,7 @@ std::shared_ptr<Foundation::NSAttributedString> UIButton::attributedTitle(State 
 }
 
 void UIButton::setTitleColor(std::optional<UIColor> color, State forState) {
+    checkMainThread();
     setValueFor(titleColors_, std::move(color), forState);
     updateContent();
 }
@@ -82,6 +85,7 @@ UIColor UIButton::titleColor(State forState) const {
 }
 
 void UIButton::setImage(std::optional<UIImage> image, State forState) {
+    checkMainThread();
     setValueFor(images_, std::move(image), forState);
     updateContent();
 }

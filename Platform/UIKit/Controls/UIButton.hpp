@@ -46,11 +46,11 @@ public:
     const std::shared_ptr<UIImageView>& imageView() const { return imageView_; }
 
     UIEdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
-    void setTitleEdgeInsets(UIEdgeInsets insets) { titleEdgeInsets_ = insets; }
+    void setTitleEdgeInsets(UIEdgeInsets insets) { setOnMainThread(titleEdgeInsets_, insets); }
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
-    void setImageEdgeInsets(UIEdgeInsets insets) { imageEdgeInsets_ = insets; }
+    void setImageEdgeInsets(UIEdgeInsets insets) { setOnMainThread(imageEdgeInsets_, insets); }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
-    void setContentEdgeInsets(UIEdgeInsets insets) { contentEdgeInsets_ = insets; }
+    void setContentEdgeInsets(UIEdgeInsets insets) { setOnMainThread(contentEdgeInsets_, insets); }
 
     void tintColorDidChange() override;
 

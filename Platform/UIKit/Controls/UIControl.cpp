@@ -19,16 +19,19 @@ UIControl::UIControl(const Foundation::NSCoder& coder) : UIView(coder) {
 UIControl::~UIControl() = default;
 
 void UIControl::setEnabled(bool enabled) {
+    checkMainThread();
     enabled_ = enabled;
     stateDidChange();
 }
 
 void UIControl::setSelected(bool selected) {
+    checkMainThread();
     selected_ = selected;
     stateDidChange();
 }
 
 void UIControl::setHighlighted(bool highlighted) {
+    checkMainThread();
     highlighted_ = highlighted;
     stateDidChange();
 }
@@ -42,6 +45,7 @@ UIControl::State UIControl::state() const {
 }
 
 void UIControl::addTarget(const std::shared_ptr<Foundation::NSObject>& target, const Action& action, Event forEvents) {
+    checkMainThread();
     auto same = std::ranges::find_if(registrations_, [&](const Registration& entry) {
         return !entry.target.owner_before(target) && !target.owner_before(entry.target) &&
                entry.action.name == action.name;
@@ -55,6 +59,7 @@ void UIControl::addTarget(const std::shared_ptr<Foundation::NSObject>& target, c
 
 void UIControl::removeTarget(const std::shared_ptr<Foundation::NSObject>& target,
                              const std::optional<std::string>& action, Event forEvents) {
+    checkMainThread();
     for (auto& entry : registrations_) {
         bool targetMatches = !target || entry.target.lock() == target;
         if (targetMatches && (!action || entry.action.name == *action))
@@ -88,6 +93,7 @@ std::optional<std::vector<std::string>> UIControl::actions(const std::shared_ptr
 }
 
 void UIControl::sendActions(Event forEvents) {
+    checkMainThread();
     auto self = sharedAs<UIControl>();  // an action may drop the last other reference
     for (const auto& entry : std::vector(registrations_)) {
         if ((entry.events & forEvents) == Event{}) continue;
@@ -96,6 +102,7 @@ void UIControl::sendActions(Event forEvents) {
 }
 
 void UIControl::setValue(const std::any& value, const std::string& forKey) {
+    checkMainThread();
     if (forKey == "enabled") {
         setEnabled(attributeValue<bool>(value, forKey));
     } else if (forKey == "selected") {

@@ -18,10 +18,10 @@ public:
     ~UISwitch() override;
 
     bool isOn() const { return on_; }
-    void setOn(bool on) { on_ = on; }
-    void setOn(bool on, bool /*animated*/) { on_ = on; }
+    void setOn(bool on) { setOnMainThread(on_, on); }
+    void setOn(bool on, bool /*animated*/) { setOnMainThread(on_, on); }
     const std::optional<UIColor>& onTintColor() const { return onTintColor_; }
-    void setOnTintColor(std::optional<UIColor> color) { onTintColor_ = std::move(color); }
+    void setOnTintColor(std::optional<UIColor> color) { setOnMainThread(onTintColor_, std::move(color)); }
 
 protected:
     explicit UISwitch(CGRect frame) : UIControl(frame) {}

@@ -4,7 +4,8 @@
 //   predicates: one predicate, or "(" predicate ("," predicate)* ")"
 //   predicate:  (== | <= | >=)? (number | metric | view) (@ (number | metric))?
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
@@ -88,14 +89,23 @@ private:
         while (std::isalnum(static_cast<unsigned char>(peek())) || peek() == '_') ++position_;
         return format_.substr(start, position_ - start);
     }
+    // A finite decimal: an optional minus, digits and at most one point; no exponent, no hexadecimal.
     std::optional<CGFloat> readNumber() {
-        auto start = format_.c_str() + position_;
-        if (!std::isdigit(static_cast<unsigned char>(*start)) && *start != '-' && *start != '.') return std::nullopt;
-        char* end = nullptr;
-        double value = std::strtod(start, &end);
-        if (end == start) return std::nullopt;
-        position_ += static_cast<std::size_t>(end - start);
-        return value;
+        auto start = position_;
+        bool negative = accept('-');
+        auto digitsStart = position_;
+        while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.') ++position_;
+        auto text = format_.substr(digitsStart, position_ - digitsStart);
+        if (text.empty() && !negative) return std::nullopt;
+        CGFloat value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+        bool isDecimal = !text.empty() && end == text.data() + text.size() && error == std::errc() &&
+                         std::isalpha(static_cast<unsigned char>(peek())) == 0;
+        if (!isDecimal || !std::isfinite(value)) {
+            position_ = start;
+            fail("expected a finite decimal number");
+        }
+        return negative ? -value : value;
     }
     CGFloat readMetric() {
         if (auto number = readNumber()) return *number;
@@ -103,6 +113,15 @@ private:
         auto found = metrics_.find(name);
         if (found == metrics_.end()) fail("\"" + name + "\" is not a key in the metrics dictionary");
         return found->second;
+    }
+    UILayoutPriority readPriority() {
+        auto start = position_;
+        auto priority = readMetric();
+        if (!(priority >= 1 && priority <= 1000)) {
+            position_ = start;
+            fail("a priority must lie between 1 and 1000");
+        }
+        return static_cast<float>(priority);
     }
     Predicate readPredicate(bool allowView) {
         Predicate predicate;
@@ -123,12 +142,12 @@ private:
             if (auto metric = metrics_.find(name); metric != metrics_.end()) {
                 predicate.constant = metric->second;
             } else if (auto view = views_.find(name); allowView && view != views_.end()) {
-                predicate.view = view->second;
+                predicate.view = presentView(*view);
             } else {
                 fail("\"" + name + "\" is not a key in the metrics or views dictionary");
             }
         }
-        if (accept('@')) predicate.priority = static_cast<float>(readMetric());
+        if (accept('@')) predicate.priority = readPriority();
         return predicate;
     }
     std::vector<Predicate> readPredicates(bool allowView) {
@@ -154,7 +173,7 @@ private:
         auto name = readName();
         auto found = views_.find(name);
         if (found == views_.end()) fail("\"" + name + "\" is not a key in the views dictionary");
-        auto view = found->second;
+        auto view = presentView(*found);
         if (peek() == '(') {
             for (const auto& predicate : readPredicates(true)) {
                 auto size = vertical_ ? NSLayoutAttribute::height : NSLayoutAttribute::width;
@@ -165,6 +184,10 @@ private:
         }
         expect(']');
         return view;
+    }
+    const std::shared_ptr<UIView>& presentView(const std::pair<const std::string, std::shared_ptr<UIView>>& entry) {
+        if (!entry.second) fail("the views dictionary holds no view for \"" + entry.first + "\"");
+        return entry.second;
     }
     NSLayoutAttribute leadingEdge() const { return vertical_ ? NSLayoutAttribute::top : NSLayoutAttribute::leading; }
     NSLayoutAttribute trailingEdge() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/Base/SequenceChecker.hpp"
 #include "Platform/UIKit/Application/UIScreen.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Presentation/UINavigationController.hpp"
@@ -49,6 +48,7 @@ std::shared_ptr<UIView> UIViewController::view() {
 }
 
 void UIViewController::setView(const std::shared_ptr<UIView>& view) {
+    checkMainThread();
     if (view_) view_->viewController_.reset();
     view_ = view;
     if (view_) view_->viewController_ = weakAs<UIViewController>();
@@ -108,7 +108,7 @@ std::shared_ptr<UIViewController> UIViewController::outermostParent() {
 
 void UIViewController::present(const std::shared_ptr<UIViewController>& viewController, bool animated,
                                std::function<void()> completion) {
-    Base::SequenceChecker::mainThread().check("a view controller");
+    checkMainThread();
     auto context = outermostParent();
     // Either would leave a controller with two owners, or owning itself through the presentation chain.
     if (viewController->parent()) {
@@ -224,7 +224,7 @@ std::shared_ptr<UIViewController> UIViewController::presentationOwner() {
 }
 
 void UIViewController::dismiss(bool animated, std::function<void()> completion) {
-    Base::SequenceChecker::mainThread().check("a view controller");
+    checkMainThread();
     if (auto owner = presentationOwner()) owner->dismissPresented(animated, std::move(completion));
 }
 
@@ -296,6 +296,7 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
 }
 
 void UIViewController::addChild(const std::shared_ptr<UIViewController>& child) {
+    checkMainThread();
     for (auto ancestor = sharedAs<UIViewController>(); ancestor; ancestor = ancestor->parent()) {
         if (ancestor == child) Base::fatalError("A view controller can't be a child of itself or of its own children");
     }
@@ -307,6 +308,7 @@ void UIViewController::addChild(const std::shared_ptr<UIViewController>& child) 
 }
 
 void UIViewController::removeFromParent() {
+    checkMainThread();
     auto parent = this->parent();
     if (!parent) return;
     auto self = sharedAs<UIViewController>();  // the parent may hold the last reference
@@ -331,6 +333,7 @@ std::vector<std::shared_ptr<UIViewController>> UIViewController::visibleChildren
 }
 
 void UIViewController::setChildren(const std::vector<std::shared_ptr<UIViewController>>& controllers) {
+    checkMainThread();
     for (const auto& child : std::vector(children_)) {
         if (contains(controllers, child.get())) continue;
         child->willMove(nullptr);

@@ -44,7 +44,7 @@ public:
     virtual void viewDidLoad();
 
     const std::optional<std::string>& title() const { return title_; }
-    void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
+    void setTitle(std::optional<std::string> title) { setOnMainThread(title_, std::move(title)); }
 
     virtual void viewWillAppear(bool animated);
     virtual void viewDidAppear(bool animated);
@@ -67,14 +67,14 @@ public:
     std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator() const;
 
     UIModalPresentationStyle modalPresentationStyle() const { return modalPresentationStyle_; }
-    void setModalPresentationStyle(UIModalPresentationStyle style) { modalPresentationStyle_ = style; }
+    void setModalPresentationStyle(UIModalPresentationStyle style) { setOnMainThread(modalPresentationStyle_, style); }
     UIModalTransitionStyle modalTransitionStyle() const { return modalTransitionStyle_; }
-    void setModalTransitionStyle(UIModalTransitionStyle style) { modalTransitionStyle_ = style; }
+    void setModalTransitionStyle(UIModalTransitionStyle style) { setOnMainThread(modalTransitionStyle_, style); }
     std::shared_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate() const {
         return transitioningDelegate_.lock();
     }
     void setTransitioningDelegate(const std::shared_ptr<UIViewControllerTransitioningDelegate>& delegate) {
-        transitioningDelegate_ = delegate;
+        setOnMainThread(transitioningDelegate_, delegate);
     }
 
     const std::vector<std::shared_ptr<UIViewController>>& children() const { return children_; }

@@ -79,6 +79,7 @@ bool tapClear(const std::shared_ptr<UITextField>& field) {
     if (auto delegate = field->delegate(); delegate && !delegate->textFieldShouldClear(*field).value_or(true))
         return false;
     field->setText("");
+    field->sendActions(UIControl::Event::editingChanged);
     return true;
 }
 

@@ -31,7 +31,7 @@ PLATFORM_API bool deleteBackward(const std::shared_ptr<UITextField>& field);
 PLATFORM_API bool select(const std::shared_ptr<UITextField>& field, UITextRange range);
 // The return key: asks should-return and nothing more; the answer, absent counting as true.
 PLATFORM_API bool tapReturn(const std::shared_ptr<UITextField>& field);
-// The clear button: asks should-clear, then empties the field.
+// The clear button: asks should-clear, then empties the field and sends editing-changed.
 PLATFORM_API bool tapClear(const std::shared_ptr<UITextField>& field);
 
 // The same for a text view: its delegate is asked and, after each edit, textDidChangeNotification

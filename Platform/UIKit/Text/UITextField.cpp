@@ -25,6 +25,7 @@ UITextField::UITextField(const Foundation::NSCoder& coder) : UIControl(coder) {
 UITextField::~UITextField() = default;
 
 void UITextField::setText(std::optional<std::string> text) {
+    checkMainThread();
     storage_.setText(text.value_or(""));
 }
 
@@ -33,15 +34,18 @@ std::optional<UITextRange> UITextField::textRange(UITextPosition from, UITextPos
 }
 
 void UITextField::setSelectedTextRange(std::optional<UITextRange> range) {
+    checkMainThread();
     storage_.setSelection(range);
     if (auto delegate = this->delegate()) delegate->textFieldDidChangeSelection(*this);
 }
 
 void UITextField::replace(const UITextRange& range, const std::string& withText) {
+    checkMainThread();
     storage_.replace(range.nsRange(), withText);
 }
 
 void UITextField::deleteBackward() {
+    checkMainThread();
     if (auto range = storage_.backwardDeletionRange()) storage_.replace(*range, "");
 }
 
@@ -79,6 +83,12 @@ bool UITextField::resignFirstResponder() {
     return true;
 }
 
+void UITextField::resignOnLeavingWindow() {
+    UIControl::resignOnLeavingWindow();
+    tellDidEndEditing();
+    sendActions(Event::editingDidEnd);
+}
+
 void UITextField::tellDidEndEditing() {
     auto delegate = this->delegate();
     if (delegate && !delegate->textFieldDidEndEditing(*this, DidEndEditingReason::committed))
@@ -87,6 +97,8 @@ void UITextField::tellDidEndEditing() {
 
 bool UITextField::userReplace(Foundation::NSRange range, const std::string& with) {
     if (!isFirstResponder()) return false;
+    // The delegate is told the range that is replaced: whole characters.
+    range = storage_.characterRange(range);
     if (auto delegate = this->delegate(); delegate && !delegate->textField(*this, range, with).value_or(true))
         return false;
     storage_.replace(range, with);

@@ -32,35 +32,43 @@ public:
     std::optional<std::string> text() const { return storage_.text(); }
     void setText(std::optional<std::string> text);
     const std::optional<std::string>& placeholder() const { return placeholder_; }
-    void setPlaceholder(std::optional<std::string> placeholder) { placeholder_ = std::move(placeholder); }
+    void setPlaceholder(std::optional<std::string> placeholder) {
+        setOnMainThread(placeholder_, std::move(placeholder));
+    }
     const UIFont& font() const { return font_; }
-    void setFont(const UIFont& font) { font_ = font; }
+    void setFont(const UIFont& font) { setOnMainThread(font_, font); }
     const std::optional<UIColor>& textColor() const { return textColor_; }
-    void setTextColor(std::optional<UIColor> color) { textColor_ = std::move(color); }
+    void setTextColor(std::optional<UIColor> color) { setOnMainThread(textColor_, std::move(color)); }
     NSTextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(NSTextAlignment alignment) { setOnMainThread(textAlignment_, alignment); }
     BorderStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
+    void setBorderStyle(BorderStyle style) { setOnMainThread(borderStyle_, style); }
     ViewMode clearButtonMode() const { return clearButtonMode_; }
-    void setClearButtonMode(ViewMode mode) { clearButtonMode_ = mode; }
+    void setClearButtonMode(ViewMode mode) { setOnMainThread(clearButtonMode_, mode); }
 
     // Text input traits.
     bool isSecureTextEntry() const { return secureTextEntry_; }
-    void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    void setSecureTextEntry(bool secure) { setOnMainThread(secureTextEntry_, secure); }
     const std::optional<UITextContentType>& textContentType() const { return textContentType_; }
-    void setTextContentType(std::optional<UITextContentType> type) { textContentType_ = std::move(type); }
+    void setTextContentType(std::optional<UITextContentType> type) {
+        setOnMainThread(textContentType_, std::move(type));
+    }
     UIKeyboardType keyboardType() const { return keyboardType_; }
-    void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
+    void setKeyboardType(UIKeyboardType type) { setOnMainThread(keyboardType_, type); }
     UIReturnKeyType returnKeyType() const { return returnKeyType_; }
-    void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
+    void setReturnKeyType(UIReturnKeyType type) { setOnMainThread(returnKeyType_, type); }
     UITextAutocapitalizationType autocapitalizationType() const { return autocapitalizationType_; }
-    void setAutocapitalizationType(UITextAutocapitalizationType type) { autocapitalizationType_ = type; }
+    void setAutocapitalizationType(UITextAutocapitalizationType type) {
+        setOnMainThread(autocapitalizationType_, type);
+    }
     UITextAutocorrectionType autocorrectionType() const { return autocorrectionType_; }
-    void setAutocorrectionType(UITextAutocorrectionType type) { autocorrectionType_ = type; }
+    void setAutocorrectionType(UITextAutocorrectionType type) { setOnMainThread(autocorrectionType_, type); }
 
     // Held weakly.
     virtual std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
-    virtual void setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate) { delegate_ = delegate; }
+    virtual void setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate) {
+        setOnMainThread(delegate_, delegate);
+    }
 
     // Positions and ranges, in UTF-16 units.
     UITextPosition beginningOfDocument() const { return {0}; }
@@ -86,6 +94,8 @@ public:
 protected:
     explicit UITextField(CGRect frame) : UIControl(frame) {}
     explicit UITextField(const Foundation::NSCoder& coder);
+    // Did-end with the reason committed, without asking should-end.
+    void resignOnLeavingWindow() override;
 
 private:
     friend struct TextFieldUserInput;

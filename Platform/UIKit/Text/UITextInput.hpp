@@ -78,12 +78,16 @@ public:
     void setText(std::string text);
     std::size_t length() const { return length_; }
     const std::optional<UITextRange>& selection() const { return selection_; }
-    // Clamped to the text as range(from:to:) does; positions out of order leave no selection.
+    // Clamped to the text as range(from:to:) does, then snapped to whole characters as
+    // characterRange(_:) does; positions out of order leave no selection.
     void setSelection(std::optional<UITextRange> selection);
 
     // Clamped to the text; none when the positions are out of order.
     std::optional<UITextRange> range(UITextPosition from, UITextPosition to) const;
-    // Replaces the range; a selection becomes the caret after the new text.
+    // The range clamped to the text and widened to whole characters (extended grapheme clusters); an
+    // empty range inside a character becomes the caret before it.
+    Foundation::NSRange characterRange(Foundation::NSRange range) const;
+    // Replaces the range's whole characters; a selection becomes the caret after the new text.
     void replace(Foundation::NSRange range, std::string_view with);
     // Where typing goes: the selection, else the end.
     Foundation::NSRange editRange() const;

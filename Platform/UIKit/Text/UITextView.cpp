@@ -36,6 +36,7 @@ UITextView::UITextView(const Foundation::NSCoder& coder)
 UITextView::~UITextView() = default;
 
 void UITextView::setSelectedTextRange(std::optional<UITextRange> range) {
+    checkMainThread();
     storage_.setSelection(range);
     if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
 }
@@ -64,11 +65,13 @@ void applyToAll(Foundation::NSMutableAttributedString* text, const Foundation::N
 }  // namespace
 
 void UITextView::setFont(std::optional<UIFont> font) {
+    checkMainThread();
     font_ = std::move(font);
     applyToAll(attributedText_.get(), Foundation::NSAttributedString::Key::font(), font_);
 }
 
 void UITextView::setTextColor(std::optional<UIColor> color) {
+    checkMainThread();
     textColor_ = std::move(color);
     applyToAll(attributedText_.get(), Foundation::NSAttributedString::Key::foregroundColor(), textColor_);
 }
@@ -82,6 +85,7 @@ std::shared_ptr<Foundation::NSAttributedString> UITextView::attributedText() con
 }
 
 void UITextView::setAttributedText(const std::shared_ptr<Foundation::NSAttributedString>& text) {
+    checkMainThread();
     attributedText_ = text ? mutableCopy(*text) : nullptr;
     setText(text ? text->string() : std::string());
 }
@@ -111,8 +115,15 @@ bool UITextView::resignFirstResponder() {
     return true;
 }
 
+void UITextView::resignOnLeavingWindow() {
+    UIScrollView::resignOnLeavingWindow();
+    if (auto delegate = this->delegate()) delegate->textViewDidEndEditing(*this);
+}
+
 bool UITextView::userReplace(Foundation::NSRange range, const std::string& with) {
     if (!isFirstResponder()) return false;
+    // The delegate is told the range that is replaced: whole characters.
+    range = storage_.characterRange(range);
     if (auto delegate = this->delegate(); delegate && !delegate->textView(*this, range, with).value_or(true))
         return false;
     storage_.replace(range, with);

@@ -44,7 +44,10 @@ public:
 
     // Never absent: a view without text reads as the empty text.
     virtual const std::string& text() const { return storage_.text(); }
-    virtual void setText(std::string text) { storage_.setText(std::move(text)); }
+    virtual void setText(std::string text) {
+        checkMainThread();
+        storage_.setText(std::move(text));
+    }
     const std::optional<UIFont>& font() const { return font_; }
     // A font or colour written after the attributed text covers all of it; its other attributes stay.
     void setFont(std::optional<UIFont> font);
@@ -60,18 +63,18 @@ public:
         linkTextAttributes_ = std::move(attributes);
     }
     virtual NSTextAlignment textAlignment() const { return textAlignment_; }
-    virtual void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
+    virtual void setTextAlignment(NSTextAlignment alignment) { setOnMainThread(textAlignment_, alignment); }
     bool isEditable() const { return editable_; }
-    void setEditable(bool editable) { editable_ = editable; }
+    void setEditable(bool editable) { setOnMainThread(editable_, editable); }
     const std::shared_ptr<NSTextContainer>& textContainer() const { return textContainer_; }
     UIEdgeInsets textContainerInset() const { return textContainerInset_; }
-    void setTextContainerInset(UIEdgeInsets inset) { textContainerInset_ = inset; }
+    void setTextContainerInset(UIEdgeInsets inset) { setOnMainThread(textContainerInset_, inset); }
     const std::optional<UITextRange>& selectedTextRange() const { return storage_.selection(); }
     void setSelectedTextRange(std::optional<UITextRange> range);
 
     // Held weakly.
     std::shared_ptr<UITextViewDelegate> delegate() const { return delegate_.lock(); }
-    void setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) { delegate_ = delegate; }
+    void setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) { setOnMainThread(delegate_, delegate); }
 
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;
@@ -80,6 +83,8 @@ public:
 protected:
     UITextView(CGRect frame, std::shared_ptr<NSTextContainer> textContainer);
     explicit UITextView(const Foundation::NSCoder& coder);
+    // Did-end, without asking should-end.
+    void resignOnLeavingWindow() override;
 
 private:
     friend struct TextViewUserInput;

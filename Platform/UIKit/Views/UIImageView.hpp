@@ -20,7 +20,7 @@ public:
     ~UIImageView() override;
 
     const std::optional<UIImage>& image() const { return image_; }
-    virtual void setImage(std::optional<UIImage> image) { image_ = std::move(image); }
+    virtual void setImage(std::optional<UIImage> image) { setOnMainThread(image_, std::move(image)); }
 
 protected:
     explicit UIImageView(CGRect frame);

@@ -29,18 +29,18 @@ public:
     ~UILabel() override;
 
     const std::optional<std::string>& text() const { return text_; }
-    virtual void setText(std::optional<std::string> text) { text_ = std::move(text); }
+    virtual void setText(std::optional<std::string> text) { setOnMainThread(text_, std::move(text)); }
     const UIFont& font() const { return font_; }
-    virtual void setFont(const UIFont& font) { font_ = font; }
+    virtual void setFont(const UIFont& font) { setOnMainThread(font_, font); }
     const UIColor& textColor() const { return textColor_; }
-    virtual void setTextColor(const UIColor& color) { textColor_ = color; }
+    virtual void setTextColor(const UIColor& color) { setOnMainThread(textColor_, color); }
     NSTextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(NSTextAlignment alignment) { setOnMainThread(textAlignment_, alignment); }
     // 0: as many lines as the text needs.
     int numberOfLines() const { return numberOfLines_; }
-    void setNumberOfLines(int lines) { numberOfLines_ = lines; }
+    void setNumberOfLines(int lines) { setOnMainThread(numberOfLines_, lines); }
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
-    void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
+    void setLineBreakMode(NSLineBreakMode mode) { setOnMainThread(lineBreakMode_, mode); }
 
     void setValue(const std::any& value, const std::string& forKey) override;
 

@@ -11,6 +11,7 @@ std::shared_ptr<UIProgressView> UIProgressView::create(Style progressViewStyle) 
 UIProgressView::~UIProgressView() = default;
 
 void UIProgressView::setProgress(float progress) {
+    checkMainThread();
     progress_ = std::clamp(progress, 0.0F, 1.0F);
 }
 

@@ -16,7 +16,7 @@ public:
     ~UIProgressView() override;
 
     Style progressViewStyle() const { return style_; }
-    void setProgressViewStyle(Style style) { style_ = style; }
+    void setProgressViewStyle(Style style) { setOnMainThread(style_, style); }
     // From 0 to 1; a value outside is pinned to the nearer end.
     float progress() const { return progress_; }
     void setProgress(float progress);

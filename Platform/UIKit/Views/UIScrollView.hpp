@@ -14,9 +14,9 @@ public:
     ~UIScrollView() override;
 
     CGSize contentSize() const { return contentSize_; }
-    virtual void setContentSize(CGSize size) { contentSize_ = size; }
+    virtual void setContentSize(CGSize size) { setOnMainThread(contentSize_, size); }
     bool isScrollEnabled() const { return scrollEnabled_; }
-    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    void setScrollEnabled(bool enabled) { setOnMainThread(scrollEnabled_, enabled); }
 
 protected:
     explicit UIScrollView(CGRect frame) : UIView(frame) {}

@@ -38,6 +38,7 @@ void UIView::transition(const std::shared_ptr<UIView>& with, double duration, An
 
 void UIView::run(AnimationRecord record, const std::function<void()>& animations,
                  std::function<void(bool finished)> completion) {
+    checkMainThread();
     if (!areAnimationsEnabled()) record.duration = record.delay = 0;
     auto length = record.delay + record.duration;
     latestAnimation() = std::move(record);
@@ -48,6 +49,7 @@ void UIView::run(AnimationRecord record, const std::function<void()>& animations
 }
 
 void UIView::setAnimationsEnabled(bool enabled) {
+    checkMainThread();
     animationsEnabled() = enabled;
 }
 

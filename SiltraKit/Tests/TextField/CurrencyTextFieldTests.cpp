@@ -124,6 +124,50 @@ TEST_F(CurrencyTextFieldTest, lettersEmptyTheFieldAndTapsKeepTheCaretAtTheEnd) {
     EXPECT_EQ(field->selectedTextRange()->start, field->endOfDocument());
 }
 
+TEST_F(CurrencyTextFieldTest, anEditWhoseDigitsTheAmountCannotHoldIsRefused) {
+    struct Case {
+        std::string typed;
+        std::string pasted;
+        bool accepted;
+    };
+    const std::string thirtyEight(Decimal::maximumDigits, '1');
+    const std::vector<Case> cases{
+        {"12", std::string(Decimal::maximumDigits - 2, '3'), true},
+        {thirtyEight, "0", true},  // a trailing zero costs no precision
+        {thirtyEight, "2", false},
+        {"", std::string(200, '9'), false},
+        {"12", "\u00BD", false},  // a vulgar half
+        {"", "\u216B", false},    // a Roman numeral twelve
+    };
+    CurrencyFormFieldConfiguration usd{Locale("en_US"), "USD"};
+    for (const auto& c : cases) {
+        field = CurrencyTextField::create({0, 0, 200, 40});
+        focus(usd);
+        UserActions::paste(field, c.typed);
+        auto text = field->text();
+        auto amount = field->amount();
+        EXPECT_EQ(UserActions::paste(field, c.pasted), c.accepted) << c.typed << " + " << c.pasted;
+        if (c.accepted) {
+            EXPECT_EQ(field->amount(), decimal((c.typed + c.pasted).c_str()) / 100) << c.pasted;
+        } else {
+            EXPECT_EQ(field->text(), text) << c.typed << " + " << c.pasted;
+            EXPECT_EQ(field->amount(), amount) << c.typed << " + " << c.pasted;
+        }
+        field->resignFirstResponder();
+    }
+}
+
+TEST_F(CurrencyTextFieldTest, theClearButtonIsAUserEdit) {
+    auto listener = Testing::ActionCounter::listening(*field, UIKit::UIControl::Event::editingChanged);
+    focus({Locale("en_US"), "USD"});
+    UserActions::type(field, "750");
+    ASSERT_EQ(field->amount(), decimal("7.5"));
+    EXPECT_TRUE(UserActions::tapClear(field));
+    EXPECT_EQ(field->amount(), std::nullopt);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(listener->count, 4);
+}
+
 TEST(CurrencyTextField, amountsWrittenInCodeAreShownFormatted) {
     auto field = CurrencyTextField::create();
     CurrencyFormFieldConfiguration usd{Locale("en_US"), "USD"};

@@ -74,6 +74,8 @@ public:
         return as<Interface>() != nullptr;
     }
     const APIOperationBase& operation() const { return *operation_; }
+    // The same for every attempt of one call and for no other call, for behaviours that follow a call.
+    std::weak_ptr<const void> identity() const { return operation_; }
 
 private:
     std::shared_ptr<const APIOperationBase> operation_;

@@ -8,9 +8,16 @@ namespace TevoKit {
 
 namespace {
 
+// The coder of default settings, made once: setting null restores this one.
+template <class Coder>
+const std::shared_ptr<const Coder>& defaultCoder() {
+    static const auto coder = std::make_shared<const Coder>();
+    return coder;
+}
+
 template <class Coder>
 std::atomic<std::shared_ptr<const Coder>>& sharedCoder() {
-    static std::atomic<std::shared_ptr<const Coder>> coder(std::make_shared<const Coder>());
+    static std::atomic<std::shared_ptr<const Coder>> coder(defaultCoder<Coder>());
     return coder;
 }
 
@@ -20,8 +27,12 @@ std::shared_ptr<const Foundation::JSONDecoder> sharedJSONDecoder() {
     return sharedCoder<Foundation::JSONDecoder>().load();
 }
 
+bool isDefaultSharedJSONDecoder(const std::shared_ptr<const Foundation::JSONDecoder>& decoder) {
+    return decoder == defaultCoder<Foundation::JSONDecoder>();
+}
+
 void setSharedJSONDecoder(std::shared_ptr<const Foundation::JSONDecoder> decoder) {
-    if (!decoder) decoder = std::make_shared<const Foundation::JSONDecoder>();
+    if (!decoder) decoder = defaultCoder<Foundation::JSONDecoder>();
     sharedCoder<Foundation::JSONDecoder>().store(std::move(decoder));
 }
 
@@ -30,7 +41,7 @@ std::shared_ptr<const Foundation::JSONEncoder> sharedJSONEncoder() {
 }
 
 void setSharedJSONEncoder(std::shared_ptr<const Foundation::JSONEncoder> encoder) {
-    if (!encoder) encoder = std::make_shared<const Foundation::JSONEncoder>();
+    if (!encoder) encoder = defaultCoder<Foundation::JSONEncoder>();
     sharedCoder<Foundation::JSONEncoder>().store(std::move(encoder));
 }
 

@@ -19,6 +19,8 @@ namespace TevoKit {
 // behaviours decoding an answer need not see the client.
 TEVOKIT_API std::shared_ptr<const Foundation::JSONDecoder> sharedJSONDecoder();
 TEVOKIT_API void setSharedJSONDecoder(std::shared_ptr<const Foundation::JSONDecoder> decoder);
+// Whether the decoder is the library's own, not one the host installed.
+TEVOKIT_API bool isDefaultSharedJSONDecoder(const std::shared_ptr<const Foundation::JSONDecoder>& decoder);
 TEVOKIT_API std::shared_ptr<const Foundation::JSONEncoder> sharedJSONEncoder();
 TEVOKIT_API void setSharedJSONEncoder(std::shared_ptr<const Foundation::JSONEncoder> encoder);
 

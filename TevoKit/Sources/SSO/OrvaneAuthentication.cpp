@@ -1,6 +1,9 @@
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 
+#include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/URL/URLError.hpp"
+#include "Platform/Foundation/URLSession/URLSession.hpp"
+#include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
 #include "TevoKit/Sources/Networking/APIClient.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/APIErrorBehaviour.hpp"
 #include "TevoKit/Sources/Networking/Behaviours/BaseURLBehaviour.hpp"
@@ -10,15 +13,34 @@
 #include "TevoKit/Sources/Networking/Errors/HTTPStatusError.hpp"
 #include "TevoKit/Sources/Networking/OrvaneAPIError.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/ErrorMappingBehaviour.hpp"
+#include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/ServiceClockBehaviour.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshCoordinator.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/VazeveRezuve/VazeveRezuveBehaviour.hpp"
 #include "TevoKit/Sources/SSO/TokenBox.hpp"
 
 namespace TevoKit {
 
+namespace {
+
+// The identity service's answers are small: over a URL session the session's client reads at most this much,
+// on a URL session of its own with the host's settings otherwise.
+std::shared_ptr<HTTP> boundedTransport(std::shared_ptr<HTTP> http) {
+    auto overURLSession = std::dynamic_pointer_cast<URLSessionHTTP>(http);
+    if (!overURLSession) return http;
+    const auto& session = overURLSession->session();
+    auto configuration = session->configuration();
+    const auto bound = OrvaneAuthentication::maximumAnswerSize;
+    if (configuration.maximumResponseSize && *configuration.maximumResponseSize <= bound) return http;
+    configuration.maximumResponseSize = bound;
+    return URLSessionHTTP::create(Foundation::URLSession::create(configuration, session->delegateQueue()));
+}
+
+}  // namespace
+
 OrvaneAuthenticationDelegate::~OrvaneAuthenticationDelegate() = default;
 
 std::shared_ptr<OrvaneAuthentication> OrvaneAuthentication::create(Config config) {
+    if (!config.shield) Base::fatalError(missingShieldMessage);
     auto userAgent = config.userAgent;
     APIClient::Behaviours chain{
         BaseURLBehaviour::create(config.url),
@@ -32,9 +54,11 @@ std::shared_ptr<OrvaneAuthentication> OrvaneAuthentication::create(Config config
         HTTPLoggingBehaviour::create(config.loggingConfig, config.logger),
         VazeveRezuveBehaviour::create(config.logger, config.shield),
     };
-    auto behaviours = config.globalBehaviours.include(chain);
     auto coordinator = TokenRefreshCoordinator::create(config.logger, config.dateFactory, config.refreshStrategy);
-    auto client = APIClient::create(config.http, std::move(behaviours));
+    auto behaviours = config.globalBehaviours.include(chain);
+    // First, and whatever the host's strategy keeps: it sees the service's answers as they arrive.
+    behaviours.insert(behaviours.begin(), ServiceClockBehaviour::create(coordinator));
+    auto client = APIClient::create(boundedTransport(config.http), std::move(behaviours));
     auto record = config.dataStore->item<TokenBox>();
     auto initial = record ? State::signedIn(record->token) : State::signedOut();
     auto session = std::shared_ptr<OrvaneAuthentication>(
@@ -62,6 +86,16 @@ OrvaneAuthentication::~OrvaneAuthentication() = default;
 std::shared_ptr<OrvaneAuthentication> OrvaneAuthentication::Hold::lock() const {
     auto self = session.lock();
     return self && self->epoch_ == epoch ? self : nullptr;
+}
+
+std::shared_ptr<OrvaneAuthentication> OrvaneAuthentication::OperationHold::lock() const {
+    auto self = hold.lock();
+    return self && self->operation_ == operation ? self : nullptr;
+}
+
+OrvaneAuthentication::OperationHold OrvaneAuthentication::replaceCurrentOperation() {
+    if (currentOperation_) currentOperation_->cancel();
+    return {hold(), ++operation_};
 }
 
 OrvaneAuthentication::State OrvaneAuthentication::state() const {
@@ -108,9 +142,9 @@ void OrvaneAuthentication::signIn(const SignInStrategy& strategy) {
         case State::Kind::refresh:
             break;
     }
-    if (currentOperation_) currentOperation_->cancel();
-    currentOperation_ = strategy.signIn(apiClient_, [hold = hold()](const Base::Result<SSOTokenStatus>& result) {
-        if (auto self = hold.lock()) self->handleSignInResult(result);
+    auto operation = replaceCurrentOperation();
+    currentOperation_ = strategy.signIn(apiClient_, [operation](const Base::Result<SSOTokenStatus>& result) {
+        if (auto self = operation.lock()) self->handleSignInResult(result);
     });
 }
 
@@ -127,9 +161,9 @@ void OrvaneAuthentication::signUp(const SignUpStrategy& strategy) {
         case State::Kind::signedOut:
             break;
     }
-    if (currentOperation_) currentOperation_->cancel();
-    currentOperation_ = strategy.signUp(apiClient_, [hold = hold()](const Base::Result<SSOToken>& result) {
-        if (auto self = hold.lock()) self->handleSignUpResult(result);
+    auto operation = replaceCurrentOperation();
+    currentOperation_ = strategy.signUp(apiClient_, [operation](const Base::Result<SSOToken>& result) {
+        if (auto self = operation.lock()) self->handleSignUpResult(result);
     });
 }
 
@@ -144,7 +178,7 @@ void OrvaneAuthentication::handleSignInResult(const Base::Result<SSOTokenStatus>
             signInWith(*status.token());
             break;
         case SSOTokenStatus::Kind::incomplete:
-            handleIncompleteSignIn(*status.partialToken(), std::nullopt);
+            handleIncompleteSignIn(*status.partialToken(), IncompleteSignInReason::signIn());
             break;
         case SSOTokenStatus::Kind::challenge:
             handleChallengeSignIn(*status.partialToken());
@@ -161,6 +195,7 @@ void OrvaneAuthentication::handleSignUpResult(const Base::Result<SSOToken>& resu
 }
 
 void OrvaneAuthentication::signInWith(const SSOToken& token) {
+    refreshCoordinator_->tokenReceived(token);
     dataStore_->upsert(TokenBox(token));
     setState(State::signedIn(token));
 }
@@ -222,7 +257,7 @@ void OrvaneAuthentication::refreshTokenIfRequired(const AnyAPIOperation& operati
 
 void OrvaneAuthentication::refreshTokenIfRequired(const AnyAPIOperation& operation,
                                                   const APIBehaviour::ResponseResult& response,
-                                                  std::function<void(bool)> complete) {
+                                                  std::function<void(TokenRefreshOutcome)> complete) {
     refreshCoordinator_->refreshTokenIfRequired(operation, response, std::move(complete));
 }
 

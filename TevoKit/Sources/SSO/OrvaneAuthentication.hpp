@@ -20,6 +20,7 @@
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 #include "TevoKit/Sources/Networking/APIBehavioursStrategy.hpp"
 #include "TevoKit/Sources/Networking/Logging/HTTPLoggingConfig.hpp"
+#include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshOutcome.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/TokenRefresh/TokenRefreshStrategy.hpp"
 #include "TevoKit/Sources/SSO/Behaviours/VazeveRezuve/VazeveRezuve.hpp"
 #include "TevoKit/Sources/SSO/Models/Factor.hpp"
@@ -159,27 +160,37 @@ public:
         }
 
         Kind kind() const { return static_cast<Kind>(value_.index()); }
-        // The payloads; null when the state is another.
-        const SecondFactor* secondFactorStep() const { return std::get_if<0>(&value_); }
-        const TACVerification* verificationStep() const { return std::get_if<1>(&value_); }
-        const SSOToken* token() const { return std::get_if<2>(&value_); }
-        const Refresh* refreshStep() const { return std::get_if<4>(&value_); }
+        // The payloads: of a kept state, pointers into it (null when the state is another); of a temporary,
+        // such as session->state() itself, copies, so that nothing read from it can outlive it.
+        const SecondFactor* secondFactorStep() const& { return std::get_if<0>(&value_); }
+        std::optional<SecondFactor> secondFactorStep() const&& { return copied(secondFactorStep()); }
+        const TACVerification* verificationStep() const& { return std::get_if<1>(&value_); }
+        std::optional<TACVerification> verificationStep() const&& { return copied(verificationStep()); }
+        const SSOToken* token() const& { return std::get_if<2>(&value_); }
+        std::optional<SSOToken> token() const&& { return copied(token()); }
+        const Refresh* refreshStep() const& { return std::get_if<4>(&value_); }
+        std::optional<Refresh> refreshStep() const&& { return copied(refreshStep()); }
         // The error of secondFactor, verificationRequired and signedOut; none otherwise.
-        const std::optional<Base::AnyError>& error() const { return error_; }
+        const std::optional<Base::AnyError>& error() const& { return error_; }
+        std::optional<Base::AnyError> error() const&& { return error_; }
 
     private:
         using Variant = std::variant<SecondFactor, TACVerification, SSOToken, std::monostate, Refresh>;
         State(Variant value, std::optional<Base::AnyError> error)
             : value_(std::move(value)), error_(std::move(error)) {}
+        template <class T>
+        static std::optional<T> copied(const T* held) {
+            return held ? std::optional<T>(*held) : std::nullopt;
+        }
 
         Variant value_;
         std::optional<Base::AnyError> error_;
     };
 
-    // What the session is built from.
+    // What the session is built from; a Config without a shield stops the process in create().
     struct Config {
-        std::shared_ptr<HTTP> http;
-        Foundation::URL url;  // the service's base address, such as ssoProduction()
+        std::shared_ptr<HTTP> http;  // over a URL session, read with the session's settings up to maximumAnswerSize
+        Foundation::URL url;         // the service's base address, such as ssoProduction()
         std::shared_ptr<DataStore> dataStore;
         std::shared_ptr<Logger> logger;
         HTTPLoggingConfig loggingConfig;
@@ -190,6 +201,11 @@ public:
         std::string userAgent;
         std::vector<Factor::Kind> excluded2faMethods;
     };
+
+    // The most an answer of the identity service may hold when the transport is a URLSessionHTTP.
+    static constexpr std::size_t maximumAnswerSize = 1024 * 1024;
+    static constexpr const char* missingShieldMessage =
+        "OrvaneAuthentication: Config.shield is null; the session needs the host's request shield (VazeveRezuve)";
 
     // Signed in when the store holds a token record, else signed out; tells nobody and sends nothing.
     static std::shared_ptr<OrvaneAuthentication> create(Config config);
@@ -204,7 +220,7 @@ public:
     void setDelegate(std::weak_ptr<Delegate> delegate);
 
     // Accepted while signed out, and signIn also during a refresh step. The state changes when the answer
-    // comes; a sign-in still running is cancelled first.
+    // comes; a sign-in or sign-up still running is cancelled first, and its answer then changes nothing.
     void signIn(const SignInStrategy& strategy);
     void signUp(const SignUpStrategy& strategy);
     // Removes the token record and reports signedOut without an error; never refused. Answers of requests
@@ -223,7 +239,7 @@ public:
     void refreshTokenIfRequired(const AnyAPIOperation& operation, APIBehaviour::RequestResult request,
                                 APIBehaviour::RequestNext complete);
     void refreshTokenIfRequired(const AnyAPIOperation& operation, const APIBehaviour::ResponseResult& response,
-                                std::function<void(bool refreshed)> complete);
+                                std::function<void(TokenRefreshOutcome)> complete);
     // The signed-in token as last set, for readers on other threads (the coordinator).
     std::optional<SSOToken> signedInToken() const;
 
@@ -235,6 +251,29 @@ private:
         // The session, unless it is gone or signed out since. Main thread only.
         std::shared_ptr<OrvaneAuthentication> lock() const;
     };
+    // Why the second-factor flow runs: an upgrade of the signed-in token, or a sign-in the service asked a
+    // second factor of.
+    class IncompleteSignInReason {
+    public:
+        static IncompleteSignInReason upgradeToSecondFactor(SSOToken current) {
+            return IncompleteSignInReason(Variant(std::in_place_index<0>, std::move(current)));
+        }
+        static IncompleteSignInReason signIn() { return IncompleteSignInReason(Variant(std::in_place_index<1>)); }
+        // The token an upgrade started from; none for a sign-in.
+        const SSOToken* upgradeFrom() const { return std::get_if<0>(&value_); }
+
+    private:
+        using Variant = std::variant<SSOToken, std::monostate>;
+        explicit IncompleteSignInReason(Variant value) : value_(std::move(value)) {}
+        Variant value_;
+    };
+    // A sign-in or sign-up as started: its answer acts only while it is the session's current operation,
+    // so that one cancelled or replaced by a later start changes nothing.
+    struct OperationHold {
+        Hold hold;
+        std::uint64_t operation;
+        std::shared_ptr<OrvaneAuthentication> lock() const;
+    };
     struct SecondFactorFlow;
     struct VerificationFlow;
 
@@ -243,6 +282,8 @@ private:
                          std::vector<Factor::Kind> excluded2faMethods, State initial);
 
     Hold hold() { return {weak_from_this(), epoch_}; }
+    // Cancels the current sign-in or sign-up, if any, and holds the one about to start.
+    OperationHold replaceCurrentOperation();
     // Assigns and tells the delegate, with no lock held while it runs.
     void setState(State state);
     void handleSignInResult(const Base::Result<SSOTokenStatus>& result);
@@ -258,8 +299,8 @@ private:
         TEVOKIT_LOG(logger_, default_, error, function, text);
     }
 
-    // The second-factor flow; upgradeFrom is the token of an upgrade, none for a sign-in.
-    void handleIncompleteSignIn(const std::string& partialToken, std::optional<SSOToken> upgradeFrom);
+    // The second-factor flow.
+    void handleIncompleteSignIn(const std::string& partialToken, IncompleteSignInReason reason);
     static SecondFactor secondFactor(const std::shared_ptr<const SecondFactorFlow>& flow);
     static void completeSecondFactor(const std::shared_ptr<const SecondFactorFlow>& flow,
                                      const Base::Result<SSOToken>& result);
@@ -278,6 +319,8 @@ private:
     std::optional<Core::Cancellable> currentOperation_;
     // Raised by each signOut(): an answer or step made before it acts no more. Main thread only.
     std::uint64_t epoch_ = 0;
+    // Raised by each sign-in or sign-up started. Main thread only.
+    std::uint64_t operation_ = 0;
 
     mutable Base::Mutex mutex_;
     State state_ ORVANE_GUARDED_BY(mutex_);

@@ -14,7 +14,7 @@ namespace TevoKit {
 // the completion builds the step's record again from it.
 struct OrvaneAuthentication::SecondFactorFlow {
     Hold hold;
-    std::optional<SSOToken> upgradeFrom;  // the token before an upgrade; none for a sign-in
+    IncompleteSignInReason reason;
     std::string token;
     Factor factor;
     std::vector<Factor> otherFactors;
@@ -36,13 +36,13 @@ void OrvaneAuthentication::upgradeToSecondFactor() {
         case State::Kind::signedIn:
             break;
     }
-    handleIncompleteSignIn(current.token()->data.raw(), *current.token());
+    auto token = *current.token();
+    handleIncompleteSignIn(token.data.raw(), IncompleteSignInReason::upgradeToSecondFactor(token));
 }
 
-void OrvaneAuthentication::handleIncompleteSignIn(const std::string& partialToken,
-                                                  std::optional<SSOToken> upgradeFrom) {
+void OrvaneAuthentication::handleIncompleteSignIn(const std::string& partialToken, IncompleteSignInReason reason) {
     static constexpr StaticString function = "handleIncompleteSignIn(partialToken:reason:)";
-    auto received = [hold = hold(), partialToken, upgradeFrom](const Base::Result<std::vector<Factor>>& result) {
+    auto received = [hold = hold(), partialToken, reason](const Base::Result<std::vector<Factor>>& result) {
         auto self = hold.lock();
         if (!self) return;
         const auto& logger_ = self->logger_;
@@ -71,11 +71,11 @@ void OrvaneAuthentication::handleIncompleteSignIn(const std::string& partialToke
         std::vector<Factor> others;
         std::copy_if(usable.begin(), usable.end(), std::back_inserter(others),
                      [&](const Factor& other) { return !(other == factor); });
-        auto flow = std::make_shared<const SecondFactorFlow>(SecondFactorFlow{
-            hold, upgradeFrom, partialToken, factor, std::move(others), self->apiClient_, self->logger_});
+        auto flow = std::make_shared<const SecondFactorFlow>(
+            SecondFactorFlow{hold, reason, partialToken, factor, std::move(others), self->apiClient_, self->logger_});
         auto record = secondFactor(flow);
         self->setState(State::secondFactor(record));
-        if (upgradeFrom && factor.type().rawValue == "p_sms") record.resend();
+        if (reason.upgradeFrom() && factor.type() == Factor::Kind::sms()) record.resend();
     };
     apiClient_->perform(FactorsOperation(partialToken), APIBehavioursStrategy::all(), Core::ExecutionContext::main(),
                         std::move(received));
@@ -108,8 +108,8 @@ OrvaneAuthentication::SecondFactor OrvaneAuthentication::secondFactor(
     auto cancel = [flow] {
         auto self = flow->hold.lock();
         if (!self) return;
-        if (flow->upgradeFrom) {
-            self->setState(State::signedIn(*flow->upgradeFrom));
+        if (const auto* upgradeFrom = flow->reason.upgradeFrom()) {
+            self->setState(State::signedIn(*upgradeFrom));
         } else {
             self->completeSignOut(std::nullopt);
         }
@@ -127,7 +127,7 @@ void OrvaneAuthentication::completeSecondFactor(const std::shared_ptr<const Seco
         return;
     }
     const auto& error = *result.error();
-    if (error.as<Error>() || flow->upgradeFrom) {
+    if (error.as<Error>() || flow->reason.upgradeFrom()) {
         self->setState(State::secondFactor(secondFactor(flow), error));
     } else {
         self->completeSignOut(error);

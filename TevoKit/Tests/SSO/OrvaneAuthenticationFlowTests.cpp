@@ -143,6 +143,28 @@ TEST_F(SecondFactorTests, AnUpgradeToATextMessageResendsAtOnceAndItsSubmitReplac
     EXPECT_EQ(storedToken(), *session->state().token());
 }
 
+TEST_F(SecondFactorTests, ASecondUpgradeInARowStartsFromTheTokenOfTheFirstAndCancelsBackToIt) {
+    auto account = withFactors({app()});
+    auto kept = keepSignedIn(account);
+    auto session = upgraded();
+    service.script("POST", "/v1/api/token", IdentityService::json(service.tokenRecord(account.username)));
+    session->state().secondFactorStep()->submit("1");
+    ASSERT_TRUE(waitForStates(2));
+    auto first = *session->state().token();
+    ASSERT_NE(first.data.raw(), kept.data.raw());
+
+    session->upgradeToSecondFactor();
+    ASSERT_TRUE(waitForStates(3));
+    ASSERT_EQ(session->state().kind(), Kind::secondFactor);
+    EXPECT_EQ(requestsTo("/v1/api/my/factors").back().header("Authorization"), "sso-jwt " + first.data.raw());
+    session->state().secondFactorStep()->cancel();
+
+    EXPECT_EQ(delegate->kinds(),
+              (std::vector<Kind>{Kind::secondFactor, Kind::signedIn, Kind::secondFactor, Kind::signedIn}));
+    EXPECT_EQ(session->state().token()->data.raw(), first.data.raw());
+    EXPECT_EQ(storedToken(), first);
+}
+
 TEST_F(SecondFactorTests, AFailedResendOfASignInAndAFailedFactorListSignOut) {
     auto session = signInTo(withFactors({sms()}));
     service.script("POST", "/v1/api/my/factors/12/challenge", IdentityService::errorBody(-1, "Unknown factor"));
@@ -382,7 +404,7 @@ TEST_F(SecretsTests, NoPasswordCodeOrTokenReachesTheShownLog) {
     bool answered = false;
     renewing->refreshTokenIfRequired(TevoKit::AnyAPIOperation(TevoKit::TokenRefreshOperation("x")),
                                      TevoKit::APIBehaviour::ResponseResult::success(TevoKit::HTTPResponse(403, {})),
-                                     [&](bool) { answered = true; });
+                                     [&](TevoKit::TokenRefreshOutcome) { answered = true; });
     ASSERT_TRUE(waitFor([&] { return answered; }));
     ASSERT_EQ(shown("[TOKEN] Heartbeat failed ").size(), 1u);
 

@@ -103,20 +103,112 @@ TEST_F(OrvaneAuthenticationTests, AFailedSignInSignsOutWithTheMappedErrorAndRemo
     }
 }
 
-TEST_F(OrvaneAuthenticationTests, ASecondSignInCancelsTheFirstWhichReportsCancelledBeforeTheSecondEnds) {
+TEST_F(OrvaneAuthenticationTests, AnAnswerOfACancelledOrReplacedOperationChangesNothing) {
+    using Start = std::function<void(OrvaneAuthentication&)>;
+    struct Case {
+        std::string name;
+        Start first;
+        // The first request's path, when it is held on the wire; else it is answered before the second starts,
+        // its completion still waiting on the main queue.
+        std::optional<std::string> heldPath;
+        Start second;
+        std::string signedInAs;
+    };
+    auto signUp = [](std::string username) -> Start {
+        return [username](OrvaneAuthentication& session) {
+            session.signUp(SignUpStrategy::email(username + "@example.com", username, "pw", "app-1"));
+        };
+    };
+    Start signIn = [](OrvaneAuthentication& session) {
+        session.signIn(SignInStrategy::username("ada", "correct horse"));
+    };
+    const std::string create = "/v1/api/idp/native/app-1/user/create";
+    std::vector<Case> cases{
+        {"a sign-up cancelled on the wire", signUp("grace"), create, signUp("linus"), "linus"},
+        {"a sign-up answered before the second", signUp("hedy"), std::nullopt, signUp("alan"), "alan"},
+        {"a sign-in cancelled on the wire", signIn, "/v1/api/token", signUp("barbara"), "barbara"},
+        {"a sign-up answered before a sign-in", signUp("edsger"), std::nullopt, signIn, "ada"},
+    };
     service.addAccount(ada());
-    service.script("POST", "/v1/api/token",
-                   Testing::HTTPTestAnswer{.status = 200, .body = "{}", .delay = std::chrono::milliseconds(2000)});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->removeAll<TevoKit::TokenBox>();
+        auto session = makeSession();
+        delegate->states.clear();
+        auto completed = recorder->completions().size();
+        auto received = service.requests().size();
+        if (c.heldPath) {
+            service.script(
+                "POST", *c.heldPath,
+                Testing::HTTPTestAnswer{.status = 200, .body = "{}", .delay = std::chrono::milliseconds(2000)});
+        }
+
+        c.first(*session);
+        if (c.heldPath) {
+            ASSERT_TRUE(service.server().waitForRequests(received + 1, std::chrono::seconds(5)));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return recorder->completions().size() > completed; }));
+        }
+        c.second(*session);
+        ASSERT_TRUE(waitForStates(1));
+        settle();
+
+        ASSERT_EQ(delegate->kinds(), std::vector<Kind>{Kind::signedIn});
+        EXPECT_EQ(session->state().token()->infotoken.value().username, c.signedInAs);
+        EXPECT_EQ(storedToken()->infotoken.value().username, c.signedInAs);
+    }
+}
+
+TEST_F(OrvaneAuthenticationTests, AnAnswerOverTheBoundFailsAsTooLongWhileTheHostsTighterBoundStays) {
+    struct Case {
+        std::optional<std::size_t> hostBound;
+        std::size_t reasonSize;
+        bool tooLong;
+    };
+    service.addAccount(ada());
+    for (const auto& c :
+         {Case{std::nullopt, 2 * OrvaneAuthentication::maximumAnswerSize, true},
+          Case{std::nullopt, OrvaneAuthentication::maximumAnswerSize / 2, false}, Case{4096, 8192, true}}) {
+        urlConfiguration.maximumResponseSize = c.hostBound;
+        auto session = makeSession();
+        delegate->states.clear();
+        service.script("POST", "/v1/api/token",
+                       Testing::IdentityService::errorBody(-1, std::string(c.reasonSize, 'r'), 400));
+        session->signIn(SignInStrategy::username("ada", "correct horse"));
+        ASSERT_TRUE(waitForStates(1)) << c.reasonSize;
+
+        auto error = session->state().error();
+        ASSERT_TRUE(error) << c.reasonSize;
+        auto urlError = error->as<Foundation::URLError>();
+        EXPECT_EQ(urlError && urlError->code() == Foundation::URLError::Code::dataLengthExceedsMaximum, c.tooLong)
+            << c.reasonSize;
+        if (!c.tooLong) {
+            EXPECT_EQ(signInError(error)->kind(), ErrorKind::api) << c.reasonSize;
+        }
+    }
+}
+
+TEST_F(OrvaneAuthenticationTests, WhatIsReadFromTheStateAsReturnedOutlivesIt) {
+    auto kept = keepSignedIn(ada());
     auto session = makeSession();
 
-    session->signIn(SignInStrategy::username("ada", "correct horse"));
-    ASSERT_TRUE(service.server().waitForRequests(1, std::chrono::seconds(5)));
-    session->signIn(SignInStrategy::username("ada", "correct horse"));
-    ASSERT_TRUE(waitForStates(2));
+    auto token = session->state().token();
+    auto error = session->state().error();
 
-    ASSERT_EQ(delegate->kinds(), (std::vector<Kind>{Kind::signedOut, Kind::signedIn}));
-    EXPECT_EQ(signInError(delegate->states[0].error())->kind(), ErrorKind::cancelled);
-    EXPECT_TRUE(storedToken());
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->data.raw(), kept.data.raw());
+    EXPECT_FALSE(error);
+    if (auto held = session->state().token()) {
+        EXPECT_EQ(held->infotoken.value().username, "ada");
+    }
+}
+
+using OrvaneAuthenticationDeathTest = OrvaneAuthenticationTests;
+
+TEST_F(OrvaneAuthenticationDeathTest, ASessionWithoutAShieldStopsAtCreationNamingTheField) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    shield = nullptr;
+    EXPECT_DEATH(makeSession(), "Config.shield is null");
 }
 
 TEST_F(OrvaneAuthenticationTests, RefusalsWriteOneErrorLineAndChangeNothing) {

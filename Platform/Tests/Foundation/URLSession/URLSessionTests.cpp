@@ -3,12 +3,14 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <sstream>
 
 #include "Platform/Foundation/Files/FileError.hpp"
 #include "Platform/Foundation/Files/InputStream.hpp"
 #include "Platform/Foundation/URL/HTTPURLResponse.hpp"
 #include "Platform/Foundation/URL/URLError.hpp"
 #include "Platform/Foundation/URLSession/URLSession.hpp"
+#include "Platform/Foundation/URLSession/URLSessionConfiguration.hpp"
 #include "testing/HTTPTestServer.hpp"
 
 namespace {
@@ -337,6 +339,49 @@ TEST_F(URLSessionTest, anAnswerWithoutAStatusLineOrWithAnOversizedHeaderLineIsAB
         if (outcome.error) {
             EXPECT_EQ(outcome.error->as<URLError>()->errorCode(), -1011) << c.name;
         }
+    }
+}
+
+TEST_F(URLSessionTest, anAnswerPastTheMaximumSizeFailsWithDataLengthExceedsMaximum) {
+    struct Case {
+        const char* name;
+        HTTPTestAnswer answer;
+        bool fits;
+    };
+    auto chunked = [](std::size_t size) {
+        std::ostringstream hex;
+        hex << std::hex << size;
+        return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + hex.str() + "\r\n" + std::string(size, 'x') +
+               "\r\n0\r\n\r\n";
+    };
+    const Case cases[] = {
+        {"declared length at the bound", HTTPTestAnswer{.body = std::string(1024, 'x')}, true},
+        {"declared length past the bound", HTTPTestAnswer{.body = std::string(1025, 'x')}, false},
+        {"chunked at the bound", HTTPTestAnswer{.wire = chunked(1024)}, true},
+        {"chunked past the bound", HTTPTestAnswer{.wire = chunked(4096)}, false},
+        {"error status past the bound", HTTPTestAnswer{.status = 400, .body = std::string(50 * 1024, 'r')}, false},
+    };
+    auto configuration = Foundation::URLSessionConfiguration::default_();
+    configuration.maximumResponseSize = 1024;
+    auto bounded = URLSession::create(configuration);
+    for (const auto& c : cases) {
+        server.answer("GET", "/big", c.answer);
+        session = bounded;
+        Outcome outcome = run(URLRequest(server.url("/big")));
+        if (c.fits) {
+            EXPECT_FALSE(outcome.error) << c.name;
+            EXPECT_EQ(outcome.data->count(), 1024u) << c.name;
+        } else {
+            EXPECT_EQ(outcome.errorCode(), URLError::Code::dataLengthExceedsMaximum) << c.name;
+            if (outcome.error) {
+                EXPECT_EQ(outcome.error->as<URLError>()->errorCode(), -1103) << c.name;
+            }
+            EXPECT_FALSE(outcome.data) << c.name;
+        }
+        // Without a bound any size is read.
+        server.answer("GET", "/big", c.answer);
+        session = URLSession::create();
+        EXPECT_FALSE(run(URLRequest(server.url("/big"))).error) << c.name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
@@ -144,5 +145,47 @@ TEST_F(NSLayoutConstraintDeathTest, aSuperviewBarWithoutSuperviewAndBadFormatsSt
     auto lone = UIView::create();
     EXPECT_DEATH(a->topAnchor().constraintEqualTo(lone->topAnchor())->setActive(true), "no common ancestor");
 }
+
+TEST_F(NSLayoutConstraintTest, constantsAreDecimalsAndPrioritiesLieBetweenOneAndAThousand) {
+    EXPECT_EQ(format("H:|-(-8.5@1)-[a(.5@1000)]"),
+              (std::vector<std::string>{"a.width == 0", "a.leading == root.leading + -8 @1"}));
+}
+
+struct BadFormat {
+    std::string name;
+    std::string format;
+    std::string message;  // the reason, then the format, then the caret under the fault
+};
+
+void PrintTo(const BadFormat& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class NSLayoutConstraintFormatDeathTest : public NSLayoutConstraintTest,
+                                          public testing::WithParamInterface<BadFormat> {};
+
+TEST_P(NSLayoutConstraintFormatDeathTest, stopsWithTheReasonAndACaret) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    views["none"] = nullptr;
+    EXPECT_DEATH(format(GetParam().format),
+                 testing::HasSubstr("Unable to parse constraint format: " + GetParam().message));
+}
+
+const std::string notDecimal = "expected a finite decimal number\n";
+const std::string badPriority = "a priority must lie between 1 and 1000\n";
+INSTANTIATE_TEST_SUITE_P(
+    NSLayoutConstraint, NSLayoutConstraintFormatDeathTest,
+    testing::Values(
+        BadFormat{"nullView", "H:[none]", "the views dictionary holds no view for \"none\"\nH:[none]\n       ^"},
+        BadFormat{"nullViewInAPredicate", "H:[a(==none)]", "the views dictionary holds no view for \"none\""},
+        BadFormat{"negativeInfinity", "H:|-(-inf)-[a]", notDecimal + "H:|-(-inf)-[a]\n     ^"},
+        BadFormat{"exponent", "H:|-1e999-[a]", notDecimal + "H:|-1e999-[a]\n    ^"},
+        BadFormat{"hexadecimal", "H:|-0x10-[a]", notDecimal + "H:|-0x10-[a]\n    ^"},
+        BadFormat{"tooLarge", "H:|-" + std::string(400, '9') + "-[a]", notDecimal},
+        BadFormat{"notANumber", "H:|-(nan)-[a]", "\"nan\" is not a key"},
+        BadFormat{"negativePriority", "H:[a(10@-5)]", badPriority + "H:[a(10@-5)]\n        ^"},
+        BadFormat{"priorityAboveAThousand", "H:[a(10@5000)]", badPriority + "H:[a(10@5000)]\n        ^"},
+        BadFormat{"zeroPriority", "H:[a(10@0)]", badPriority}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

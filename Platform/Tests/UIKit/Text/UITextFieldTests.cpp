@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
@@ -70,6 +72,37 @@ TEST(UITextField, becomesFirstResponderOnlyInAShownWindow) {
     field->resignFirstResponder();
 }
 
+TEST_F(UITextFieldTest, leavingTheWindowEndsTheEditing) {
+    struct Move {
+        std::function<void(UITextField&, UIKit::UIView& container)> act;
+        bool leavesWindow;
+    };
+    const std::vector<Move> moves{
+        {[](UITextField& field, UIKit::UIView&) { field.removeFromSuperview(); }, true},
+        {[](UITextField&, UIKit::UIView& container) { container.removeFromSuperview(); }, true},
+        {[](UITextField& field, UIKit::UIView&) { UIKit::UIView::create()->addSubview(field.sharedAs<UITextField>()); },
+         true},
+        {[](UITextField& field, UIKit::UIView&) { field.superview()->addSubview(field.sharedAs<UITextField>()); },
+         false},
+        {[](UITextField& field, UIKit::UIView&) { field.window()->addSubview(field.sharedAs<UITextField>()); }, false},
+    };
+    for (std::size_t move = 0; move < moves.size(); ++move) {
+        auto container = UIKit::UIView::create();
+        window->addSubview(container);
+        container->addSubview(field);
+        delegate->answers["shouldEnd"] = false;  // not asked: off screen nothing can keep the focus
+        ASSERT_TRUE(UserActions::focus(field));
+        log->clear();
+
+        moves[move].act(*field, *container);
+        EXPECT_EQ(field->isFirstResponder(), !moves[move].leavesWindow) << move;
+        EXPECT_EQ(*log, moves[move].leavesWindow ? Log{"d.didEnd reason"} : Log{}) << move;
+        EXPECT_EQ(UserActions::type(field, "x"), !moves[move].leavesWindow) << move;
+        delegate->answers["shouldEnd"] = std::nullopt;
+        field->resignFirstResponder();
+    }
+}
+
 TEST_F(UITextFieldTest, typingAsksPerCharacterAndEditsAtTheCaret) {
     ASSERT_TRUE(UserActions::focus(field));
     log->clear();
@@ -112,13 +145,77 @@ TEST_F(UITextFieldTest, deleteBackwardTakesTheWholeCharacterBeforeTheCaret) {
     EXPECT_EQ(field->text(), "");
 }
 
+// A grinning face is one scalar of two UTF-16 units; "e" with a combining acute is two scalars, one
+// character.
+constexpr const char* face = "\U0001F600";
+constexpr const char* acute = "\u0301";
+
+struct CharacterEdit {
+    std::string name;
+    std::string text;
+    UITextRange selected;
+    UITextRange snapped;  // what the selection reads back
+    std::string typed;    // empty: a backward delete
+    std::string told;     // what the delegate hears
+    std::string result;
+    std::size_t caret;
+};
+
+void PrintTo(const CharacterEdit& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class UITextFieldCharacterTest : public UITextFieldTest, public ::testing::WithParamInterface<CharacterEdit> {};
+
+TEST_P(UITextFieldCharacterTest, caretsSnapToCharactersAndTheRangeToldIsTheRangeReplaced) {
+    const auto& edit = GetParam();
+    field->setText(edit.text);
+    ASSERT_TRUE(UserActions::focus(field));
+    ASSERT_TRUE(UserActions::select(field, edit.selected));
+    EXPECT_EQ(field->selectedTextRange(), edit.snapped);
+    log->clear();
+    EXPECT_TRUE(edit.typed.empty() ? UserActions::deleteBackward(field) : UserActions::type(field, edit.typed));
+    EXPECT_EQ(log->front(), "d.shouldChange " + edit.told);
+    EXPECT_EQ(field->text(), edit.result);
+    EXPECT_EQ(field->selectedTextRange(), (UITextRange{{edit.caret}, {edit.caret}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UITextField, UITextFieldCharacterTest,
+    ::testing::Values(
+        CharacterEdit{"deleteInsidePair", std::string("a") + face, {{2}, {2}}, {{1}, {1}}, "", "0+1 ", face, 0},
+        CharacterEdit{"typeInsidePair",
+                      std::string("a") + face,
+                      {{2}, {2}},
+                      {{1}, {1}},
+                      "b",
+                      "1+0 b",
+                      std::string("ab") + face,
+                      2},
+        CharacterEdit{"deleteHalvesOfTwoPairs", std::string(face) + face, {{1}, {3}}, {{0}, {4}}, "", "0+4 ", "", 0},
+        CharacterEdit{"typeOverAllPastTheEnd", std::string("a") + face, {{0}, {9}}, {{0}, {3}}, "x", "0+3 x", "x", 1},
+        CharacterEdit{"typeInsideComposed",
+                      std::string("e") + acute + "x",
+                      {{1}, {1}},
+                      {{0}, {0}},
+                      "y",
+                      "0+0 y",
+                      std::string("ye") + acute + "x",
+                      1},
+        CharacterEdit{
+            "deleteFromInsideComposed", std::string("e") + acute + "x", {{1}, {3}}, {{0}, {3}}, "", "0+3 ", "", 0},
+        CharacterEdit{"typeAMarkThatJoins",
+                      "e",
+                      {{1}, {1}},
+                      {{1}, {1}},
+                      acute,
+                      std::string("1+0 ") + acute,
+                      std::string("e") + acute,
+                      2}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(UITextFieldTest, editingChangedFollowsUserEditsOnly) {
-    struct Counter : Foundation::NSObject {
-        void changed() { ++count; }
-        int count = 0;
-    };
-    auto counter = std::shared_ptr<Counter>(new Counter());
-    field->addTarget(counter, UIKIT_ACTION(Counter, changed), UIKit::UIControl::Event::editingChanged);
+    auto counter = Testing::ActionCounter::listening(*field, UIKit::UIControl::Event::editingChanged);
     field->setText("code");
     field->replace({{0}, {4}}, "x");
     ASSERT_TRUE(UserActions::focus(field, {200, 0}));

@@ -17,6 +17,7 @@ struct Delegate : UIKit::UITextViewDelegate {
         return allow;
     }
     void textViewDidChange(UITextView&) override { log.push_back("didChange"); }
+    void textViewDidEndEditing(UITextView&) override { log.push_back("didEnd"); }
     std::vector<std::string> log;
     bool allow = true;
 };
@@ -40,6 +41,34 @@ TEST(UITextView, userEditsAskThenPostThenTell) {
     EXPECT_EQ(delegate->log, (std::vector<std::string>{"shouldChange 7 !", "posted", "didChange", "shouldChange 7 "}));
     center->removeObserver(token);
     view->resignFirstResponder();
+}
+
+class UITextViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window->addSubview(view);
+        view->setDelegate(delegate);
+        ASSERT_TRUE(UserActions::focus(view));
+    }
+    void TearDown() override { view->resignFirstResponder(); }
+
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
+    std::shared_ptr<UITextView> view = UITextView::create();
+    std::shared_ptr<Delegate> delegate = std::make_shared<Delegate>();
+};
+
+TEST_F(UITextViewTest, aCaretInsideACharacterDeletesTheCharacterBeforeIt) {
+    view->setText("a\U0001F600");
+    view->setSelectedTextRange(UIKit::UITextRange{{2}, {2}});
+    EXPECT_TRUE(UserActions::deleteBackward(view));
+    EXPECT_EQ(view->text(), "\U0001F600");
+    EXPECT_EQ(delegate->log.front(), "shouldChange 0 ");
+}
+
+TEST_F(UITextViewTest, leavingTheWindowEndsTheEditing) {
+    view->removeFromSuperview();
+    EXPECT_FALSE(view->isFirstResponder());
+    EXPECT_EQ(delegate->log, std::vector<std::string>{"didEnd"});
 }
 
 TEST(UITextView, startsWithThePlatformsContainerAndInsets) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
 
@@ -34,6 +36,28 @@ TEST(UIView, addingAgainMovesTheViewToTheFrontOrToItsNewSuperview) {
     EXPECT_EQ(first->subviews(), std::vector{b});
     EXPECT_EQ(second->subviews(), std::vector{a});
     EXPECT_EQ(a->superview(), second);
+}
+
+TEST(UIView, bringingASubviewToTheFrontKeepsItsConstraints) {
+    const std::vector<std::function<void(UIView&, const std::shared_ptr<UIView>&)>> moves{
+        [](UIView& parent, const std::shared_ptr<UIView>& view) { parent.addSubview(view); },
+        [](UIView& parent, const std::shared_ptr<UIView>& view) { parent.insertSubview(view, 0); },
+        [](UIView& parent, const std::shared_ptr<UIView>& view) { parent.insertSubview(view, 9); }};
+    for (std::size_t move = 0; move < moves.size(); ++move) {
+        auto parent = UIView::create();
+        auto a = UIView::create(), b = UIView::create();
+        parent->addSubview(a);
+        parent->addSubview(b);
+        auto between = a->trailingAnchor().constraintEqualTo(b->leadingAnchor());
+        auto width = a->widthAnchor().constraintEqualToConstant(10);
+        UIKit::NSLayoutConstraint::activate({between, width});
+
+        moves[move](*parent, a);
+        EXPECT_TRUE(between->isActive()) << move;
+        EXPECT_TRUE(width->isActive()) << move;
+        EXPECT_EQ(a->superview(), parent) << move;
+        EXPECT_EQ(parent->subviews(), move == 1 ? (std::vector{a, b}) : (std::vector{b, a})) << move;
+    }
 }
 
 TEST(UIView, removeFromSuperviewUnlinksEvenWhenTheSuperviewHeldTheLastReference) {

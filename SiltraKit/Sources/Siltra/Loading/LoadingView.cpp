@@ -80,6 +80,11 @@ void LoadingView::applySpinnerLook() {
 
 void LoadingView::configureConstraints() {
     imageView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // Added again, the image view keeps its pins: the new ones replace them rather than pile up.
+    std::vector<std::shared_ptr<UIKit::NSLayoutConstraint>> pins;
+    for (const auto& constraint : constraints())
+        if (constraint->firstItem() == imageView_ || constraint->secondItem() == imageView_) pins.push_back(constraint);
+    UIKit::NSLayoutConstraint::deactivate(pins);
     addSubview(imageView_);
     UIKit::NSLayoutConstraint::activate(
         constraintsFromVisualFormats({"H:|[imageView]|", "V:|[imageView]|"}, {{"imageView", imageView_}}));

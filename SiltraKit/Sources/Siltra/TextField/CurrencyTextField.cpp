@@ -84,11 +84,16 @@ std::optional<UIKit::UITextPosition> CurrencyTextField::closestPosition(UIKit::C
     return endOfDocument();
 }
 
-std::optional<bool> CurrencyTextField::textField(UIKit::UITextField&, Foundation::NSRange,
+std::optional<bool> CurrencyTextField::textField(UIKit::UITextField&, Foundation::NSRange shouldChangeCharactersIn,
                                                  const std::string& replacementString) {
-    auto characters = Base::graphemes(text().value_or(""));
+    auto current = text().value_or("");
+    auto characters = Base::graphemes(current);
     // An empty field forgets a symbol seen before, so a paste into it keeps all its digits.
-    isSymbolOnRight_ = !characters.empty() && replacementString.empty() && !isNumberCharacter(characters.back());
+    bool symbolOnRight = !characters.empty() && replacementString.empty() && !isNumberCharacter(characters.back());
+    auto prospective = Base::replacingUTF16Range(current, shouldChangeCharactersIn.location,
+                                                 shouldChangeCharactersIn.length, replacementString);
+    if (!holdsExactly(digits(prospective, symbolOnRight))) return false;
+    isSymbolOnRight_ = symbolOnRight;
     return true;
 }
 
@@ -104,10 +109,22 @@ std::vector<std::string> CurrencyTextField::numberCharacters(const std::string& 
     return kept;
 }
 
+std::string CurrencyTextField::digits(const std::string& text, bool symbolOnRight) {
+    auto characters = numberCharacters(text);
+    if (characters.size() > 1 && symbolOnRight) characters.pop_back();
+    return std::accumulate(characters.begin(), characters.end(), std::string());
+}
+
+bool CurrencyTextField::holdsExactly(const std::string& digits) {
+    if (digits.empty()) return true;
+    // Numerals that are no decimal digits (a fraction, a Roman numeral) make no number.
+    auto number = Foundation::Decimal::fromString(digits);
+    auto significant = digits.find_first_not_of('0');
+    return number && number->description() == (significant == std::string::npos ? "0" : digits.substr(significant));
+}
+
 void CurrencyTextField::textDidChange() {
-    auto characters = numberCharacters(text().value_or(""));
-    if (characters.size() > 1 && isSymbolOnRight_) characters.pop_back();
-    auto digits = std::accumulate(characters.begin(), characters.end(), std::string());
+    auto digits = CurrencyTextField::digits(text().value_or(""), isSymbolOnRight_);
     auto fractionDigits = numberFormatter()->maximumFractionDigits();
     bool onlyFractionZeros =
         fractionDigits >= 2 && digits == std::string(static_cast<std::size_t>(fractionDigits), '0');

@@ -59,6 +59,10 @@ private:
     std::optional<std::string> formatted(const Foundation::Decimal& amount) const;
     // The number characters of the text, decimal digits of every script written as ASCII digits.
     static std::vector<std::string> numberCharacters(const std::string& text);
+    // The digits an amount is read from: without the last one while deleting before a trailing symbol.
+    static std::string digits(const std::string& text, bool symbolOnRight);
+    // Whether an amount can hold the digits without rounding; an edit that it cannot is refused.
+    static bool holdsExactly(const std::string& digits);
 
     mutable std::shared_ptr<Foundation::NumberFormatter> numberFormatter_;
     std::optional<Foundation::Decimal> amount_;

@@ -24,17 +24,20 @@ struct SSOOrvaneAPIError {
     CODABLE(SSOOrvaneAPIError, data, message, code)
 };
 
-// Whether the body can be the error body at all: its key "reason" is there as it is, or written with escapes.
-// Most answers are not, and a decoding that fails costs far more than this look.
+// Whether the body can be the error body at all for a decoder of default settings: its key "reason" is there
+// as it is, or written with escapes. Most answers are not, and a decoding that fails costs far more than this
+// look. A decoder the host installed may read other keys, so it is always asked.
 bool mayBeServiceError(const Foundation::Data& body) {
     std::string_view text(reinterpret_cast<const char*>(body.bytes()), body.count());
     return text.find("reason") != std::string_view::npos || text.find("\\u") != std::string_view::npos;
 }
 
 std::optional<SSOOrvaneAPIError> serviceError(const HTTPResponse& response) {
-    if (!response.data || !mayBeServiceError(*response.data)) return std::nullopt;
+    if (!response.data) return std::nullopt;
+    auto decoder = sharedJSONDecoder();
+    if (isDefaultSharedJSONDecoder(decoder) && !mayBeServiceError(*response.data)) return std::nullopt;
     try {
-        return sharedJSONDecoder()->decode<SSOOrvaneAPIError>(*response.data);
+        return decoder->decode<SSOOrvaneAPIError>(*response.data);
     } catch (...) {
         // Any other body is left to the later behaviours and the operation.
         return std::nullopt;

@@ -9,7 +9,7 @@ namespace TevoKit {
 TokenRefreshOperation::TokenRefreshOperation(const std::string& token) : token_(token) {}
 
 HTTPRequest TokenRefreshOperation::createRequest() const {
-    return HTTPRequest(HTTPMethod::post(), ssoAddress("/v1/api/token/heartbeat"), {HTTPHeader::jwt(token_)}, {},
+    return HTTPRequest(HTTPMethod::post(), ssoAddress(path), {HTTPHeader::jwt(token_)}, {},
                        HTTPBody::json(std::map<std::string, bool>{{"infotoken", true}}));
 }
 

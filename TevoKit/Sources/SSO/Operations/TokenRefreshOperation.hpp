@@ -16,6 +16,7 @@ namespace TevoKit {
 class TEVOKIT_API TokenRefreshOperation final : public APIOperationBase {
 public:
     using Response = SSOToken;
+    static constexpr const char* path = "/v1/api/token/heartbeat";
 
     explicit TokenRefreshOperation(const std::string& token);
 

@@ -4,18 +4,6 @@
 #include "TevoKit/Sources/SSO/OrvaneAuthentication.hpp"
 
 namespace TevoKit {
-namespace {
-
-std::string urlText(const HTTPRequest& request) {
-    try {
-        return makeURL(request).absoluteString();
-    } catch (const Base::Error&) {
-        return request.url.absoluteString();
-    }
-}
-
-}  // namespace
-
 std::shared_ptr<TokenRefreshBehaviour> TokenRefreshBehaviour::create(
     std::shared_ptr<OrvaneAuthentication> authentication, std::int64_t maxRetryCount,
     std::function<void()> refreshFailure) {
@@ -29,13 +17,13 @@ void TokenRefreshBehaviour::operationWillBegin(const std::shared_ptr<APIClient>&
 }
 
 void TokenRefreshBehaviour::operationReceived(const std::shared_ptr<APIClient>&, const AnyAPIOperation& operation,
-                                              const HTTPRequest& request, ResponseResult response, ResponseNext next) {
-    auto url = urlText(request);
+                                              const HTTPRequest&, ResponseResult response, ResponseNext next) {
     authentication_->refreshTokenIfRequired(
-        operation, response, [weak = weak_from_this(), url, response, next](bool refreshed) {
+        operation, response,
+        [weak = weak_from_this(), call = operation.identity(), response, next](TokenRefreshOutcome outcome) {
             auto self = weak.lock();
             if (!self) return;
-            if (self->retries(url, refreshed)) {
+            if (self->retries(call, outcome)) {
                 next(ResponseResult::retry(Dispatch::DispatchTimeInterval::milliseconds(1)));
             } else {
                 next(response);
@@ -43,20 +31,22 @@ void TokenRefreshBehaviour::operationReceived(const std::shared_ptr<APIClient>&,
         });
 }
 
-bool TokenRefreshBehaviour::retries(const std::string& url, bool refreshed) {
-    bool atBound = false;
+bool TokenRefreshBehaviour::retries(const CallID& call, TokenRefreshOutcome outcome) {
+    bool failed = false;
     {
         Base::MutexLock lock(mutex_);
-        auto found = retryCountMap_.find(url);
-        std::int64_t count = found == retryCountMap_.end() ? 0 : found->second;
-        if (refreshed && count < maxRetryCount_) {
-            retryCountMap_[url] = count + 1;
+        auto found = retryCounts_.find(call);
+        std::int64_t count = found == retryCounts_.end() ? 0 : found->second;
+        if (outcome == TokenRefreshOutcome::retry && count < maxRetryCount_) {
+            // Calls whose retried request failed to build never answer; they are forgotten here.
+            std::erase_if(retryCounts_, [](const auto& entry) { return entry.first.expired(); });
+            retryCounts_[call] = count + 1;
             return true;
         }
-        atBound = refreshed;
-        retryCountMap_.erase(url);
+        failed = outcome != TokenRefreshOutcome::passOn;
+        retryCounts_.erase(call);
     }
-    if (atBound && refreshFailure_) refreshFailure_();
+    if (failed && refreshFailure_) refreshFailure_();
     return false;
 }
 
