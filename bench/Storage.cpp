@@ -118,6 +118,7 @@ void upsertIntoFileStore(benchmark::State& state) {
     Folder folder(state.range(1));
     auto store = folder.store();
     auto items = accounts(state.range(0));
+    store->upsert(items);  // the first one also reads the type, and makes the file
     for (auto _ : state) timedUpsert(*store, items);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["fileBytes"] = static_cast<double>(fs::file_size(folder.file()));
@@ -156,6 +157,7 @@ void cborAtomicWrite(benchmark::State& state) {
     Folder folder(state.range(1));
     auto items = accounts(state.range(0));
     auto path = folder.path() / "Account.cbor";
+    timedCBORWrite(items, path);  // as the store's first one, makes the file
     for (auto _ : state)
         if (!timedCBORWrite(items, path)) state.SkipWithError("write failed");
     state.SetItemsProcessed(state.iterations() * state.range(0));
