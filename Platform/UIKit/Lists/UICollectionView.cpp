@@ -44,8 +44,10 @@ void UICollectionView::layoutSubviews() {
     UIScrollView::layoutSubviews();
     if (!needsReload_) return;
     needsReload_ = false;
+    std::vector<std::shared_ptr<UIView>> shown;
+    for (const auto& [path, cell] : cells_) shown.push_back(cell);
+    removeSubviews(shown);  // in one pass, however many items go
     for (auto& [path, cell] : cells_) {
-        cell->removeFromSuperview();
         cell->setSelected(false);
         reuse_.recycle(cell);
     }

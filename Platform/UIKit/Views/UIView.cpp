@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <unordered_set>
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/CoreGraphics/CGContext.hpp"
@@ -130,6 +132,33 @@ void UIView::removeFromSuperview() {
     resignFirstResponderOutsideWindow();
 }
 
+void UIView::removeSubviews(const std::vector<std::shared_ptr<UIView>>& views) {
+    checkMainThread();
+    std::unordered_set<const UIView*> leaving;
+    std::vector<std::shared_ptr<UIView>> removed;  // in the order given, each once; keeps them alive
+    for (const auto& view : views)
+        if (view && view->superview().get() == this && leaving.insert(view.get()).second) removed.push_back(view);
+    if (removed.empty()) return;
+    deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) {
+        for (auto view = layoutItemView(item); view; view = view->superview())
+            if (leaving.contains(view.get())) return true;
+        return false;
+    });
+    std::vector<UIColor> oldTints;
+    oldTints.reserve(removed.size());
+    for (const auto& view : removed) oldTints.push_back(view->tintColor());
+    std::erase_if(subviews_, [&](const std::shared_ptr<UIView>& view) { return leaving.contains(view.get()); });
+    for (const auto& view : removed) view->superview_.reset();
+    setNeedsLayout();
+    setNeedsUpdateConstraints();
+    for (std::size_t index = 0; index < removed.size(); ++index) {
+        auto& view = *removed[index];
+        if (!view.tintColor_ && !(oldTints[index] == view.tintColor())) view.notifyTintChange();
+        view.didMoveToSuperview();
+        view.resignFirstResponderOutsideWindow();
+    }
+}
+
 void UIView::resignFirstResponderOutsideWindow() {
     auto first = std::dynamic_pointer_cast<UIView>(firstResponder());
     if (first && first->isDescendant(*this) && !window()) first->resignOnLeavingWindow();
@@ -144,7 +173,9 @@ void UIView::detachFromSuperview() {
         return view && view->isDescendant(*this);
     });
     auto oldTint = tintColor();
-    std::erase(parent->subviews_, self);
+    // Found from the back: a list drops its rows last first, and a re-added view is often the last one.
+    auto& siblings = parent->subviews_;
+    siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), self)).base());
     superview_.reset();
     parent->setNeedsLayout();
     parent->setNeedsUpdateConstraints();
@@ -152,9 +183,13 @@ void UIView::detachFromSuperview() {
 }
 
 void UIView::deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving) {
+    std::vector<std::shared_ptr<NSLayoutConstraint>> found;
     for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview()) {
-        for (const auto& constraint : std::vector(holder->constraints_))
-            if (involving(constraint->firstItem()) || involving(constraint->secondItem())) constraint->setActive(false);
+        // Only those found are kept aside, as deactivating one changes the holder's list.
+        found.clear();
+        for (const auto& constraint : holder->constraints_)
+            if (involving(constraint->firstItem()) || involving(constraint->secondItem())) found.push_back(constraint);
+        for (const auto& constraint : found) constraint->setActive(false);
     }
 }
 

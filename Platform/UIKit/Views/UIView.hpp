@@ -262,6 +262,9 @@ protected:
         static_cast<UIView*>(view)->didCreate();
         return shared;
     }
+    // removeFromSuperview() of each of these that is a subview of this view, in one pass over the subviews
+    // and one over the constraints held here and above, however many go.
+    void removeSubviews(const std::vector<std::shared_ptr<UIView>>& views);
     // A runtime attribute's value as the property's type; another type stops the process.
     template <class T>
     static const T& attributeValue(const std::any& value, const std::string& key) {
