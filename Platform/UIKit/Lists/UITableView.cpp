@@ -112,7 +112,8 @@ void UITableView::placeRows() {
         y += value;
     }
     if (footerView_) y += footerView_->frame().height();
-    setContentSize({width, y});
+    // Set only when it changes: an owner that follows the content size hears of changes alone.
+    if (CGSize content{width, y}; content != contentSize()) setContentSize(content);
 }
 
 std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& at) const {
