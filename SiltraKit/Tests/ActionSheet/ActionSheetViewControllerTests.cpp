@@ -136,13 +136,16 @@ TEST(ActionSheetViewController, ATapOnTheDimmerDismisses) {
 }
 
 TEST(ActionSheetViewController, MovesWithTheKeyboard) {
-    Sheet s;
-    UIKit::UserActions::showKeyboard({0, 550, 400, 250});
-    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 250, 400, 300));
-    Foundation::NotificationCenter::default_()->post(UIKit::keyboardWillChangeFrameNotification());
-    EXPECT_EQ(s.y(), 250);  // no end frame: ignored
-    UIKit::UserActions::hideKeyboard();
-    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 500, 400, 300));
+    // A keyboard docked at the bottom: the sheet's bottom meets its top, then the screen's bottom again.
+    for (auto screen : {UIKit::CGSize{400, 800}, UIKit::CGSize{375, 667}, UIKit::CGSize{320, 568}}) {
+        Sheet s({ActionSheetItem::spacer(208)}, screen);
+        UIKit::UserActions::showKeyboard({0, screen.height - 260, screen.width, 260});
+        EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, screen.height - 260 - 300, screen.width, 300)) << screen.width;
+        Foundation::NotificationCenter::default_()->post(UIKit::keyboardWillChangeFrameNotification());
+        EXPECT_EQ(s.y(), screen.height - 560);  // no end frame: ignored
+        UIKit::UserActions::hideKeyboard();
+        EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, screen.height - 300, screen.width, 300)) << screen.width;
+    }
 }
 
 TEST(ModalPresentationController, FrameIsTheClampedBottomSliceOfTheInsetContainer) {
