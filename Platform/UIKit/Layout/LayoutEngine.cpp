@@ -252,7 +252,11 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
         dropItem(each->second);
         each = items_.erase(each);
     }
+    // Stale pins go before constants change and new pins come after, so a frame and the constraint it
+    // was fitted to (a reused cell's new height) never meet half changed.
+    unpinning_ = true;
     for (auto* each : current) updatePins(*each);
+    unpinning_ = false;
 
     std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> retried;
     for (auto& [key, bound] : constraints_) {
@@ -271,6 +275,7 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
             retried.emplace_back(constraint, &bound);
         }
     }
+    for (auto* each : current) updatePins(*each);
     fresh.insert(fresh.end(), retried.begin(), retried.end());
     std::sort(fresh.begin(), fresh.end(),
               [](const auto& a, const auto& b) { return a.first->activationOrder_ < b.first->activationOrder_; });
@@ -484,6 +489,10 @@ void LayoutEngine::pin(Item& item, std::vector<double> key, const std::vector<st
     if (item.pinKey == key && item.pins.size() == pins.size()) return;
     for (auto& each : item.pins) remove(each);
     item.pins.clear();
+    if (unpinning_) {
+        item.pinKey.clear();
+        return;
+    }
     for (const auto& [expression, priority] : pins)
         item.pins.push_back(add(expression, Relation::equal, priority, Origin{{}, &item, kind}));
     item.pinKey = std::move(key);

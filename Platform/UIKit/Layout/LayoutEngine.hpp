@@ -160,6 +160,7 @@ private:
     std::uint64_t stamp_ = 0;
     bool reading_ = false;  // while it asks the tree: a nested pass only lays out
     bool walked_ = false;
+    bool unpinning_ = false;  // updatePins only takes stale pins out
 };
 
 }  // namespace UIKit
