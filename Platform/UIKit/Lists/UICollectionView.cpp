@@ -69,6 +69,7 @@ void UICollectionView::layoutSubviews() {
                                                                    UILayoutPriority::fittingSizeLevel())
                                    : itemSize;
             cell->setFrame({0, y, size.width, size.height});
+            cell->contentView()->setFrame(cell->bounds());  // at once, as autoresizing does
             addSubview(cell);
             if (delegate) delegate->willDisplay(*this, *cell, path);
             y += size.height;
