@@ -120,10 +120,16 @@ void UITableView::placeRows() {
         row.y = y;
         row.height = value;
         row.cell->setFrame({0, y, width, value});
+        // The content view follows at once, as autoresizing does: its constraints then meet the fitted size.
+        row.cell->contentView()->setFrame(row.cell->bounds());
         y += value;
     }
+    // Once every row has its height: a cell laid out earlier would see its neighbours' constraints
+    // against frames not yet fitted.
+    for (auto& [path, row] : rows_) row.cell->layoutIfNeeded();
     if (footerView_) y += footerView_->frame().height();
-    setContentSize({width, y});
+    // Set only when it changes: an owner that follows the content size hears of changes alone.
+    if (CGSize content{width, y}; content != contentSize()) setContentSize(content);
 }
 
 std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& at) const {

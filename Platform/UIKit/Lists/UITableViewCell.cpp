@@ -20,6 +20,8 @@ UITableViewCell::~UITableViewCell() = default;
 void UITableViewCell::didCreate() {
     UIView::didCreate();
     contentView_->setFrame(bounds());
+    // Follows the cell, so constraints inside the content view size the cell when it is fitted.
+    contentView_->setAutoresizingMask(UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight);
     addSubview(contentView_);
 }
 
