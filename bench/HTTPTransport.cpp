@@ -128,9 +128,10 @@ void handedOffCurl(benchmark::State& state, bool post) {
 }
 
 HTTPRequest request(bool post) {
+    static const auto url = server().url("/bench");  // parsed once, as a client's base URL is
     auto body = post ? HTTPBody([] { return HTTPInputStream::create(Foundation::Data::fromString(bodyJSON())); })
                      : HTTPBody::none();
-    return HTTPRequest(post ? HTTPMethod::post() : HTTPMethod::get(), server().url("/bench"),
+    return HTTPRequest(post ? HTTPMethod::post() : HTTPMethod::get(), url,
                        {HTTPHeader::contentType(TevoKit::HTTPMimeType::json())}, {}, body);
 }
 

@@ -12,7 +12,8 @@ namespace Foundation {
 namespace {
 
 constexpr long longestWaitMilliseconds = 1000;
-// Reset handles kept for later transfers: a reset costs less than a new handle and its buffers.
+// Handles kept for later transfers: one costs less than a new handle and its buffers, and keeps the
+// session's options.
 constexpr std::size_t idleHandlesKept = 8;
 
 CURLM* multiHandle(void* multi) {
@@ -190,12 +191,13 @@ URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
             return easy;
         }
     }
-    return EasyHandle(curl_easy_init());
+    EasyHandle easy(curl_easy_init());
+    if (easy) URLSessionTransfer::configureHandle(easy.get(), configuration_);
+    return easy;
 }
 
-// Keeps the connections (they live in the multi handle) and nothing of the transfer's options.
+// The connections live in the multi handle; the next transfer sets every option of its own.
 void URLSessionLoop::recycle(EasyHandle easy) {
-    curl_easy_reset(static_cast<CURL*>(easy.get()));
     Base::MutexLock lock(mutex_);
     if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
 }
