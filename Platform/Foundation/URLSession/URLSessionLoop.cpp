@@ -13,8 +13,8 @@ namespace {
 
 constexpr long longestWaitMilliseconds = 1000;
 // Handles kept for later transfers: one costs less than a new handle and its buffers, and keeps the
-// session's options.
-constexpr std::size_t idleHandlesKept = 8;
+// session's options. Enough for a burst of requests in flight to find its handles again the next time.
+constexpr std::size_t idleHandlesKept = 64;
 
 CURLM* multiHandle(void* multi) {
     return static_cast<CURLM*>(multi);
