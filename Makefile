@@ -1,5 +1,7 @@
 # Entry points: each installs what is missing, builds, then runs.
 JOBS := $(shell nproc)
+# The builds below run make in turn: no "Entering/Leaving directory" pair for each.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps demo test thread-safety test-tsan bench clean
 

@@ -1,6 +1,16 @@
 # One shared library per folder: every .cpp below Sources/ (or the folder itself for Platform),
-# headers installed with their paths relative to the tree's root, resources copied beside the .so.
-set(ORVANE_WARNINGS -Wall -Wextra -Werror)
+# headers installed with their paths relative to the tree's root, resources copied beside the .so. Each library
+# installs a CMake package of its own name and a pkg-config file, each requiring the library below it.
+
+# Warnings are errors where the compiler is the one the project is checked with (its presets and CI); elsewhere a
+# newer compiler's new warnings or an older one's false positives must not stop a build.
+include(CMakePackageConfigHelpers)
+
+option(ORVANE_WERROR "Treat compiler warnings as errors" OFF)
+set(ORVANE_WARNINGS -Wall -Wextra)
+if(ORVANE_WERROR)
+  list(APPEND ORVANE_WARNINGS -Werror)
+endif()
 
 # The standard headers most sources include, compiled once per target. Not with a compiler launcher: ccache
 # caches no compile that reads a precompiled header unless told to be sloppy about it.
@@ -27,11 +37,14 @@ function(orvane_add_library name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  # The headers need C++20, so whatever includes them does too.
+  target_compile_features(${name} PUBLIC cxx_std_20)
   target_compile_definitions(${name} PRIVATE ORVANE_VERSION="${PROJECT_VERSION}")
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
-  install(TARGETS ${name} EXPORT OrvaneTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(TARGETS ${name} EXPORT ${name}Targets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  orvane_install_package(${name} ${ARG_LINKS})
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name}
-    FILES_MATCHING PATTERN "*.hpp" PATTERN "Tests" EXCLUDE PATTERN "Resources" EXCLUDE)
+    FILES_MATCHING PATTERN "*.hpp" REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(Tests|Resources)$" EXCLUDE)
   # Resources sit in <name>.resources beside the library, in the build tree and under share/ after install.
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Resources)
     add_custom_command(TARGET ${name} POST_BUILD
@@ -39,6 +52,42 @@ function(orvane_add_library name)
               $<TARGET_FILE_DIR:${name}>/${name}.resources)
     install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/Resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${name})
   endif()
+endfunction()
+
+# find_package(<name>) and pkg-config's <name>: the library's imported target Orvane::<name>, and the Orvane
+# libraries it links found from the same prefix.
+function(orvane_install_package name)
+  set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${name})
+  set(ORVANE_PACKAGE ${name})
+  set(ORVANE_PACKAGE_DEPENDENCIES "")
+  set(ORVANE_PC_REQUIRES "")
+  set(ORVANE_PC_THREADS "")
+  foreach(link IN LISTS ARGN)
+    if(link STREQUAL "Threads::Threads")
+      string(APPEND ORVANE_PACKAGE_DEPENDENCIES "find_dependency(Threads)\n")
+      set(ORVANE_PC_THREADS " -pthread")
+    elseif(NOT link MATCHES "::")
+      string(APPEND ORVANE_PACKAGE_DEPENDENCIES
+        "find_dependency(${link} CONFIG PATHS \"\${PACKAGE_PREFIX_DIR}/${CMAKE_INSTALL_LIBDIR}/cmake\" NO_DEFAULT_PATH)\n")
+    endif()
+  endforeach()
+  # The next library down only: it requires the ones below it.
+  list(GET ARGN 0 below)
+  if(NOT below MATCHES "::")
+    set(ORVANE_PC_REQUIRES ${below})
+  endif()
+  install(EXPORT ${name}Targets NAMESPACE Orvane:: DESTINATION ${cmake_dir})
+  configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrvaneLibraryConfig.cmake.in
+    ${CMAKE_BINARY_DIR}/package/${name}Config.cmake INSTALL_DESTINATION ${cmake_dir})
+  write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/${name}ConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  install(FILES ${CMAKE_BINARY_DIR}/package/${name}Config.cmake ${CMAKE_BINARY_DIR}/package/${name}ConfigVersion.cmake
+    DESTINATION ${cmake_dir})
+  # The prefix is found from the file's own place, so that the tree may be installed under any prefix.
+  file(RELATIVE_PATH ORVANE_PC_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" ORVANE_PC_PREFIX "${ORVANE_PC_PREFIX}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/OrvaneLibrary.pc.in ${CMAKE_BINARY_DIR}/package/${name}.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/package/${name}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endfunction()
 
 # One GoogleTest executable per library, from every .cpp under <Library>/Tests/.

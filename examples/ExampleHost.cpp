@@ -3,36 +3,15 @@
 #include <iostream>
 
 #include "Platform/Dispatch/MainQueue.hpp"
+#include "examples/FailureText.hpp"
 
 using TevoKit::OrvaneAuthentication;
 
-namespace {
-
-// Why something failed, in one line: the service's reason where it gave one.
-std::string reasonOf(const Base::AnyError& error) {
-    using Kind = OrvaneAuthentication::Error::Kind;
-    if (auto signIn = error.as<OrvaneAuthentication::Error>()) {
-        switch (signIn->kind()) {
-            case Kind::api:
-                return *signIn->message();
-            case Kind::cancelled:
-                return "cancelled";
-            case Kind::emptyFactorsList:
-                return "the account has no second factor this host can use";
-            case Kind::invalidData:
-                return "the service's answer could not be read";
-            case Kind::unauthenticated:
-                return "not signed in";
-        }
-    }
-    if (auto service = error.as<TevoKit::OrvaneAPIError>()) return service->message();
-    if (auto status = error.as<TevoKit::HTTPStatusError>()) {
-        return "the service answered with status " + std::to_string(status->response().code);
-    }
-    return error.description();
+std::string ExampleHost::failed(const Base::AnyError& error) const {
+    TEVOKIT_LOG(logger_, default_, error, "ExampleHost", "The identity service call failed: {}",
+                TevoKit::Logger::Message::Value::public_(error.description()));
+    return FailureText::reason(error, service_);
 }
-
-}  // namespace
 
 void ExampleHost::start(const std::shared_ptr<OrvaneAuthentication>& session, bool signOut) {
     session_ = session;
@@ -54,26 +33,29 @@ void ExampleHost::start(const std::shared_ptr<OrvaneAuthentication>& session, bo
     std::cout << "Renewing the sign-in of " << state.token()->infotoken.value().username << " kept from an earlier run"
               << std::endl;
     phase_ = Phase::renewing;
+    waiting_.begin();
     session->sendHeartbeat([this](const Base::Result<TevoKit::SSOToken>& result) {
+        waiting_.end();
         if (result.isSuccess()) return;
         auto session = session_.lock();
         phase_ = Phase::signingIn;
         if (session && session->state().kind() == State::Kind::signedOut) {
             askUsername();
         } else {
-            std::cout << "Could not renew the kept sign-in: " << reasonOf(*result.error()) << std::endl;
+            std::cout << "Could not renew the kept sign-in: " << failed(*result.error()) << std::endl;
             finish(1);
         }
     });
 }
 
 void ExampleHost::authenticationDidChangeState(OrvaneAuthentication& session) {
+    waiting_.end();
     auto state = session.state();
     switch (state.kind()) {
         case State::Kind::secondFactor: {
-            const auto& step = *state.secondFactorStep();
+            auto step = *state.secondFactorStep();
             if (state.error()) {
-                std::cout << "The code was refused: " << reasonOf(*state.error()) << std::endl;
+                std::cout << "The code was refused: " << failed(*state.error()) << std::endl;
             } else if (step.factor().type() == TevoKit::Factor::Kind::sms()) {
                 std::cout << "A code was sent to " << step.factor().displayName() << std::endl;
             } else {
@@ -83,12 +65,12 @@ void ExampleHost::authenticationDidChangeState(OrvaneAuthentication& session) {
             break;
         }
         case State::Kind::verificationRequired: {
-            const auto& step = *state.verificationStep();
+            auto step = *state.verificationStep();
             if (!state.error() || requestingCode_) {
-                if (state.error()) std::cout << "No code could be sent: " << reasonOf(*state.error()) << std::endl;
+                if (state.error()) std::cout << "No code could be sent: " << failed(*state.error()) << std::endl;
                 askContact(step);
             } else {
-                std::cout << "The code was refused: " << reasonOf(*state.error()) << std::endl;
+                std::cout << "The code was refused: " << failed(*state.error()) << std::endl;
                 askVerificationCode(step);
             }
             break;
@@ -112,13 +94,14 @@ void ExampleHost::signedOut(const State& state) {
         return;
     }
     if (phase_ == Phase::renewing) {
-        std::cout << "The kept sign-in was refused: " << reasonOf(*state.error()) << std::endl;
+        std::cout << "The kept sign-in was refused: " << failed(*state.error()) << std::endl;
         return;  // the heartbeat's completion signs in afresh
     }
     if (state.error()) {
-        std::cout << "Signed out: " << reasonOf(*state.error()) << std::endl;
+        failed(*state.error());
+        std::cout << FailureText::signInFailed(*state.error(), service_) << std::endl;
     } else {
-        std::cout << "Signed out" << std::endl;
+        std::cout << "Sign-in cancelled" << std::endl;
     }
     finish(state.error() || inputEnded_ ? 1 : 0);
 }
@@ -148,6 +131,7 @@ void ExampleHost::askPassword(const std::string& username) {
                           finish(1);
                           return;
                       }
+                      waiting_.begin();
                       session->signIn(TevoKit::SignInStrategy::username(username, *password));
                   });
 }
@@ -163,6 +147,7 @@ void ExampleHost::askCode(const OrvaneAuthentication::SecondFactor& step) {
             step.cancel();
             return;
         }
+        waiting_.begin();
         step.submit(*code);
     });
 }
@@ -196,6 +181,7 @@ void ExampleHost::askContact(const OrvaneAuthentication::TACVerification& step) 
         }
         const auto& contact = step.contacts()[index - 1];
         requestingCode_ = true;
+        waiting_.begin();
         step.request(contact.id());
         std::cout << "A code was sent to " << contact.info() << std::endl;
         askVerificationCode(step);
@@ -210,6 +196,7 @@ void ExampleHost::askVerificationCode(const OrvaneAuthentication::TACVerificatio
             return;
         }
         requestingCode_ = false;
+        waiting_.begin();
         step.submit(*code);
     });
 }

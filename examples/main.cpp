@@ -15,6 +15,7 @@
 #include "examples/ExampleHost.hpp"
 #include "examples/ExampleOptions.hpp"
 #include "examples/HostLog.hpp"
+#include "examples/KeychainDataStore.hpp"
 #include "testing/PassThroughShield.hpp"
 
 using namespace TevoKit;
@@ -22,6 +23,20 @@ using namespace TevoKit;
 namespace {
 
 constexpr const char* storeName = "Session";
+constexpr const char* keychainService = "example-host";
+
+// The token record is a secret: kept in the keychain, or, where no Secret Service answers, in a file only the
+// user may read, said in one line.
+std::shared_ptr<DataStore> tokenStore(const std::shared_ptr<Foundation::FileManager>& fileManager,
+                                      const StorageDirectory& directory, const std::filesystem::path& folder,
+                                      const std::shared_ptr<Logger>& logger) {
+    if (KeychainDataStore::isAvailable())
+        return KeychainDataStore::create(MemoryDataStore::create(), keychainService, logger);
+    std::cout << "No Secret Service answers: the sign-in is kept in the file "
+              << (folder / (std::string(Base::typeName<TokenBox>()) + ".plist")).string() << ", readable by you only"
+              << std::endl;
+    return binaryStore(MemoryDataStore::create(), storeName, fileManager, directory, logger);
+}
 
 // A store that keeps no sign-in leaves no file behind.
 void removeEmptyRecord(DataStore& store, const std::filesystem::path& folder) {
@@ -36,13 +51,15 @@ int run(const ExampleOptions& options) {
     auto directory = StorageDirectory::support();
     auto storeFolder = directory.folder(*fileManager, storeName);
     auto logger = makeHostLogger(options.verbose, storeFolder.parent_path());
-    auto store = binaryStore(MemoryDataStore::create(), storeName, fileManager, directory, logger);
+    auto store = tokenStore(fileManager, directory, storeFolder, logger);
 
     std::optional<DemoIdentityService> demo;
     std::optional<ExampleHost::Demo> demoAnswers;
     std::string baseURL;
     if (options.baseURL) {
         baseURL = *options.baseURL;
+    } else if (options.signOut) {
+        baseURL = ssoProduction().absoluteString();  // signing out asks no service
     } else {
         demo = DemoIdentityService::start();
         baseURL = demo->service->baseURL().absoluteString();
@@ -53,7 +70,7 @@ int run(const ExampleOptions& options) {
                   << std::endl;
     }
     auto url = Foundation::URL::create(baseURL);
-    if (!url || !url->scheme()) throw std::invalid_argument("not a URL: " + baseURL);
+    if (!url || !url->scheme() || !url->host()) throw std::invalid_argument("not a URL: " + baseURL);
 
     auto session = OrvaneAuthentication::create({
         .http = URLSessionHTTP::create(Foundation::URLSession::create()),
@@ -68,7 +85,7 @@ int run(const ExampleOptions& options) {
         .userAgent = "example-host/" + TevoKit::libraryVersion(),
         .excluded2faMethods = {},
     });
-    auto host = std::make_shared<ExampleHost>(demoAnswers, options.username);
+    auto host = std::make_shared<ExampleHost>(*url, logger, demoAnswers, options.username);
     session->setDelegate(host);
     // The session, its steps and the host run on the main queue, which this thread runs until the host is done.
     Core::ExecutionContext::main().execute([&] { host->start(session, options.signOut); });

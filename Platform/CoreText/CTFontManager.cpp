@@ -37,7 +37,8 @@ std::optional<std::vector<CTFontRegistry::Face>> readFaces(const fs::path& file)
         const char* postScript = FT_Get_Postscript_Name(face);
         auto os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
         if (postScript && face->family_name)
-            faces.push_back({postScript, face->family_name, file, os2 ? os2->usWeightClass : 0});
+            faces.push_back(
+                {postScript, face->family_name, file, static_cast<int>(index), os2 ? os2->usWeightClass : 0});
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);

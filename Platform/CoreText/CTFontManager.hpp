@@ -27,6 +27,7 @@ public:
         std::string postScriptName;
         std::string familyName;
         std::filesystem::path file;
+        int faceIndex = 0;
         int weightClass = 0;  // of the OS/2 table: 400 regular, 700 bold; 0 without one
     };
     struct Attempt {

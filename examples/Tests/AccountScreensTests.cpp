@@ -299,7 +299,8 @@ TEST_F(AccountScreens, anAccountIsCreatedAndSignedIn) {
     ASSERT_TRUE(UserActions::type(field("passwordInput"), "abcdefghi"));
     // Too short a username for the screen: it waits for two more letters.
     EXPECT_FALSE(create->isEnabled());
-    ASSERT_TRUE(UserActions::focus(field("usernameInput")));
+    // A tap at the field's end puts the caret after "ada".
+    ASSERT_TRUE(UserActions::focus(field("usernameInput"), {field("usernameInput")->bounds().width(), 0}));
     ASSERT_TRUE(UserActions::type(field("usernameInput"), "ms"));
     EXPECT_TRUE(create->isEnabled());
     ASSERT_TRUE(UserActions::tap(create));

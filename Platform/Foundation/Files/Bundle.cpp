@@ -5,13 +5,15 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
+#include "Platform/Base/ASCII.hpp"
 #include "Platform/Base/Mutex.hpp"
-#include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
 #include "Platform/Foundation/Files/FileError.hpp"
 #include "Platform/Foundation/Files/FileManager.hpp"
+#include "Platform/Foundation/Files/StringsTable.hpp"
 
 namespace Foundation {
 namespace {
@@ -87,6 +89,46 @@ std::map<std::string, std::string> readInfo(const fs::path& file) {
     return info;
 }
 
+// "pt_BR" and "pt-BR" both give "pt-BR".
+std::string canonicalTag(std::string tag) {
+    std::ranges::replace(tag, '_', '-');
+    return tag;
+}
+
+// The tags to look for, best first, for one of the user's languages: the exact one, then language and
+// script, then the language alone.
+std::vector<std::string> fallbackTags(const std::string& entry) {
+    auto tag = canonicalTag(entry);
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= tag.size();) {
+        auto end = std::min(tag.find('-', start), tag.size());
+        parts.push_back(tag.substr(start, end - start));
+        start = end + 1;
+    }
+    auto isAlpha = [](const std::string& part) {
+        return std::ranges::all_of(part, [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+    };
+    std::optional<std::string> script, region;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == 4 && isAlpha(parts[i]) && !script && !region)
+            script = parts[i];
+        else if (!region && (parts[i].size() == 2 || parts[i].size() == 3))
+            region = parts[i];
+    }
+    const auto& language = parts.front();
+    if (!script && Base::equalsIgnoringASCIICase(language, "zh")) {
+        // Chinese is written in Traditional characters in these regions, in Simplified elsewhere.
+        bool traditional = region && std::ranges::any_of(std::array{"TW", "HK", "MO"}, [&](const char* traditional) {
+                               return Base::equalsIgnoringASCIICase(*region, traditional);
+                           });
+        script = traditional ? "Hant" : "Hans";
+    }
+    std::vector<std::string> tags{tag};
+    if (script) tags.push_back(language + "-" + *script);
+    tags.push_back(language);
+    return tags;
+}
+
 bool isPlainName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
@@ -156,6 +198,8 @@ std::string Bundle::developmentLocalization() const {
 }
 
 std::vector<std::string> Bundle::localizations() const {
+    Base::MutexLock lock(resourcesMutex_);
+    if (localizations_) return *localizations_;
     std::vector<std::string> languages;
     std::error_code error;
     for (fs::directory_iterator entry(bundlePath_, error), end; !error && entry != end; entry.increment(error)) {
@@ -164,6 +208,7 @@ std::vector<std::string> Bundle::localizations() const {
             languages.push_back(name.substr(0, name.size() - 6));
     }
     std::ranges::sort(languages);
+    localizations_ = languages;
     return languages;
 }
 
@@ -195,33 +240,59 @@ std::vector<std::string> Bundle::preferredLanguages() {
 }
 
 std::vector<std::string> Bundle::preferredLocalizations() const {
-    auto available = localizations();
-    auto has = [&](const std::string& language) { return std::ranges::count(available, language) > 0; };
-    for (const auto& entry : preferredLanguages()) {
-        if (has(entry)) return {entry};
-        auto language = entry.substr(0, entry.find('_'));
-        if (has(language)) return {language};
+    auto languages = preferredLanguages();
+    {
+        Base::MutexLock lock(resourcesMutex_);
+        if (preferredLocalization_ && preferredLocalization_->first == languages)
+            return {preferredLocalization_->second};
     }
-    return {developmentLocalization()};
+    auto available = localizations();
+    auto folder = [&](const std::string& tag) -> std::optional<std::string> {
+        for (const auto& name : available)
+            if (Base::equalsIgnoringASCIICase(canonicalTag(name), tag)) return name;
+        return std::nullopt;
+    };
+    auto choose = [&] {
+        for (const auto& entry : languages)
+            for (const auto& tag : fallbackTags(entry))
+                if (auto found = folder(tag)) return *found;
+        return developmentLocalization();
+    };
+    auto chosen = choose();
+    Base::MutexLock lock(resourcesMutex_);
+    preferredLocalization_.emplace(std::move(languages), chosen);
+    return {chosen};
+}
+
+std::shared_ptr<const Bundle::StringsTable> Bundle::stringsTable(const std::string& language,
+                                                                 const std::string& table) const {
+    auto key = std::pair(language, table);
+    {
+        Base::MutexLock lock(resourcesMutex_);
+        if (auto found = stringsTables_.find(key); found != stringsTables_.end()) return found->second;
+    }
+    // Read without the lock; a concurrent first read of the same table keeps the one stored first.
+    std::optional<StringsTable> entries;
+    try {
+        entries = parseStringsTable(
+            FileManager::default_()->contents(fs::path(bundlePath_) / (language + ".lproj") / (table + ".strings")));
+    } catch (const FileError&) {
+        // missing or unreadable: an empty table, as is one in neither form
+    }
+    auto read = std::make_shared<const StringsTable>(entries.value_or(StringsTable()));
+    Base::MutexLock lock(resourcesMutex_);
+    return stringsTables_.emplace(key, std::move(read)).first->second;
 }
 
 std::string Bundle::localizedString(const std::string& forKey, const std::optional<std::string>& value,
                                     const std::string& table) const {
-    auto fallback = value && !value->empty() ? *value : forKey;
+    auto fallback = [&] { return value && !value->empty() ? *value : forKey; };
     auto name = table.empty() ? std::string("Localizable") : table;
     auto language = preferredLocalizations().front();
-    if (!isPlainName(name) || !isPlainName(language) || language == "." || language == "..") return fallback;
-    try {
-        auto strings = PropertyListSerialization::propertyList(
-            FileManager::default_()->contents(fs::path(bundlePath_) / (language + ".lproj") / (name + ".strings")));
-        auto entries = strings.objectValue();
-        if (!entries) return fallback;
-        auto text = entries->find(forKey);
-        if (!text || !text->stringValue()) return fallback;
-        return *text->stringValue();
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    if (!isPlainName(name) || !isPlainName(language) || language == "." || language == "..") return fallback();
+    auto entries = stringsTable(language, name);
+    auto text = entries->find(forKey);
+    return text == entries->end() ? fallback() : text->second;
 }
 
 }  // namespace Foundation

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/Base/Mutex.hpp"
 #include "Platform/Foundation/Runtime/NSObject.hpp"
 
 namespace Foundation {
@@ -56,16 +57,19 @@ public:
 
     // CFBundleDevelopmentRegion, else "en".
     std::string developmentLocalization() const;
-    // The languages of the bundle's <language>.lproj folders, sorted.
+    // The languages of the bundle's <language>.lproj folders, sorted; the folder is listed once.
     std::vector<std::string> localizations() const;
-    // The localisations to use, best first: the first of the user's languages (below) that the bundle
-    // has, as ll_CC, then ll; else the development localisation.
+    // The localisations to use, best first: for the first of the user's languages (below) that the
+    // bundle has in any form, the folder of the exact language (ll_CC or ll-CC, ll-Script-CC), else of
+    // its script (ll-Script, also the one usual for a Chinese region: zh-Hans, zh-Hant), else of the
+    // bare language; else the development localisation. Folder names match with "-" or "_", in any case.
     std::vector<std::string> preferredLocalizations() const;
     // The user's languages: LANGUAGE (colon-separated), else the first of LC_ALL, LC_MESSAGES and LANG
     // that is set and is not "C" or "POSIX", with encoding and modifier dropped.
     static std::vector<std::string> preferredLanguages();
-    // The text of the key in <table>.strings (a property-list dictionary, "Localizable" when the table
-    // is empty) of the preferred localisation; else `value` when it is given and not empty; else the key.
+    // The text of the key in <table>.strings ("Localizable" when the table is empty; either form of
+    // parseStringsTable) of the preferred localisation; else `value` when it is given and not empty;
+    // else the key. Each table is read once per language.
     std::string localizedString(const std::string& forKey, const std::optional<std::string>& value,
                                 const std::string& table) const;
 
@@ -73,9 +77,20 @@ protected:
     Bundle(std::string bundlePath, std::optional<std::string> executablePath);
 
 private:
+    using StringsTable = std::map<std::string, std::string>;
+    std::shared_ptr<const StringsTable> stringsTable(const std::string& language, const std::string& table) const;
+
     std::string bundlePath_;
     std::optional<std::string> executablePath_;
     std::map<std::string, std::string> info_;
+    mutable Base::Mutex resourcesMutex_;
+    mutable std::optional<std::vector<std::string>> localizations_ ORVANE_GUARDED_BY(resourcesMutex_);
+    // The last choice of preferredLocalizations, with the user's languages it was made for.
+    mutable std::optional<std::pair<std::vector<std::string>, std::string>> preferredLocalization_
+        ORVANE_GUARDED_BY(resourcesMutex_);
+    // By language and table name; an unreadable or missing file is an empty table.
+    mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringsTable>> stringsTables_
+        ORVANE_GUARDED_BY(resourcesMutex_);
 };
 
 }  // namespace Foundation

@@ -5,6 +5,7 @@
 
 #include "Platform/CoreText/CTFontManager.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
+#include "testing/SystemFonts.hpp"
 #include "testing/TemporaryDirectory.hpp"
 
 namespace {
@@ -14,7 +15,7 @@ using CoreText::CTFontManagerRegisterFontsForURL;
 using CoreText::CTFontManagerScope;
 using CoreText::CTFontRegistry;
 
-const fs::path dejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const fs::path dejaVuBold = Testing::dejaVuSansBold;
 
 class CTFontManagerTest : public testing::Test {
 protected:
@@ -60,6 +61,8 @@ TEST(UIFont, systemFacesComeFromFontconfig) {
     auto font = UIKit::UIFont::named("DejaVuSans", 12);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->familyName(), "DejaVu Sans");
+    EXPECT_EQ(font->textFont(), (CoreText::TextFont{Testing::dejaVuSans, 0, 12}));
+    EXPECT_EQ(UIKit::UIFont("DejaVuSans", "DejaVu Sans", 12).textFont(), font->textFont());  // found by its name
     EXPECT_EQ(UIKit::UIFont::named("NoSuchFace-Regular", 12), std::nullopt);
 
     auto names = UIKit::UIFont::fontNames("DejaVu Sans");

@@ -8,7 +8,7 @@
 
 namespace UIKit {
 
-// The display. Its bounds are what a phone screen gives until a test sets others.
+// The display. Its bounds and scale (pixels per point) are a phone screen's until a test sets others.
 class PLATFORM_API UIScreen : public Foundation::NSObject {
 public:
     static std::shared_ptr<UIScreen> main();
@@ -16,11 +16,14 @@ public:
 
     CoreGraphics::CGRect bounds() const { return bounds_; }
     void setBounds(CoreGraphics::CGRect bounds) { bounds_ = bounds; }
+    CoreGraphics::CGFloat scale() const { return scale_; }
+    void setScale(CoreGraphics::CGFloat scale) { scale_ = scale; }
 
 private:
     UIScreen() = default;
 
     CoreGraphics::CGRect bounds_{0, 0, 390, 844};
+    CoreGraphics::CGFloat scale_ = 3;
 };
 
 }  // namespace UIKit

@@ -43,6 +43,7 @@ void UIWindow::setRootViewController(const std::shared_ptr<UIViewController>& co
 void UIWindow::setHidden(bool hidden) {
     if (hidden == isHidden()) return;
     UIView::setHidden(hidden);
+    if (!hidden) setNeedsLayout();  // a shown window lays out on the main queue's next turn
     AppearanceTransition::between(hidden ? rootViewController_ : nullptr, hidden ? nullptr : rootViewController_)
         .run(false);
 }

@@ -1,8 +1,11 @@
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
 
@@ -16,6 +19,17 @@ std::shared_ptr<UIView> commonAncestor(const std::shared_ptr<UIView>& a, const s
     return nullptr;
 }
 
+void requireFinite(CGFloat value, const char* what) {
+    if (!std::isfinite(value))
+        Base::fatalError(std::string("NSLayoutConstraint ") + what + " is not finite! That's illegal. " + what + ":" +
+                         std::to_string(value));
+}
+
+std::uint64_t nextActivation() {
+    static std::uint64_t order = 0;
+    return ++order;
+}
+
 }  // namespace
 
 std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::create(const std::shared_ptr<Foundation::NSObject>& item,
@@ -23,6 +37,8 @@ std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::create(const std::shared
                                                                const std::shared_ptr<Foundation::NSObject>& toItem,
                                                                NSLayoutAttribute toAttribute, CGFloat multiplier,
                                                                CGFloat constant) {
+    requireFinite(multiplier, "multiplier");
+    requireFinite(constant, "constant");
     auto constraint = std::shared_ptr<NSLayoutConstraint>(new NSLayoutConstraint());
     constraint->firstItem_ = item;
     constraint->firstAttribute_ = attribute;
@@ -36,8 +52,25 @@ std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::create(const std::shared
 
 NSLayoutConstraint::~NSLayoutConstraint() = default;
 
+void NSLayoutConstraint::setConstant(CGFloat constant) {
+    requireFinite(constant, "constant");
+    if (constant == constant_) return;
+    constant_ = constant;
+    if (isActive()) LayoutEngine::noteChange();
+}
+
+void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
+    if (priority == priority_) return;
+    if (isActive() && (priority == UILayoutPriority::required()) != (priority_ == UILayoutPriority::required()))
+        Base::fatalError(
+            "Mutating a priority from required to not on an installed constraint (or vice-versa) is not supported.");
+    priority_ = priority;
+    if (isActive()) LayoutEngine::noteChange();
+}
+
 void NSLayoutConstraint::setActive(bool active) {
     if (active == isActive()) return;
+    LayoutEngine::noteChange();
     auto self = sharedAs<NSLayoutConstraint>();
     if (!active) {
         std::erase(holder_.lock()->constraints_, self);
@@ -57,6 +90,7 @@ void NSLayoutConstraint::setActive(bool active) {
     }
     holder->constraints_.push_back(self);
     holder_ = holder;
+    activationOrder_ = nextActivation();
 }
 
 void NSLayoutConstraint::activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,8 +59,8 @@ enum class NSLayoutFormatOptions : unsigned {
 };
 BASE_OPTION_SET(NSLayoutFormatOptions)
 
-// firstItem.firstAttribute (relation) secondItem.secondAttribute × multiplier + constant, kept as an
-// object; nothing solves it. An active constraint is held by the nearest common ancestor of its items.
+// firstItem.firstAttribute (relation) secondItem.secondAttribute × multiplier + constant. An active
+// constraint is held by the nearest common ancestor of its items, and the layout of their tree solves it.
 class PLATFORM_API NSLayoutConstraint : public Foundation::NSObject {
 public:
     enum class Axis { horizontal = 0, vertical = 1 };
@@ -78,9 +79,11 @@ public:
     NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
     CGFloat multiplier() const { return multiplier_; }
     CGFloat constant() const { return constant_; }
-    void setConstant(CGFloat constant) { constant_ = constant; }
+    // A constant or multiplier that is not finite stops the process.
+    void setConstant(CGFloat constant);
     UILayoutPriority priority() const { return priority_; }
-    void setPriority(UILayoutPriority priority) { priority_ = priority; }
+    // An active constraint cannot change between required and optional.
+    void setPriority(UILayoutPriority priority);
     const std::optional<std::string>& identifier() const { return identifier_; }
     void setIdentifier(std::optional<std::string> identifier) { identifier_ = std::move(identifier); }
 
@@ -102,6 +105,7 @@ protected:
 
 private:
     friend class UIView;
+    friend class LayoutEngine;
 
     std::weak_ptr<Foundation::NSObject> firstItem_;
     NSLayoutAttribute firstAttribute_ = NSLayoutAttribute::notAnAttribute;
@@ -113,6 +117,7 @@ private:
     UILayoutPriority priority_;
     std::optional<std::string> identifier_;
     std::weak_ptr<UIView> holder_;
+    std::uint64_t activationOrder_ = 0;  // the layout breaks the latest of contradicting constraints
 };
 
 }  // namespace UIKit

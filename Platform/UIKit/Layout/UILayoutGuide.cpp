@@ -11,9 +11,10 @@ std::shared_ptr<UILayoutGuide> UILayoutGuide::create() {
 UILayoutGuide::~UILayoutGuide() = default;
 
 CoreGraphics::CGRect UILayoutGuide::layoutFrame() const {
-    if (!isSafeArea_) return layoutFrame_;
+    if (kind_ == Kind::plain) return layoutFrame_;
     auto view = owningView();
-    return view ? view->bounds().inset(view->safeAreaInsets()) : CoreGraphics::CGRect::zero();
+    if (!view) return CoreGraphics::CGRect::zero();
+    return view->bounds().inset(kind_ == Kind::safeArea ? view->safeAreaInsets() : view->layoutMargins());
 }
 
 std::shared_ptr<UIView> layoutItemView(const std::shared_ptr<Foundation::NSObject>& item) {

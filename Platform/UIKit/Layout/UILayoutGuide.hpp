@@ -24,17 +24,18 @@ public:
     const std::optional<std::string>& identifier() const { return identifier_; }
     void setIdentifier(std::optional<std::string> identifier) { identifier_ = std::move(identifier); }
 
-    // Nothing solves constraints: the owning view's safe-area guide is its bounds less its safe-area
-    // insets; any other guide's frame is whatever was set last.
+    // In the owning view's coordinates: its bounds less its safe-area insets or its margins for those
+    // guides, else where the last layout pass put it.
     CoreGraphics::CGRect layoutFrame() const;
-    void setLayoutFrame(CoreGraphics::CGRect frame) { layoutFrame_ = frame; }
 
 private:
     friend class UIView;
+    friend class LayoutEngine;
+    enum class Kind { plain, safeArea, margins };
     UILayoutGuide() = default;
 
     std::weak_ptr<UIView> owningView_;
-    bool isSafeArea_ = false;
+    Kind kind_ = Kind::plain;
     std::optional<std::string> identifier_;
     CoreGraphics::CGRect layoutFrame_ = CoreGraphics::CGRect::zero();
 };

@@ -83,8 +83,13 @@ bool tapClear(const std::shared_ptr<UITextField>& field) {
     return true;
 }
 
-bool focus(const std::shared_ptr<UITextView>& view) {
-    return receivesTouches(view) && view->becomeFirstResponder();
+bool focus(const std::shared_ptr<UITextView>& view, std::optional<CoreGraphics::CGPoint> at) {
+    if (!receivesTouches(view) || !view->becomeFirstResponder()) return false;
+    if (at) {
+        auto caret = view->closestPosition(*at);
+        view->setSelectedTextRange(UITextRange{caret, caret});
+    }
+    return true;
 }
 
 bool type(const std::shared_ptr<UITextView>& view, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Base/Export.hpp"
@@ -35,8 +36,10 @@ PLATFORM_API bool tapReturn(const std::shared_ptr<UITextField>& field);
 PLATFORM_API bool tapClear(const std::shared_ptr<UITextField>& field);
 
 // The same for a text view: its delegate is asked and, after each edit, textDidChangeNotification
-// is posted before textViewDidChange.
-PLATFORM_API bool focus(const std::shared_ptr<UITextView>& view);
+// is posted before textViewDidChange. A tap at a point puts the caret at closestPosition(to:) of it;
+// without one the caret stays where it was (at the end the first time).
+PLATFORM_API bool focus(const std::shared_ptr<UITextView>& view,
+                        std::optional<CoreGraphics::CGPoint> at = std::nullopt);
 PLATFORM_API bool type(const std::shared_ptr<UITextView>& view, const std::string& text);
 PLATFORM_API bool paste(const std::shared_ptr<UITextView>& view, const std::string& text);
 PLATFORM_API bool deleteBackward(const std::shared_ptr<UITextView>& view);

@@ -7,6 +7,7 @@
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/CoreText/TextFont.hpp"
 
 namespace UIKit {
 
@@ -38,7 +39,7 @@ public:
         bool operator==(const TextStyle&) const = default;
     };
 
-    UIFont(std::string fontName, std::string familyName, CGFloat pointSize, std::string file = {});
+    UIFont(std::string fontName, std::string familyName, CGFloat pointSize, std::string file = {}, int faceIndex = 0);
 
     // The face of that PostScript name; none when neither the process nor the system has it.
     static std::optional<UIFont> named(const std::string& name, CGFloat size);
@@ -52,7 +53,20 @@ public:
     const std::string& familyName() const { return familyName_; }
     CGFloat pointSize() const { return pointSize_; }
     const std::string& file() const { return file_; }
-    UIFont withSize(CGFloat size) const { return {fontName_, familyName_, size, file_}; }
+    int faceIndex() const { return faceIndex_; }
+    UIFont withSize(CGFloat size) const { return {fontName_, familyName_, size, file_, faceIndex_}; }
+
+    // The face that measures and draws this font: its file, else the face of its name, else the
+    // system font's.
+    CoreText::TextFont textFont() const;
+    // FreeType's measures of the face at the point size; the line height is ascender - descender +
+    // leading.
+    CGFloat ascender() const { return textFont().metrics().ascender; }
+    CGFloat descender() const { return textFont().metrics().descender; }
+    CGFloat leading() const { return textFont().metrics().leading; }
+    CGFloat lineHeight() const { return textFont().metrics().lineHeight(); }
+    CGFloat capHeight() const { return textFont().metrics().capHeight; }
+    CGFloat xHeight() const { return textFont().metrics().xHeight; }
 
     bool operator==(const UIFont&) const = default;
 
@@ -61,6 +75,7 @@ private:
     std::string familyName_;
     CGFloat pointSize_;
     std::string file_;
+    int faceIndex_;
 };
 
 }  // namespace UIKit

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Base/Text.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
 
@@ -24,9 +26,72 @@ UITextField::UITextField(const Foundation::NSCoder& coder) : UIControl(coder) {
 
 UITextField::~UITextField() = default;
 
+namespace {
+
+constexpr std::string_view secureBullet = "\u2022";
+constexpr CGFloat roundedBorderInset = 7;
+
+// The UTF-16 offset of each character boundary of the text.
+std::vector<std::size_t> characterOffsets(const std::string& text) {
+    std::vector<std::size_t> offsets{0};
+    for (const auto& character : Base::graphemes(text))
+        offsets.push_back(offsets.back() + Base::utf16Length(character));
+    return offsets;
+}
+
+}  // namespace
+
 void UITextField::setText(std::optional<std::string> text) {
     checkMainThread();
     storage_.setText(text.value_or(""));
+    invalidateIntrinsicContentSize();
+}
+
+void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
+    checkMainThread();
+    placeholder_ = std::move(placeholder);
+    invalidateIntrinsicContentSize();
+}
+
+void UITextField::setFont(const UIFont& font) {
+    checkMainThread();
+    font_ = font;
+    invalidateIntrinsicContentSize();
+}
+
+CGFloat UITextField::textInset() const {
+    return borderStyle_ == BorderStyle::roundedRect ? roundedBorderInset : 0;
+}
+
+CoreText::TextLayout UITextField::layout(const std::string& text) const {
+    CoreText::TextLayout::Options options;
+    options.width = std::max<CGFloat>(0, bounds().size.width - 2 * textInset());
+    options.maxLines = 1;
+    options.lineBreak = CoreText::TextLayout::LineBreak::clipping;
+    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.scale = TextLayoutInput::scale();
+    return CoreText::TextLayout::cached(text, TextLayoutInput::spans(text, font_), options);
+}
+
+CoreText::TextLayout UITextField::textLayout() const {
+    if (!secureTextEntry_) return layout(storage_.text());
+    std::string bullets;
+    for (std::size_t i = 0; i < Base::graphemeCount(storage_.text()); ++i) bullets += secureBullet;
+    return layout(bullets);
+}
+
+CoreText::TextLayout UITextField::placeholderLayout() const {
+    return layout(placeholder_.value_or(""));
+}
+
+CGPoint UITextField::textOrigin(const CoreText::TextLayout& layout) const {
+    return {textInset(), (bounds().size.height - layout.size.height) / 2};
+}
+
+CGSize UITextField::intrinsicContentSize() {
+    auto shown = storage_.length() == 0 && placeholder_ ? placeholderLayout() : textLayout();
+    auto scale = TextLayoutInput::scale();
+    return {shown.size.width + 2 * textInset(), std::ceil(font_.lineHeight() * scale) / scale};
 }
 
 std::optional<UITextRange> UITextField::textRange(UITextPosition from, UITextPosition to) const {
@@ -50,10 +115,27 @@ void UITextField::deleteBackward() {
 }
 
 std::optional<UITextPosition> UITextField::closestPosition(CGPoint to) const {
-    auto width = bounds().size.width;
-    if (width <= 0) return endOfDocument();
-    auto fraction = std::clamp(to.x / width, 0.0, 1.0);
-    return storage_.characterBoundary(static_cast<std::size_t>(std::lround(fraction * storage_.length())));
+    if (bounds().size.width <= 0) return endOfDocument();  // not laid out: no place to tap at
+    auto shown = textLayout();
+    auto origin = textOrigin(shown);
+    auto offset = shown.closestOffset({to.x - origin.x, to.y - origin.y});
+    if (!secureTextEntry_) return UITextPosition{offset};
+    auto offsets = characterOffsets(storage_.text());  // a bullet stands for each character
+    return UITextPosition{offsets[std::min(offset, offsets.size() - 1)]};
+}
+
+CGRect UITextField::caretRect(UITextPosition position) const {
+    auto shown = textLayout();
+    auto offset = std::min(position.offset, storage_.length());
+    if (secureTextEntry_) {
+        auto offsets = characterOffsets(storage_.text());
+        offset =
+            static_cast<std::size_t>(std::upper_bound(offsets.begin(), offsets.end(), offset) - offsets.begin()) - 1;
+    }
+    auto origin = textOrigin(shown);
+    if (shown.lines.empty()) return {origin.x, (bounds().size.height - font_.lineHeight()) / 2, 2, font_.lineHeight()};
+    auto caret = shown.caretRect(offset);
+    return {{origin.x + caret.origin.x, origin.y + caret.origin.y}, caret.size};
 }
 
 bool UITextField::canBecomeFirstResponder() const {
@@ -102,6 +184,7 @@ bool UITextField::userReplace(Foundation::NSRange range, const std::string& with
     if (auto delegate = this->delegate(); delegate && !delegate->textField(*this, range, with).value_or(true))
         return false;
     storage_.replace(range, with);
+    invalidateIntrinsicContentSize();
     if (auto delegate = this->delegate()) delegate->textFieldDidChangeSelection(*this);
     sendActions(Event::editingChanged);
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/CoreText/TextLayout.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
 #include "Platform/UIKit/Text/UITextFieldDelegate.hpp"
@@ -32,23 +33,27 @@ public:
     std::optional<std::string> text() const { return storage_.text(); }
     void setText(std::optional<std::string> text);
     const std::optional<std::string>& placeholder() const { return placeholder_; }
-    void setPlaceholder(std::optional<std::string> placeholder) {
-        setOnMainThread(placeholder_, std::move(placeholder));
-    }
+    void setPlaceholder(std::optional<std::string> placeholder);
     const UIFont& font() const { return font_; }
-    void setFont(const UIFont& font) { setOnMainThread(font_, font); }
+    void setFont(const UIFont& font);
     const std::optional<UIColor>& textColor() const { return textColor_; }
     void setTextColor(std::optional<UIColor> color) { setOnMainThread(textColor_, std::move(color)); }
     NSTextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(NSTextAlignment alignment) { setOnMainThread(textAlignment_, alignment); }
     BorderStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(BorderStyle style) { setOnMainThread(borderStyle_, style); }
+    void setBorderStyle(BorderStyle style) {
+        setOnMainThread(borderStyle_, style);
+        invalidateIntrinsicContentSize();
+    }
     ViewMode clearButtonMode() const { return clearButtonMode_; }
     void setClearButtonMode(ViewMode mode) { setOnMainThread(clearButtonMode_, mode); }
 
     // Text input traits.
     bool isSecureTextEntry() const { return secureTextEntry_; }
-    void setSecureTextEntry(bool secure) { setOnMainThread(secureTextEntry_, secure); }
+    void setSecureTextEntry(bool secure) {
+        setOnMainThread(secureTextEntry_, secure);
+        invalidateIntrinsicContentSize();
+    }
     const std::optional<UITextContentType>& textContentType() const { return textContentType_; }
     void setTextContentType(std::optional<UITextContentType> type) {
         setOnMainThread(textContentType_, std::move(type));
@@ -81,9 +86,19 @@ public:
     void replace(const UITextRange& range, const std::string& withText);
     void deleteBackward();
     bool hasText() const { return storage_.length() > 0; }
-    // The character boundary nearest to the point, taking the text as spread evenly over the width
-    // (nothing measures glyphs here).
+    // The character boundary nearest to the point (in the field's coordinates), by the glyphs' places;
+    // the end while the field has no width.
     virtual std::optional<UITextPosition> closestPosition(CGPoint to) const;
+    // The caret before the position: 2 points wide, as high as the line.
+    CGRect caretRect(UITextPosition position) const;
+
+    // The text as drawn on its one line (a bullet for each character of secure text), and the
+    // placeholder; textOrigin places either in the bounds: within the text inset, centred vertically.
+    CoreText::TextLayout textLayout() const;
+    CoreText::TextLayout placeholderLayout() const;
+    CGPoint textOrigin(const CoreText::TextLayout& layout) const;
+    // The text's (else the placeholder's) width by one line of the font, rounded up to the pixels.
+    CGSize intrinsicContentSize() override;
 
     bool canBecomeFirstResponder() const override;
     // Asks should-begin; the field that edited before ends first; then did-begin.
@@ -103,6 +118,9 @@ private:
     // A user's edit: asks the delegate, then edits, moves the caret and sends editing-changed.
     bool userReplace(Foundation::NSRange range, const std::string& with);
     void tellDidEndEditing();
+    // Where the text starts and ends across the bounds: 7 points in from a rounded border, else none.
+    CGFloat textInset() const;
+    CoreText::TextLayout layout(const std::string& text) const;
 
     TextStorage storage_;
     std::optional<std::string> placeholder_;

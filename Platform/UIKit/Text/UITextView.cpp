@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
 
@@ -34,6 +35,77 @@ UITextView::UITextView(const Foundation::NSCoder& coder)
 }
 
 UITextView::~UITextView() = default;
+
+void UITextView::setText(std::string text) {
+    checkMainThread();
+    storage_.setText(std::move(text));
+    textChanged();
+}
+
+void UITextView::setTextContainerInset(UIEdgeInsets inset) {
+    checkMainThread();
+    textContainerInset_ = inset;
+    textChanged();
+}
+
+void UITextView::textChanged() {
+    invalidateIntrinsicContentSize();
+    setContentSize(sizeThatFits({bounds().size.width, 0}));
+}
+
+CoreText::TextLayout UITextView::layout(CGFloat width) const {
+    static const auto defaultFont = UIFont::systemFont(12);
+    const auto& font = font_ ? *font_ : defaultFont;
+    CoreText::TextLayout::Options options;
+    auto padding = 2 * textContainer_->lineFragmentPadding();
+    options.width =
+        width > 0 ? std::max<CGFloat>(1, width - textContainerInset_.left - textContainerInset_.right - padding) : 0;
+    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.scale = TextLayoutInput::scale();
+    options.lineAfterFinalBreak = true;
+    bool attributed = attributedText_ && attributedText_->string() == text();
+    auto spans = attributed ? TextLayoutInput::spans(*attributedText_, font) : TextLayoutInput::spans(text(), font);
+    return CoreText::TextLayout::cached(text(), spans, options);
+}
+
+CGSize UITextView::sizeThatFits(CGSize size) const {
+    auto text = layout(size.width).size;
+    auto width = size.width > 0 ? size.width
+                                : text.width + textContainerInset_.left + textContainerInset_.right +
+                                      2 * textContainer_->lineFragmentPadding();
+    return {width, text.height + textContainerInset_.top + textContainerInset_.bottom};
+}
+
+CGSize UITextView::intrinsicContentSize() {
+    if (isScrollEnabled()) return UIScrollView::intrinsicContentSize();
+    auto width = bounds().size.width;
+    auto size = sizeThatFits({width, 0});
+    return {width > 0 ? noIntrinsicMetric : size.width, size.height};
+}
+
+CoreText::TextLayout UITextView::textLayout() const {
+    return layout(bounds().size.width);
+}
+
+CGPoint UITextView::textLayoutOrigin() const {
+    return {textContainerInset_.left + textContainer_->lineFragmentPadding(), textContainerInset_.top};
+}
+
+UITextPosition UITextView::closestPosition(CGPoint to) const {
+    auto origin = textLayoutOrigin();
+    return {textLayout().closestOffset({to.x - origin.x, to.y - origin.y})};
+}
+
+CGRect UITextView::caretRect(UITextPosition position) const {
+    auto origin = textLayoutOrigin();
+    auto caret = textLayout().caretRect(std::min(position.offset, storage_.length()));
+    return {{origin.x + caret.origin.x, origin.y + caret.origin.y}, caret.size};
+}
+
+void UITextView::layoutSubviews() {
+    UIScrollView::layoutSubviews();
+    setContentSize(sizeThatFits({bounds().size.width, 0}));
+}
 
 void UITextView::setSelectedTextRange(std::optional<UITextRange> range) {
     checkMainThread();
@@ -68,6 +140,7 @@ void UITextView::setFont(std::optional<UIFont> font) {
     checkMainThread();
     font_ = std::move(font);
     applyToAll(attributedText_.get(), Foundation::NSAttributedString::Key::font(), font_);
+    textChanged();
 }
 
 void UITextView::setTextColor(std::optional<UIColor> color) {
@@ -127,6 +200,7 @@ bool UITextView::userReplace(Foundation::NSRange range, const std::string& with)
     if (auto delegate = this->delegate(); delegate && !delegate->textView(*this, range, with).value_or(true))
         return false;
     storage_.replace(range, with);
+    textChanged();
     if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(*this);
     Foundation::NotificationCenter::default_()->post(textDidChangeNotification(), sharedAs<UITextView>());
     if (auto delegate = this->delegate()) delegate->textViewDidChange(*this);

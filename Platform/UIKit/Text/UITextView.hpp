@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Base/Export.hpp"
+#include "Platform/CoreText/TextLayout.hpp"
 #include "Platform/Foundation/Runtime/Notification.hpp"
 #include "Platform/Foundation/Text/NSAttributedString.hpp"
 #include "Platform/UIKit/Text/UIFont.hpp"
@@ -15,7 +16,8 @@
 
 namespace UIKit {
 
-// Where a text view lays out its text; only its padding is kept.
+// Where a text view lays out its text: the view's width less its insets, less the padding on each
+// side of every line. Only the padding is kept; the width follows the view.
 class PLATFORM_API NSTextContainer : public Foundation::NSObject {
 public:
     static std::shared_ptr<NSTextContainer> create(CGSize size = {});
@@ -31,7 +33,9 @@ private:
 
 // A text input of several lines, kept as state. Edits made in code ask no delegate and post nothing;
 // a user's edits (UserActions) ask the delegate, then post textDidChangeNotification with the view as
-// object.
+// object. Its text wraps in its text container; its content size is the text's height with the
+// container's insets (an empty last line after a final line break, as for no text, where the caret
+// goes). Without scrolling, that height is its intrinsic height.
 class PLATFORM_API UITextView : public UIScrollView {
 public:
     static const Foundation::Notification::Name& textDidChangeNotification();
@@ -44,10 +48,7 @@ public:
 
     // Never absent: a view without text reads as the empty text.
     virtual const std::string& text() const { return storage_.text(); }
-    virtual void setText(std::string text) {
-        checkMainThread();
-        storage_.setText(std::move(text));
-    }
+    virtual void setText(std::string text);
     const std::optional<UIFont>& font() const { return font_; }
     // A font or colour written after the attributed text covers all of it; its other attributes stay.
     void setFont(std::optional<UIFont> font);
@@ -68,7 +69,7 @@ public:
     void setEditable(bool editable) { setOnMainThread(editable_, editable); }
     const std::shared_ptr<NSTextContainer>& textContainer() const { return textContainer_; }
     UIEdgeInsets textContainerInset() const { return textContainerInset_; }
-    void setTextContainerInset(UIEdgeInsets inset) { setOnMainThread(textContainerInset_, inset); }
+    void setTextContainerInset(UIEdgeInsets inset);
     const std::optional<UITextRange>& selectedTextRange() const { return storage_.selection(); }
     void setSelectedTextRange(std::optional<UITextRange> range);
 
@@ -76,9 +77,24 @@ public:
     std::shared_ptr<UITextViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) { setOnMainThread(delegate_, delegate); }
 
+    // The text laid out at the width: the content's size with the insets (the width given, or the
+    // text's own when 0).
+    CGSize sizeThatFits(CGSize size) const;
+    // Without scrolling: the content's height at the bounds' width (and the text's width while the
+    // view has none); with scrolling, none.
+    CGSize intrinsicContentSize() override;
+    // The text as drawn, at textLayoutOrigin in the bounds.
+    CoreText::TextLayout textLayout() const;
+    CGPoint textLayoutOrigin() const;
+    // The character boundary nearest to the point (in the view's coordinates), by the glyphs' places.
+    UITextPosition closestPosition(CGPoint to) const;
+    CGRect caretRect(UITextPosition position) const;
+
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    // Sets the content size for the bounds' width.
+    void layoutSubviews() override;
 
 protected:
     UITextView(CGRect frame, std::shared_ptr<NSTextContainer> textContainer);
@@ -90,6 +106,8 @@ private:
     friend struct TextViewUserInput;
 
     bool userReplace(Foundation::NSRange range, const std::string& with);
+    CoreText::TextLayout layout(CGFloat width) const;
+    void textChanged();
 
     TextStorage storage_;
     std::optional<UIFont> font_;

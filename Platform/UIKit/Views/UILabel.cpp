@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Views/UILabel.hpp"
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
 
@@ -23,6 +24,77 @@ UILabel::UILabel(const Foundation::NSCoder& coder) : UIView(coder) {
 }
 
 UILabel::~UILabel() = default;
+
+void UILabel::setText(std::optional<std::string> text) {
+    checkMainThread();
+    text_ = std::move(text);
+    attributedText_ = nullptr;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setFont(const UIFont& font) {
+    checkMainThread();
+    font_ = font;
+    invalidateIntrinsicContentSize();
+}
+
+std::shared_ptr<Foundation::NSAttributedString> UILabel::attributedText() const {
+    if (attributedText_ || !text_) return attributedText_;
+    return Foundation::NSAttributedString::create(
+        *text_, {{Foundation::NSAttributedString::Key::font(), font_},
+                 {Foundation::NSAttributedString::Key::foregroundColor(), textColor_}});
+}
+
+void UILabel::setAttributedText(std::shared_ptr<Foundation::NSAttributedString> text) {
+    checkMainThread();
+    text_ = text ? std::optional(text->string()) : std::nullopt;
+    attributedText_ = std::move(text);
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setNumberOfLines(int lines) {
+    checkMainThread();
+    numberOfLines_ = lines;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+    checkMainThread();
+    lineBreakMode_ = mode;
+    invalidateIntrinsicContentSize();
+}
+
+void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+    checkMainThread();
+    preferredMaxLayoutWidth_ = width;
+    invalidateIntrinsicContentSize();
+}
+
+CoreText::TextLayout UILabel::layout(CGFloat width, bool cutsAtWidth) const {
+    if (!text_ || text_->empty()) return {};
+    CoreText::TextLayout::Options options;
+    options.width = numberOfLines_ != 1 || cutsAtWidth ? width : 0;
+    options.maxLines = numberOfLines_;
+    options.lineBreak = TextLayoutInput::lineBreak(lineBreakMode_);
+    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.scale = TextLayoutInput::scale();
+    auto spans =
+        attributedText_ ? TextLayoutInput::spans(*attributedText_, font_) : TextLayoutInput::spans(*text_, font_);
+    return CoreText::TextLayout::cached(*text_, spans, options);
+}
+
+CGSize UILabel::intrinsicContentSize() {
+    auto width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : bounds().size.width;
+    return layout(width, false).size;
+}
+
+CGSize UILabel::sizeThatFits(CGSize size) const {
+    return layout(size.width, false).size;
+}
+
+CoreText::TextLayout UILabel::textLayout() const {
+    return layout(bounds().size.width, true);
+}
 
 void UILabel::setValue(const std::any& value, const std::string& forKey) {
     if (forKey == "text") {

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
 
@@ -44,6 +45,7 @@ CGRect UIView::frame() const {
 
 void UIView::setFrame(CGRect frame) {
     checkMainThread();
+    auto before = std::pair(center_, bounds_.size);
     center_ = {frame.midX(), frame.midY()};
     auto size = frame.standardized().size;
     // Under a scale the bounds keep the untransformed size; other transforms keep the bounds.
@@ -54,12 +56,30 @@ void UIView::setFrame(CGRect frame) {
     }
     if (size != bounds_.size) setNeedsLayout();
     bounds_.size = size;
+    if (before != std::pair(center_, bounds_.size)) LayoutEngine::noteChange();
 }
 
 void UIView::setBounds(CGRect bounds) {
     checkMainThread();
-    if (bounds.size != bounds_.size) setNeedsLayout();
+    if (bounds.size != bounds_.size) {
+        setNeedsLayout();
+        LayoutEngine::noteChange();
+    }
     bounds_ = bounds;
+}
+
+void UIView::setCenter(CGPoint center) {
+    checkMainThread();
+    if (center == center_) return;
+    center_ = center;
+    LayoutEngine::noteChange();
+}
+
+void UIView::setLayoutGeometry(CGPoint center, CGSize size) {
+    center_ = center;
+    if (size == bounds_.size) return;
+    bounds_.size = size;
+    setNeedsLayout();
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
@@ -84,6 +104,8 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
         return;
     }
     view->detachFromSuperview();
+    view->layoutEngine_.reset();  // its tree is this one's now
+    LayoutEngine::noteChange();
     bool tintChanges = !view->tintColor_ && !(tintColor() == view->tintColor());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), view);
     view->superview_ = sharedAs<UIView>();
@@ -119,6 +141,7 @@ void UIView::detachFromSuperview() {
     std::erase(parent->subviews_, self);
     superview_.reset();
     parent->setNeedsLayout();
+    parent->setNeedsUpdateConstraints();
     if (!tintColor_ && !(oldTint == tintColor())) notifyTintChange();
 }
 
@@ -145,7 +168,9 @@ std::shared_ptr<UIWindow> UIView::window() const {
 
 void UIView::setHidden(bool hidden) {
     checkMainThread();
+    if (hidden == hidden_) return;
     hidden_ = hidden;
+    if (auto parent = superview()) parent->setNeedsUpdateConstraints();  // a stack collapses hidden views
 }
 
 void UIView::setAccessibilityIdentifier(std::optional<std::string> identifier) {
@@ -153,19 +178,55 @@ void UIView::setAccessibilityIdentifier(std::optional<std::string> identifier) {
     accessibilityIdentifier_ = std::move(identifier);
 }
 
+void UIView::setNeedsLayout() {
+    checkMainThread();
+    needsLayout_ = true;
+    LayoutEngine::scheduleMainQueuePass(*this);
+}
+
 void UIView::layoutIfNeeded() {
     checkMainThread();
-    if (needsLayout_) {
-        needsLayout_ = false;
-        layoutSubviews();
-    }
-    for (const auto& view : std::vector(subviews_)) view->layoutIfNeeded();
+    LayoutEngine::layoutIfNeeded(*this);
 }
 
 void UIView::layoutSubviews() {}
 
-CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority, UILayoutPriority) const {
-    return fittingSize_.value_or(targetSize);
+void UIView::setNeedsUpdateConstraints() {
+    checkMainThread();
+    needsUpdateConstraints_ = true;
+    LayoutEngine::noteChange();
+}
+
+void UIView::updateConstraintsIfNeeded() {
+    for (const auto& view : std::vector(subviews_)) view->updateConstraintsIfNeeded();
+    if (!needsUpdateConstraints_) return;
+    needsUpdateConstraints_ = false;
+    updateConstraints();
+}
+
+void UIView::invalidateIntrinsicContentSize() {
+    ++intrinsicContentSizeInvalidations_;
+    LayoutEngine::noteChange();
+    if (auto parent = superview()) {
+        parent->setNeedsLayout();
+        parent->setNeedsUpdateConstraints();  // a stack arranging proportionally reads the size
+    }
+}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontal,
+                                       UILayoutPriority vertical) const {
+    if (fittingSize_) return *fittingSize_;
+    // Fitting reads the tree and lays it out for a moment; the view is the same after.
+    return LayoutEngine::fittingSize(const_cast<UIView&>(*this), targetSize, horizontal, vertical);
+}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
+    return systemLayoutSizeFitting(targetSize, UILayoutPriority::fittingSizeLevel(),
+                                   UILayoutPriority::fittingSizeLevel());
+}
+
+bool UIView::hasAmbiguousLayout() {
+    return LayoutEngine::hasAmbiguousLayout(*this);
 }
 
 namespace {
@@ -236,10 +297,69 @@ const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() {
     if (!safeAreaLayoutGuide_) {
         safeAreaLayoutGuide_ = UILayoutGuide::create();
         safeAreaLayoutGuide_->owningView_ = sharedAs<UIView>();
-        safeAreaLayoutGuide_->isSafeArea_ = true;
+        safeAreaLayoutGuide_->kind_ = UILayoutGuide::Kind::safeArea;
         safeAreaLayoutGuide_->setIdentifier("UIViewSafeAreaLayoutGuide");
+        LayoutEngine::noteChange();
     }
     return safeAreaLayoutGuide_;
+}
+
+const std::shared_ptr<UILayoutGuide>& UIView::layoutMarginsGuide() {
+    if (!layoutMarginsGuide_) {
+        layoutMarginsGuide_ = UILayoutGuide::create();
+        layoutMarginsGuide_->owningView_ = sharedAs<UIView>();
+        layoutMarginsGuide_->kind_ = UILayoutGuide::Kind::margins;
+        layoutMarginsGuide_->setIdentifier("UIViewLayoutMarginsGuide");
+        LayoutEngine::noteChange();
+    }
+    return layoutMarginsGuide_;
+}
+
+std::vector<std::shared_ptr<UILayoutGuide>> UIView::allLayoutGuides() const {
+    auto guides = layoutGuides_;
+    for (const auto& own : {safeAreaLayoutGuide_, layoutMarginsGuide_})
+        if (own) guides.push_back(own);
+    return guides;
+}
+
+UIEdgeInsets UIView::safeAreaInsets() const {
+    auto parent = superview();
+    if (!parent) return safeAreaInsets_;
+    auto outer = parent->safeAreaInsets();
+    auto frame = this->frame().offsetBy(-parent->bounds().origin.x, -parent->bounds().origin.y);
+    auto size = parent->bounds().size;
+    auto overlap = [](CGFloat inset, CGFloat distance) { return std::max<CGFloat>(0, inset - distance); };
+    return {std::max(safeAreaInsets_.top, overlap(outer.top, frame.minY())),
+            std::max(safeAreaInsets_.left, overlap(outer.left, frame.minX())),
+            std::max(safeAreaInsets_.bottom, overlap(outer.bottom, size.height - frame.maxY())),
+            std::max(safeAreaInsets_.right, overlap(outer.right, size.width - frame.maxX()))};
+}
+
+void UIView::setSafeAreaInsets(UIEdgeInsets insets) {
+    checkMainThread();
+    safeAreaInsets_ = insets;
+    LayoutEngine::noteChange();
+    setNeedsLayout();
+}
+
+void UIView::setLayoutMargins(UIEdgeInsets margins) {
+    checkMainThread();
+    if (margins == layoutMargins_) return;
+    layoutMargins_ = margins;
+    LayoutEngine::noteChange();
+    setNeedsLayout();
+}
+
+void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+    checkMainThread();
+    translatesAutoresizingMask_ = translates;
+    LayoutEngine::noteChange();
+}
+
+void UIView::setAutoresizingMask(UIViewAutoresizing mask) {
+    checkMainThread();
+    autoresizingMask_ = mask;
+    LayoutEngine::noteChange();
 }
 
 void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
@@ -250,6 +370,7 @@ void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
     }
     guide->owningView_ = sharedAs<UIView>();
     layoutGuides_.push_back(guide);
+    LayoutEngine::noteChange();
 }
 
 void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
@@ -266,6 +387,7 @@ UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis forAxis
 void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
     checkMainThread();
     hugging_[static_cast<int>(forAxis)] = priority;
+    LayoutEngine::noteChange();
 }
 
 UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const {
@@ -275,6 +397,7 @@ UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraint
 void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis) {
     checkMainThread();
     compressionResistance_[static_cast<int>(forAxis)] = priority;
+    LayoutEngine::noteChange();
 }
 
 void UIView::setValue(const std::any& value, const std::string& forKey) {

@@ -52,6 +52,7 @@ enum class UIViewContentMode {
     bottomRight,
 };
 
+class LayoutEngine;
 class UILayoutGuide;
 class UIViewController;
 class UIWindow;
@@ -96,7 +97,7 @@ public:
     CGRect bounds() const { return bounds_; }
     void setBounds(CGRect bounds);
     CGPoint center() const { return center_; }
-    void setCenter(CGPoint center) { setOnMainThread(center_, center); }
+    void setCenter(CGPoint center);
     const CGAffineTransform& transform() const { return transform_; }
     void setTransform(const CGAffineTransform& transform) { setOnMainThread(transform_, transform); }
 
@@ -154,16 +155,20 @@ public:
 
     // Constraints
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
-    void setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
-        setOnMainThread(translatesAutoresizingMask_, translates);
-    }
+    // A translated view is held at its frame by constraints made from it and its autoresizing mask.
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
     // The active constraints this view holds: those whose items' nearest common ancestor it is.
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
-    // Made on first use, owned by the view. The insets are zero unless whoever lays out sets them (a
-    // test standing in for the device's notch and bars).
+    // Made on first use, owned by the view. A view's safe-area insets are its own (a window's are zero
+    // unless a test sets them, standing in for the device's notch and bars), or the part of its
+    // superview's that it overlaps, whichever is larger.
     const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
-    UIEdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
-    void setSafeAreaInsets(UIEdgeInsets insets) { setOnMainThread(safeAreaInsets_, insets); }
+    UIEdgeInsets safeAreaInsets() const;
+    void setSafeAreaInsets(UIEdgeInsets insets);
+    // The bounds less the margins (8 on each edge unless set), made on first use.
+    const std::shared_ptr<UILayoutGuide>& layoutMarginsGuide();
+    UIEdgeInsets layoutMargins() const { return layoutMargins_; }
+    void setLayoutMargins(UIEdgeInsets margins);
     const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return layoutGuides_; }
     // Makes this view the guide's owner; a guide already owned by another view moves here.
     void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
@@ -173,20 +178,28 @@ public:
     UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraint::Axis forAxis) const;
     void setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraint::Axis forAxis);
 
-    // Sizing. No solver runs: the fitting size is what whoever lays out (or a test) set, else the target.
+    // Sizing.
     static constexpr CGFloat noIntrinsicMetric = -1;
     static CGSize layoutFittingCompressedSize() { return {0, 0}; }
+    static CGSize layoutFittingExpandedSize() { return {10000, 10000}; }
     // Not const: a list lays itself out to answer.
     virtual CGSize intrinsicContentSize() { return {noIntrinsicMetric, noIntrinsicMetric}; }
-    virtual void invalidateIntrinsicContentSize() { ++intrinsicContentSizeInvalidations_; }
+    // Tells the layout that intrinsicContentSize() answers otherwise now; the superview lays out again.
+    virtual void invalidateIntrinsicContentSize();
     int intrinsicContentSizeInvalidations() const { return intrinsicContentSizeInvalidations_; }
+    // The size closest to the target that the constraints inside this view allow, the target's width
+    // and height held at the given priorities; frames stay as they are.
     virtual CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority withHorizontalFittingPriority,
                                            UILayoutPriority verticalFittingPriority) const;
+    CGSize systemLayoutSizeFitting(CGSize targetSize) const;
+    // A test's stand-in for the fitted size of content it does not build.
     void setFittingSize(std::optional<CGSize> size) { setOnMainThread(fittingSize_, size); }
+    // Whether the solved frame could as well be another (too few constraints).
+    bool hasAmbiguousLayout();
     virtual UIEdgeInsets alignmentRectInsets() const { return alignmentRectInsets_; }
     void setAlignmentRectInsets(UIEdgeInsets insets) { setOnMainThread(alignmentRectInsets_, insets); }
     UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
-    void setAutoresizingMask(UIViewAutoresizing mask) { setOnMainThread(autoresizingMask_, mask); }
+    void setAutoresizingMask(UIViewAutoresizing mask);
     // A rectangle of `view`'s coordinates (the window's when null) in this view's.
     CGRect convert(CGRect rect, const std::shared_ptr<UIView>& from) const;
 
@@ -195,10 +208,19 @@ public:
     void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
     const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
-    void setNeedsLayout() { setOnMainThread(needsLayout_, true); }
-    // Runs layoutSubviews() where a layout is pending, in this view and below.
+    // Asks for layoutSubviews() in the next pass; a view in a shown window gets one on the main queue's
+    // next turn.
+    void setNeedsLayout();
+    // A layout pass: solves the constraints of the view's tree, sets the frames that moved, then runs
+    // layoutSubviews() top-down where a layout is pending, in this view and below.
     void layoutIfNeeded();
     virtual void layoutSubviews();
+    // Constraints a view makes for itself (a stack view its arrangement) are made in updateConstraints(),
+    // which a pass calls, children first, on views that asked for it.
+    void setNeedsUpdateConstraints();
+    bool needsUpdateConstraints() const { return needsUpdateConstraints_; }
+    void updateConstraintsIfNeeded();
+    virtual void updateConstraints() {}
 
     // Animations change their values at once; the completion runs on the main queue once the duration
     // has passed on the dispatch time source.
@@ -246,6 +268,7 @@ protected:
 private:
     friend class UIViewController;
     friend class NSLayoutConstraint;
+    friend class LayoutEngine;
 
     void applyRuntimeAttributes(const Foundation::NSCoder& coder);
     [[noreturn]] static void wrongAttributeType(const std::string& key);
@@ -254,6 +277,9 @@ private:
     void deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving);
 
     void attach(const std::shared_ptr<UIView>& view, std::size_t at);
+    // The layout's own way to move the view: no change is noted for the next pass.
+    void setLayoutGeometry(CGPoint center, CGSize size);
+    std::vector<std::shared_ptr<UILayoutGuide>> allLayoutGuides() const;
     void detachFromSuperview();
     // Ends the editing of a first responder at or below this view that is no longer in a window.
     void resignFirstResponderOutsideWindow();
@@ -271,6 +297,8 @@ private:
     std::optional<std::string> accessibilityIdentifier_;
     std::int64_t tag_ = 0;
     bool needsLayout_ = true;
+    bool needsUpdateConstraints_ = true;
+    std::shared_ptr<LayoutEngine> layoutEngine_;  // while this view is the root of a tree it laid out
     std::optional<UIColor> backgroundColor_;
     std::optional<UIColor> tintColor_;
     std::shared_ptr<QuartzCore::CALayer> layer_ = QuartzCore::CALayer::create();
@@ -282,6 +310,8 @@ private:
     bool translatesAutoresizingMask_ = true;
     std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide_;
     UIEdgeInsets safeAreaInsets_{};
+    UIEdgeInsets layoutMargins_{8, 8, 8, 8};
+    std::shared_ptr<UILayoutGuide> layoutMarginsGuide_;
     std::vector<std::shared_ptr<UILayoutGuide>> layoutGuides_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
     UILayoutPriority hugging_[2] = {250, 250};

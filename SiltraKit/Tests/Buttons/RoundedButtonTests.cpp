@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/RoundedButton.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 
@@ -75,6 +76,25 @@ void expectHalfRoundEnds() {
 
 TEST(PillButton, itsEndsAreHalfCirclesAcrossLayoutPasses) {
     expectHalfRoundEnds<PillButton>();
+}
+
+TEST(PillButton, followsTheHeightItsConstraintsGiveIt) {
+    auto row = UIKit::UIView::create(CGRect(0, 0, 320, 100));
+    auto button = PillButton::create();
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addSubview(button);
+    auto height = button->heightAnchor().constraintEqualToConstant(44);
+    UIKit::NSLayoutConstraint::activate({button->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+                                         button->centerYAnchor().constraintEqualTo(row->centerYAnchor()),
+                                         button->widthAnchor().constraintEqualToConstant(120), height});
+    row->layoutIfNeeded();
+    EXPECT_EQ(button->frame(), CGRect(16, 28, 120, 44));
+    EXPECT_EQ(button->layer()->cornerRadius, 22);
+    height->setConstant(30);
+    row->layoutIfNeeded();
+    EXPECT_EQ(button->layer()->cornerRadius, 15);
+    // Its spinner, half its height, sits in its middle.
+    EXPECT_EQ(button->loadingView()->frame(), CGRect(52.5, 7.5, 15, 15));
 }
 
 TEST(CircularButton, behavesAsThePillButton) {

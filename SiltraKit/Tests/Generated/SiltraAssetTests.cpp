@@ -255,14 +255,34 @@ TEST(SiltraAsset, aCatalogueWithoutTheEntryGivesNothingToTheOptionalLookups) {
     EXPECT_TRUE(imageFromAsset(SiltraAsset::Icon::eye(), host.bundle()));
 }
 
-TEST(SiltraAssetDeathTest, readingAMissingEntryStopsTheProcess) {
+TEST(SiltraColor, aLookupInAnotherBundleGivesAFreshColourAndLeavesTheSharedOneAlone) {
+    SiltraKitTesting::FixtureBundle host;
+    host.file(AssetCatalog::indexFileName, R"({"colors": {"Color/Paint/magenta_b9": {"rgba": "#123456"}}})");
+    auto& magenta = SiltraAsset::Color::Paint::magentaB9();  // a colour no view of the library reads
+    auto hosts = UIKit::UIColor(0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1);
+    EXPECT_EQ(magenta.color(host.bundle()), hosts);
+    EXPECT_EQ(magenta.color(), colorFromAsset(magenta));
+    EXPECT_NE(magenta.color(), hosts);
+    EXPECT_EQ(magenta.color(host.bundle()), hosts);
+    auto lookups = AssetCatalog::lookupCount();
+    EXPECT_EQ(magenta.color(siltraBundle()), magenta.color());  // the library's own: the shared colour
+    EXPECT_EQ(AssetCatalog::lookupCount(), lookups);
+}
+
+TEST(SiltraAssetDeathTest, readingAMissingEntryStopsTheProcessSayingWhereAndWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no colour held yet
-    SiltraKitTesting::FixtureBundle empty;
+    SiltraKitTesting::FixtureBundle empty, broken;
     empty.file(AssetCatalog::indexFileName, "{}");
+    broken.file(AssetCatalog::indexFileName, R"({"colors": {"Color/Paint/teal": {"rgba": "#00FFFF"})");
     EXPECT_DEATH(SiltraAsset::Color::Paint::teal().color(empty.bundle()),
-                 "Unable to load color asset named Color/Paint/teal\\.");
+                 "Unable to load color asset named Color/Paint/teal\\. \\(.*/Assets\\.catalog\\.json: it has no "
+                 "color entry \"Color/Paint/teal\"\\)");
     EXPECT_DEATH(SiltraAsset::Icon::spinner().image(empty.bundle()),
-                 "Unable to load image asset named Icon/Spinner\\.");
+                 "Unable to load image asset named Icon/Spinner\\. \\(.*/Assets\\.catalog\\.json: it has no "
+                 "image entry \"Icon/Spinner\"\\)");
+    EXPECT_DEATH(SiltraAsset::Color::Paint::teal().color(broken.bundle()),
+                 "Unable to load color asset named Color/Paint/teal\\. \\(.*/Assets\\.catalog\\.json: it is not "
+                 "JSON: .*parse error");
 }
 
 }  // namespace

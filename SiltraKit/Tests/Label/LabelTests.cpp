@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "SiltraKit/Sources/Siltra/Label/Label.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
@@ -59,6 +61,32 @@ TEST(Label, decodedWithItsStyleAsARuntimeAttribute) {
 
     coder.setFailsDecoding(true);
     EXPECT_EQ(Label::create(coder), nullptr);
+}
+
+// The library's typeface covers Latin only; other scripts take a system face that has them.
+TEST(Label, drawsCharactersItsTypefaceLacksInAFallbackFace) {
+    auto label = Label::create();
+    auto own = label->font().textFont();
+    ASSERT_FALSE(own.hasGlyph(U'Ж'));
+    label->setText("Жук ok");
+    auto runs = label->textLayout().lines.at(0).runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NE(runs[0].font.file, own.file);
+    EXPECT_EQ(runs[0].font.pointSize, own.pointSize);
+    EXPECT_TRUE(runs[0].font.hasGlyph(U'Ж'));
+    EXPECT_EQ(std::count(runs[0].glyphs.begin(), runs[0].glyphs.end(), 0u), 0);
+    EXPECT_EQ(runs[1].font, own);
+    EXPECT_EQ(runs[1].location, 3u);
+}
+
+TEST(Label, drawsIdeographsInAFallbackFaceWhereTheMachineHasOne) {
+    auto label = Label::create();
+    if (!label->font().textFont().fallback(U'漢')) GTEST_SKIP() << "no face on this machine has ideographs";
+    label->setText("漢字");
+    auto runs = label->textLayout().lines.at(0).runs;
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NE(runs[0].font, label->font().textFont());
+    EXPECT_GT(label->intrinsicContentSize().width, 0);
 }
 
 }  // namespace

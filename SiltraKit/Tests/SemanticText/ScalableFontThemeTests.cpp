@@ -127,19 +127,42 @@ TEST(ScalableFontThemeShipped, bothThemesNameEveryStyleAndTheDefaultCarriesTheBo
     EXPECT_EQ(SiltraKit::themedFontForRawValue("Body"), std::nullopt);
 }
 
-TEST_F(ScalableFontThemeTest, aThemeThatIsMissingOrMalformedStopsTheProcessWhenMade) {
+TEST_F(ScalableFontThemeTest, aThemeThatIsMissingOrMalformedStopsTheProcessWhenMadeSayingWhereAndWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     fixture.file("NoSize.plist", plist("<key>body</key><dict><key>family</key><string>F</string><key>name</key>"
                                        "<string>TevoTalvo-Bold</string></dict>"));
     fixture.file("Array.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>");
     fixture.file("Text.plist", "not a property list");
-    fixture.file("WrongType.plist", plist(entry("body", "TevoTalvo-Bold", "<string>16</string>")));
-    EXPECT_DEATH(theme("Missing"), "The font theme Missing.plist is missing");
-    EXPECT_DEATH(theme("NoSize"), "the entry \"body\" has no \"size\"");
-    EXPECT_DEATH(theme("Array"), "the root is not a dictionary");
-    EXPECT_DEATH(theme("Text"), "not a property list");
-    EXPECT_DEATH(theme("WrongType"), "\"size\" of \"body\" is not a number");
-    EXPECT_DEATH(theme()->font(SiltraTextStyle::h1()), "no font for the text style h1");
+    struct Case {
+        const char* file;
+        std::string size;  // of the one entry "body", when the case writes its file
+        const char* message;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"Missing", "", "The font theme Missing.plist is missing from its bundle /"},
+             {"NoSize", "", "NoSize.plist: the entry \"body\" has no \"size\""},
+             {"Array", "", "Array.plist: the root is not a dictionary"},
+             {"Text", "", "Text.plist: the file is not a property list"},
+             {"WrongType", "<string>16</string>", "WrongType.plist: \"size\" of \"body\" is not a number"},
+             {"NotANumber", "<real>nan</real>", "\"size\" of \"body\" is not a finite number of at least 0"},
+             {"Infinite", "<real>+infinity</real>", "\"size\" of \"body\" is not a finite number of at least 0"},
+             {"Negative", "<real>-12</real>", "\"size\" of \"body\" is not a finite number of at least 0"},
+             {"NegativeInteger", "<integer>-12</integer>", "\"size\" of \"body\" is not a finite number"},
+         }) {
+        if (!c.size.empty())
+            fixture.file(std::string(c.file) + ".plist", plist(entry("body", "TevoTalvo-Bold", c.size)));
+        EXPECT_DEATH(theme(c.file), c.message) << c.file;
+    }
+    fixture.file("Zero.plist", plist(entry("body", "TevoTalvo-Bold", "<real>0</real>")));
+    EXPECT_EQ(theme("Zero")->font(SiltraTextStyle::body()).pointSize(), 0);
+}
+
+TEST_F(ScalableFontThemeTest, aStyleThatCannotBeMadeStopsTheProcessTellingAMissingStyleFromAMissingFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(theme()->font(SiltraTextStyle::h1()), "Theme\\.plist has no text style h1");
+    EXPECT_DEATH(theme()->font(SiltraTextStyle("gone")),
+                 "cannot make the face TevoTalvo-Missing of the text style gone: its font file "
+                 "TevoTalvo-Missing\\.otf is missing from .*SiltraKit\\.resources");
 }
 
 }  // namespace

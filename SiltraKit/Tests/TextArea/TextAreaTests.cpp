@@ -7,6 +7,7 @@
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Sources/Siltra/TextArea/TextArea.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/SystemFonts.hpp"
 
 namespace {
 
@@ -84,6 +85,26 @@ TEST(TextArea, aReleasedAreaIsNoLongerObserved) {
     Foundation::NSCoder coder;
     coder.setFailsDecoding(true);
     EXPECT_EQ(TextArea::create(coder), nullptr);
+}
+
+TEST_F(TextAreaTest, growsByALineHeightForEachLineOfText) {
+    area->setText("one");
+    auto oneLine = area->intrinsicContentSize().height;
+    EXPECT_EQ(oneLine, Testing::pixelCeil(area->font()->lineHeight()));  // no insets, no padding
+    area->setText("one\ntwo\nthree");
+    EXPECT_NEAR(area->intrinsicContentSize().height - oneLine, 2 * area->font()->lineHeight(), 1.0 / 3);
+    UserActions::focus(area);
+    UserActions::type(area, "\nfour");
+    EXPECT_EQ(area->intrinsicContentSize().height, Testing::pixelCeil(4 * area->font()->lineHeight()));
+}
+
+TEST_F(TextAreaTest, aPlaceholderWiderThanTheAreaWrapsOntoFurtherLines) {
+    auto placeholder = area->placeholderLabel();
+    area->setPlaceholderText("A placeholder far longer than the text area is wide");
+    placeholder->setFrame({0, 0, area->bounds().size.width, 0});  // its width follows the area's
+    auto size = placeholder->intrinsicContentSize();
+    EXPECT_GE(size.height, Testing::pixelCeil(2 * placeholder->font().lineHeight()));
+    EXPECT_LE(size.width, area->bounds().size.width);
 }
 
 }  // namespace

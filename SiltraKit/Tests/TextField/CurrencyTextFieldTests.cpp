@@ -5,6 +5,12 @@
 #include "SiltraKit/Sources/Siltra/TextField/CurrencyTextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
+// GCC 12's optimiser takes the optional currency codes of the case table, destroyed after the loop, for ones that
+// may be uninitialised; clang and later GCC see none.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace {
 
 using Foundation::Decimal;

@@ -4,6 +4,12 @@
 #include <functional>
 #include <memory>
 
+// GCC 12's optimiser takes the error handle moved along the chain for one that may be uninitialised (it
+// follows the variant's other alternative); clang and later GCC see none.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace TevoKit {
 
 namespace {

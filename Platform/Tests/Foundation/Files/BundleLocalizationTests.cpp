@@ -70,4 +70,48 @@ TEST_F(BundleLocalizationTest, aMissingKeyTableOrUnreadableFileGivesTheValueOrTh
     EXPECT_EQ(greeting(), "Greeting");
 }
 
+TEST(BundleLocalization, regionAndScriptFoldersAreChosenExactThenByScriptThenByLanguage) {
+    Testing::TemporaryDirectory folder;
+    for (const char* language : {"en", "pt", "pt-BR", "zh-Hans", "zh_Hant", "sr-Latn", "fr_CA", "fr"}) {
+        fs::create_directories(folder.path() / (std::string(language) + ".lproj"));
+        std::ofstream(folder.path() / (std::string(language) + ".lproj/Localizable.strings"))
+            << "\"Greeting\" = \"" << language << "\";";
+    }
+    auto bundle = Bundle::atPath(folder.path());
+    EnvironmentVariable all{"LC_ALL", std::nullopt}, messages{"LC_MESSAGES", std::nullopt}, lang{"LANG", std::nullopt};
+    struct Case {
+        const char* languages;
+        const char* expected;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"pt_BR", "pt-BR"},         // the exact folder, whichever separator
+             {"pt-PT", "pt"},            // no such region: the language
+             {"zh_CN", "zh-Hans"},       // the script usual for the region
+             {"zh_TW", "zh_Hant"},       //
+             {"zh-Hant-HK", "zh_Hant"},  // the script given
+             {"zh", "zh-Hans"},          //
+             {"sr-Latn-RS", "sr-Latn"},  //
+             {"FR-ca", "fr_CA"},         // in any case
+             {"de:it:fr_BE:en", "fr"},   // the first of the user's languages that the bundle has
+             {"de", "en"},               // none: the development language
+         }) {
+        EnvironmentVariable language("LANGUAGE", c.languages);
+        EXPECT_EQ(bundle->preferredLocalizations(), std::vector<std::string>{c.expected}) << c.languages;
+        EXPECT_EQ(bundle->localizedString("Greeting", std::nullopt, ""), c.expected) << c.languages;
+    }
+}
+
+TEST_F(BundleLocalizationTest, theTextFormIsReadAndEachTableOnceForItsLanguage) {
+    write("it.lproj/Localizable.strings", "/* Italian */\n\"Greeting\" = \"Ciao\";\n");
+    EnvironmentVariable italian("LANGUAGE", "it");
+    EXPECT_EQ(greeting(), "Ciao");
+    write("it.lproj/Localizable.strings", "\"Greeting\" = \"Salve\";");
+    write("it.lproj/Other.strings", "\"Greeting\" = \"Buongiorno\";");
+    EXPECT_EQ(greeting(), "Ciao");
+    EXPECT_EQ(bundle->localizedString("Greeting", std::nullopt, "Other"), "Buongiorno");
+    EXPECT_EQ(Bundle::atPath(folder.path())->localizedString("Greeting", std::nullopt, "Localizable"), "Salve");
+    EnvironmentVariable german("LANGUAGE", "de");
+    EXPECT_EQ(greeting(), "Hallo");
+}
+
 }  // namespace

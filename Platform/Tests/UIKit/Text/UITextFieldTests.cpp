@@ -5,6 +5,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/SystemFonts.hpp"
 
 namespace {
 
@@ -236,13 +237,40 @@ TEST_F(UITextFieldTest, selectionIsAbsentUntilEditingOrWrittenAndEveryWriteIsRep
     EXPECT_EQ(field->selectedTextRange(), (UITextRange{{6}, {6}}));
 }
 
-TEST_F(UITextFieldTest, aTapPutsTheCaretAtTheNearestCharacterBoundary) {
-    field->setText("abcd");
-    ASSERT_TRUE(UserActions::focus(field, {100, 10}));
-    EXPECT_EQ(field->selectedTextRange(), (UITextRange{{2}, {2}}));
+TEST_F(UITextFieldTest, aTapPutsTheCaretAtTheCharacterBoundaryNearestByTheGlyphs) {
+    field->setFont(Testing::dejaVuSansFont(17));
+    field->setText("Wil");
+    auto afterW = field->caretRect({1}).origin.x;
+    EXPECT_GT(afterW, 2 * (field->caretRect({2}).origin.x - afterW));  // a "W" is far wider than an "i"
+    for (auto [x, caret] : {std::pair{afterW * 0.6, 1u}, {afterW * 0.4, 0u}, {190.0, 3u}}) {
+        ASSERT_TRUE(UserActions::focus(field, {x, 20}));
+        EXPECT_EQ(field->selectedTextRange(), (UITextRange{{caret}, {caret}})) << x;
+    }
+
+    field->setSecureTextEntry(true);
+    field->setText("pe\u0301");                                               // two characters, the second of two units
+    EXPECT_EQ(field->textLayout().lines.at(0).runs.at(0).glyphs.size(), 2u);  // a bullet each
+    ASSERT_TRUE(UserActions::focus(field, {190, 20}));
+    EXPECT_EQ(field->selectedTextRange(), (UITextRange{{3}, {3}}));
     field->setHidden(true);
     field->resignFirstResponder();
     EXPECT_FALSE(UserActions::focus(field));
+}
+
+TEST(UITextField, measuresItsTextElseItsPlaceholderOnOneLine) {
+    auto field = UITextField::create({0, 0, 50, 40});
+    field->setFont(Testing::dejaVuSansFont(17));
+    field->setPlaceholder("A placeholder wider than the field");
+    auto placeholder = field->intrinsicContentSize();
+    EXPECT_GT(placeholder.width, 50);
+    EXPECT_EQ(placeholder.height, Testing::pixelCeil(field->font().lineHeight()));
+    auto before = field->intrinsicContentSizeInvalidations();
+    field->setText("abc");
+    EXPECT_EQ(field->intrinsicContentSizeInvalidations(), before + 1);
+    auto text = field->intrinsicContentSize();
+    EXPECT_LT(text.width, placeholder.width);
+    field->setBorderStyle(UITextField::BorderStyle::roundedRect);
+    EXPECT_EQ(field->intrinsicContentSize().width, text.width + 14);  // inset on both sides
 }
 
 TEST_F(UITextFieldTest, returnAndClearAskTheDelegate) {

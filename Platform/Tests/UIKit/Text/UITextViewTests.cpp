@@ -5,6 +5,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/SystemFonts.hpp"
 
 namespace {
 
@@ -77,6 +78,52 @@ TEST(UITextView, startsWithThePlatformsContainerAndInsets) {
     EXPECT_EQ(view->textContainer()->lineFragmentPadding(), 5);
     EXPECT_EQ(view->textContainerInset(), (UIKit::UIEdgeInsets{8, 0, 8, 0}));
     EXPECT_TRUE(view->isScrollEnabled());
+}
+
+TEST(UITextView, withoutScrollingGrowsByALineHeightForEachLine) {
+    auto view = UITextView::create({0, 0, 200, 50});
+    view->setScrollEnabled(false);
+    view->setFont(Testing::dejaVuSansFont(17));
+    auto lineHeight = Testing::dejaVuSansFont(17).lineHeight();
+    auto insets = view->textContainerInset().top + view->textContainerInset().bottom;
+    std::string text = "one";
+    for (int lines = 1; lines <= 3; ++lines) {
+        view->setText(text);
+        EXPECT_EQ(view->intrinsicContentSize(),
+                  (UIKit::CGSize{UIKit::UIView::noIntrinsicMetric, Testing::pixelCeil(lines * lineHeight) + insets}));
+        EXPECT_EQ(view->contentSize().height, view->intrinsicContentSize().height);
+        text += "\nmore";
+    }
+    view->setText("");
+    EXPECT_EQ(view->intrinsicContentSize().height, Testing::pixelCeil(lineHeight) + insets);  // the caret's line
+    view->setScrollEnabled(true);
+    EXPECT_EQ(view->intrinsicContentSize().height, UIKit::UIView::noIntrinsicMetric);
+}
+
+TEST(UITextView, wrapsInItsContainerLessInsetsAndPadding) {
+    auto view = UITextView::create({0, 0, 120, 50});
+    view->setFont(Testing::dejaVuSansFont(17));
+    view->setText("words that wrap onto several lines");
+    auto layout = view->textLayout();
+    ASSERT_GT(layout.lines.size(), 2u);
+    for (const auto& line : layout.lines) EXPECT_LE(line.width, 120 - 2 * view->textContainer()->lineFragmentPadding());
+    EXPECT_EQ(view->textLayoutOrigin(), (UIKit::CGPoint{5, 8}));
+    EXPECT_EQ(view->sizeThatFits({120, 0}).height, layout.size.height + 16);
+}
+
+TEST(UITextView, aTapPutsTheCaretWhereTheGlyphsAre) {
+    auto window = Testing::shownWindow();
+    auto view = UITextView::create({0, 0, 200, 100});
+    window->addSubview(view);
+    view->setFont(Testing::dejaVuSansFont(17));
+    view->setText("ab\nWil");
+    auto secondLine = view->caretRect({3});
+    auto afterW = view->caretRect({4});
+    EXPECT_GT(secondLine.minY(), view->caretRect({0}).minY());
+    ASSERT_TRUE(
+        UserActions::focus(view, UIKit::CGPoint{(secondLine.minX() + afterW.minX() * 3) / 4, secondLine.midY()}));
+    EXPECT_EQ(view->selectedTextRange(), (UIKit::UITextRange{{4}, {4}}));  // the right half of "W": after it
+    view->resignFirstResponder();
 }
 
 TEST(UISwitch, aUserToggleFlipsThenSendsValueChangedButCodeSendsNothing) {

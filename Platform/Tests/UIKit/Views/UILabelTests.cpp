@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Views/UIImageView.hpp"
 #include "Platform/UIKit/Views/UILabel.hpp"
+#include "testing/SystemFonts.hpp"
 
 namespace {
 
@@ -29,6 +30,87 @@ TEST(UILabel, decodesItsTextAndTakesRuntimeAttributes) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "Hello");
     EXPECT_EQ(label->numberOfLines(), 3);
+}
+
+class UILabelSizeTest : public testing::Test {
+protected:
+    UILabelSizeTest() { label->setFont(font); }
+
+    const UIKit::UIFont font = Testing::dejaVuSansFont(17);
+    const UIKit::CGFloat lineHeight = font.lineHeight();
+    std::shared_ptr<UILabel> label = UILabel::create();
+    const std::string sentence = "The quick brown fox jumps over the lazy dog";
+};
+
+TEST_F(UILabelSizeTest, measuresOneLineAtItsFullWidth) {
+    label->setText("Hello");
+    auto size = label->intrinsicContentSize();
+    EXPECT_EQ(size.height, Testing::pixelCeil(lineHeight));
+    EXPECT_GT(size.width, 30);
+    label->setText(sentence);
+    label->setFrame({0, 0, 50, 20});  // one line does not wrap at the bounds
+    EXPECT_GT(label->intrinsicContentSize().width, 200);
+    EXPECT_EQ(label->intrinsicContentSize().height, Testing::pixelCeil(lineHeight));
+    label->setText("");
+    EXPECT_EQ(label->intrinsicContentSize(), (UIKit::CGSize{0, 0}));
+}
+
+TEST_F(UILabelSizeTest, wrapsAtThePreferredWidthElseAtItsBounds) {
+    label->setText(sentence);
+    label->setNumberOfLines(0);
+    EXPECT_GT(label->intrinsicContentSize().width, 200);  // no width yet: one line
+    label->setPreferredMaxLayoutWidth(100);
+    auto size = label->intrinsicContentSize();
+    auto lines = std::round(size.height / lineHeight);
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(size.height, Testing::pixelCeil(lines * lineHeight));
+    EXPECT_LE(size.width, 100);
+
+    label->setPreferredMaxLayoutWidth(0);
+    label->setFrame({0, 0, 100, 10});
+    EXPECT_EQ(label->intrinsicContentSize(), size);
+    label->setNumberOfLines(2);
+    EXPECT_EQ(label->intrinsicContentSize().height, Testing::pixelCeil(2 * lineHeight));
+    EXPECT_EQ(label->sizeThatFits({400, 0}).height, Testing::pixelCeil(lineHeight));
+}
+
+TEST_F(UILabelSizeTest, cutsTheTailWithAnEllipsisWithinItsBounds) {
+    label->setText(sentence);
+    label->setFrame({0, 0, 90, 30});
+    auto layout = label->textLayout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_TRUE(layout.truncated);
+    EXPECT_LE(layout.lines[0].width, 90);
+    const auto& last = layout.lines[0].runs.back();
+    EXPECT_EQ(last.glyphs.size(), 1u);
+    EXPECT_TRUE(font.textFont().hasGlyph(U'…'));
+    EXPECT_EQ(last.location + last.length, sentence.size());  // the ellipsis stands for the rest
+}
+
+TEST_F(UILabelSizeTest, makesAttributedLinesAsHighAsTheirTallestFont) {
+    auto large = Testing::dejaVuSansFont(34);
+    auto text = Foundation::NSMutableAttributedString::create("small LARGE");
+    text->addAttribute(Foundation::NSAttributedString::Key::font(), large, {6, 5});
+    label->setAttributedText(text);
+    EXPECT_EQ(label->text(), "small LARGE");
+    EXPECT_EQ(label->intrinsicContentSize().height, Testing::pixelCeil(large.lineHeight()));
+    label->setText("small");
+    EXPECT_EQ(label->intrinsicContentSize().height, Testing::pixelCeil(lineHeight));
+}
+
+TEST_F(UILabelSizeTest, tellsOfEveryChangeToWhatItMeasuresAndShapesARequestOnce) {
+    auto before = label->intrinsicContentSizeInvalidations();
+    label->setText("a");
+    label->setNumberOfLines(0);
+    label->setPreferredMaxLayoutWidth(10);
+    label->setLineBreakMode(UIKit::NSLineBreakMode::byCharWrapping);
+    label->setFont(font.withSize(12));
+    EXPECT_EQ(label->intrinsicContentSizeInvalidations(), before + 5);
+
+    label->setText("measured once, asked twice");
+    auto made = CoreText::TextLayout::layoutsMade();
+    EXPECT_EQ(label->intrinsicContentSize(), label->intrinsicContentSize());
+    EXPECT_EQ(CoreText::TextLayout::layoutsMade(), made + 1);
 }
 
 TEST(UIImageView, isSizedToItsImageAndTakesNoTouches) {

@@ -11,11 +11,11 @@
 
 namespace SiltraKit {
 
-// Makes the table's values; for the library's own use.
-class SILTRAKIT_API AssetTable {
+// Makes the table's values; for the library's own use, so only the bundle is exported.
+class AssetTable {
 public:
     // The library's bundle, found through a token class of the table's own.
-    static const std::shared_ptr<Foundation::Bundle>& bundle();
+    SILTRAKIT_API static const std::shared_ptr<Foundation::Bundle>& bundle();
     static SiltraColor& color(const char* name);
     static SiltraImageAsset image(const char* name);
 };

@@ -23,10 +23,11 @@ public:
     SiltraColor& operator=(const SiltraColor&) = delete;
 
     const std::string& name() const { return name_; }
-    // Stops the process when the catalogue lacks the colour.
+    // The shared colour of the library's bundle; stops the process when the catalogue lacks it.
     const UIKit::UIColor& color() const;
-    // The same, looked up in the given bundle on the first read.
-    const UIKit::UIColor& color(const std::shared_ptr<Foundation::Bundle>& in) const;
+    // The colour in the given bundle, looked up afresh at each call unless that is the library's
+    // bundle; it never fills the shared colour. Stops the process when that catalogue lacks it.
+    UIKit::UIColor color(const std::shared_ptr<Foundation::Bundle>& in) const;
 
 private:
     friend class AssetTable;

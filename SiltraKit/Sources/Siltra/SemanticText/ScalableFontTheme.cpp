@@ -1,5 +1,7 @@
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 
+#include <cmath>
+
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/CoreText/CTFontManager.hpp"
 #include "Platform/Foundation/Coding/PropertyListSerialization.hpp"
@@ -39,16 +41,24 @@ UIKit::CGFloat number(const Value::Object& entry, const std::string& key, const 
     failDecoding(themeFile, "\"" + key + "\" of \"" + style + "\" is not a number");
 }
 
-std::map<std::string, ScalableFontTheme::FontFace> decode(const Value& root, const std::string& themeFile) {
+// A point size: a NaN, an infinity or a negative size would make no usable font.
+UIKit::CGFloat size(const Value::Object& entry, const std::string& themeFile, const std::string& style) {
+    auto size = number(entry, "size", themeFile, style);
+    if (!std::isfinite(size) || size < 0)
+        failDecoding(themeFile, "\"size\" of \"" + style + "\" is not a finite number of at least 0");
+    return size;
+}
+
+std::map<std::string, ScalableFontTheme::FontSpec> decode(const Value& root, const std::string& themeFile) {
     auto table = root.objectValue();
     if (!table) failDecoding(themeFile, "the root is not a dictionary");
-    std::map<std::string, ScalableFontTheme::FontFace> styles;
+    std::map<std::string, ScalableFontTheme::FontSpec> styles;
     for (const auto& [style, value] : *table) {
         auto entry = value.objectValue();
         if (!entry) failDecoding(themeFile, "the entry \"" + style + "\" is not a dictionary");
-        styles.emplace(style, ScalableFontTheme::FontFace{text(*entry, "family", themeFile, style),
-                                                          text(*entry, "name", themeFile, style),
-                                                          number(*entry, "size", themeFile, style)});
+        styles.emplace(
+            style, ScalableFontTheme::FontSpec{text(*entry, "family", themeFile, style),
+                                               text(*entry, "name", themeFile, style), size(*entry, themeFile, style)});
     }
     return styles;
 }
@@ -58,20 +68,21 @@ std::map<std::string, ScalableFontTheme::FontFace> decode(const Value& root, con
 std::shared_ptr<ScalableFontTheme> ScalableFontTheme::create(const std::string& themeFile,
                                                              const std::shared_ptr<Foundation::Bundle>& bundle) {
     auto file = bundle->path(themeFile, "plist");
-    if (!file) Base::fatalError("The font theme " + themeFile + ".plist is missing from its bundle");
+    if (!file)
+        Base::fatalError("The font theme " + themeFile + ".plist is missing from its bundle " + bundle->bundlePath());
     Foundation::Data data;
     try {
         data = Foundation::FileManager::default_()->contents(*file);
     } catch (const Foundation::FileError& error) {
-        Base::fatalError("Unable to read the font theme " + themeFile + ": " + error.description());
+        Base::fatalError("Unable to read the font theme " + *file + ": " + error.description());
     }
     Value root;
     try {
         root = Foundation::PropertyListSerialization::propertyList(data);
-    } catch (const std::exception&) {
-        failDecoding(themeFile, "the file is not a property list");
+    } catch (const std::exception& error) {
+        failDecoding(*file, std::string("the file is not a property list: ") + error.what());
     }
-    return std::shared_ptr<ScalableFontTheme>(new ScalableFontTheme(decode(root, themeFile)));
+    return std::shared_ptr<ScalableFontTheme>(new ScalableFontTheme(*file, decode(root, *file)));
 }
 
 std::optional<UIKit::UIFont> ScalableFontTheme::fontForRawTextStyle(const std::string& name) {
@@ -85,8 +96,15 @@ std::optional<UIKit::UIFont> ScalableFontTheme::fontForRawTextStyle(const std::s
 
 UIKit::UIFont ScalableFontTheme::font(const SiltraTextStyle& forSiltraTextStyle) {
     auto font = fontForRawTextStyle(forSiltraTextStyle.rawValue);
-    if (!font) Base::fatalError("The font theme has no font for the text style " + forSiltraTextStyle.rawValue);
-    return *font;
+    if (font) return *font;
+    const auto& style = forSiltraTextStyle.rawValue;
+    auto found = styleInfo_.find(style);
+    if (found == styleInfo_.end()) Base::fatalError("The font theme " + file_ + " has no text style " + style);
+    const auto& face = found->second.name;
+    auto fontFile = siltraBundle()->path(face, "otf");
+    Base::fatalError("The font theme " + file_ + " cannot make the face " + face + " of the text style " + style +
+                     (fontFile ? ": the platform refuses its font file " + *fontFile
+                               : ": its font file " + face + ".otf is missing from " + siltraBundle()->bundlePath()));
 }
 
 UIKit::UIFont ScalableFontTheme::font(const UIKit::UIFont::TextStyle& forTextStyle) {
@@ -94,7 +112,7 @@ UIKit::UIFont ScalableFontTheme::font(const UIKit::UIFont::TextStyle& forTextSty
     return UIKit::UIFont::preferredFont(forTextStyle);
 }
 
-void ScalableFontTheme::registerFontIfNeeded(const FontFace& face) {
+void ScalableFontTheme::registerFontIfNeeded(const FontSpec& face) {
     auto key = face.family + ":" + face.name;
     Base::MutexLock lock(mutex_);
     if (registrations_.contains(key)) return;

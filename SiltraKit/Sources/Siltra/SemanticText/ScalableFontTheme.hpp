@@ -20,14 +20,14 @@ namespace SiltraKit {
 // text size at every request.
 class SILTRAKIT_API ScalableFontTheme {
 public:
-    struct FontFace {
+    struct FontSpec {
         std::string family;
         std::string name;  // the PostScript name and the base name of the .otf file
         UIKit::CGFloat size;
     };
 
     // Reads <themeFile>.plist (XML or binary) of the bundle; stops the process when it is missing,
-    // unreadable or not such a table.
+    // unreadable or not such a table, or a size is not a finite number of at least 0.
     static std::shared_ptr<ScalableFontTheme> create(const std::string& themeFile,
                                                      const std::shared_ptr<Foundation::Bundle>& bundle);
 
@@ -43,10 +43,12 @@ public:
     static ScalableFontTheme& bold();
 
 private:
-    explicit ScalableFontTheme(std::map<std::string, FontFace> styleInfo) : styleInfo_(std::move(styleInfo)) {}
-    void registerFontIfNeeded(const FontFace& face);
+    ScalableFontTheme(std::string file, std::map<std::string, FontSpec> styleInfo)
+        : file_(std::move(file)), styleInfo_(std::move(styleInfo)) {}
+    void registerFontIfNeeded(const FontSpec& face);
 
-    const std::map<std::string, FontFace> styleInfo_;
+    const std::string file_;  // the property list's path, for the messages
+    const std::map<std::string, FontSpec> styleInfo_;
     Base::Mutex mutex_;
     std::set<std::string> registrations_ ORVANE_GUARDED_BY(mutex_);
 };

@@ -1,0 +1,650 @@
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+
+#include "Platform/Base/SequenceChecker.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/OS/OSLog.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Layout/UILayoutGuide.hpp"
+#include "Platform/UIKit/Views/UIView.hpp"
+
+namespace UIKit {
+namespace {
+
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+using CoreGraphics::CGSize;
+
+// Rounds of solving and asking intrinsic sizes again in one pass.
+constexpr int maxRounds = 4;
+// A root keeps its own size unless its constraints must have another.
+constexpr double rootSizePriority = 999.5;
+
+std::uint64_t& revision() {
+    static std::uint64_t value = 1;
+    return value;
+}
+
+// A solved value as the arithmetic meant it: 89.99999999 is 90.
+double snap(double value) {
+    double rounded = std::round(value * 1024) / 1024;
+    return std::abs(rounded - value) < 1e-6 ? rounded : value;
+}
+
+const std::shared_ptr<OS::OSLog>& log() {
+    static auto handle = OS::OSLog::create("UIKit", "LayoutConstraints");
+    return handle;
+}
+
+LayoutSolver::Relation relation(NSLayoutRelation relation) {
+    switch (relation) {
+        case NSLayoutRelation::lessThanOrEqual:
+            return LayoutSolver::Relation::lessThanOrEqual;
+        case NSLayoutRelation::equal:
+            return LayoutSolver::Relation::equal;
+        case NSLayoutRelation::greaterThanOrEqual:
+            return LayoutSolver::Relation::greaterThanOrEqual;
+    }
+    return LayoutSolver::Relation::equal;
+}
+
+const char* attributeName(NSLayoutAttribute attribute) {
+    static const char* names[] = {"notAnAttribute", "left",  "right",  "top",     "bottom", "leading",
+                                  "trailing",       "width", "height", "centerX", "centerY"};
+    return names[static_cast<int>(attribute)];
+}
+
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string address(const void* object) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", object);
+    return text;
+}
+
+// Every view of the tree, parents before children.
+void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& views) {
+    views.push_back(view);
+    for (const auto& subview : view->subviews()) collect(subview, views);
+}
+
+}  // namespace
+
+// Entry points
+
+void LayoutEngine::noteChange() {
+    ++revision();
+}
+
+std::shared_ptr<LayoutEngine> LayoutEngine::engineOf(UIView& view) {
+    auto root = view.sharedAs<UIView>();
+    while (auto parent = root->superview()) root = parent;
+    if (!root->layoutEngine_) root->layoutEngine_ = std::shared_ptr<LayoutEngine>(new LayoutEngine(root, std::nullopt));
+    return root->layoutEngine_;
+}
+
+LayoutEngine::LayoutEngine(const std::shared_ptr<UIView>& root, std::optional<Fitting> fitting)
+    : root_(root), fitting_(fitting) {}
+
+LayoutEngine::~LayoutEngine() = default;
+
+void LayoutEngine::layoutIfNeeded(UIView& view) {
+    auto engine = engineOf(view);
+    if (engine->reading_) {
+        engine->walk(view);
+        return;
+    }
+    for (int round = 0; round < maxRounds; ++round) {
+        bool acted = engine->revision_ != revision();
+        if (acted) engine->apply(engine->sync());
+        acted = engine->walk(view) || acted;
+        if (!acted) break;
+        auto views = engine->readTree();
+        if (!engine->refreshIntrinsics(views) && engine->revision_ == revision()) break;
+        engine->apply(views);
+    }
+}
+
+CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical) {
+    LayoutEngine engine(view.sharedAs<UIView>(), Fitting{target, horizontal, vertical});
+    auto views = engine.sync();
+    // Views that wrap learn their widths from their frames: lay the subtree out for a moment.
+    std::vector<std::tuple<std::shared_ptr<UIView>, CGPoint, CGRect>> saved;
+    for (const auto& each : views) saved.emplace_back(each, each->center_, each->bounds_);
+    for (int round = 1; round < maxRounds; ++round) {
+        engine.apply(views);
+        if (!engine.refreshIntrinsics(views)) break;
+    }
+    for (const auto& [each, center, bounds] : saved) {
+        each->center_ = center;
+        each->bounds_ = bounds;
+    }
+    const auto& root = *engine.find(&view);
+    return {snap(engine.solver_.value(root.width)), snap(engine.solver_.value(root.height))};
+}
+
+bool LayoutEngine::hasAmbiguousLayout(UIView& view) {
+    auto engine = engineOf(view);
+    if (!engine->reading_ && engine->revision_ != revision()) engine->sync();
+    auto* found = engine->find(&view);
+    if (!found) return false;
+    for (auto variable : {found->x, found->y, found->width, found->height})
+        if (engine->solver_.isAmbiguous(variable)) return true;
+    return false;
+}
+
+const LayoutSolver& LayoutEngine::solver(UIView& view) {
+    return engineOf(view)->solver_;
+}
+
+std::optional<LayoutSolver::Constraint> LayoutEngine::solverConstraint(UIView& view,
+                                                                       const NSLayoutConstraint& constraint) {
+    auto engine = engineOf(view);
+    auto found = engine->constraints_.find(&constraint);
+    if (found == engine->constraints_.end()) return std::nullopt;
+    return found->second.handle;
+}
+
+void LayoutEngine::scheduleMainQueuePass(const UIView& view) {
+    static std::vector<std::weak_ptr<UIWindow>> pending;
+    static bool scheduled = false;
+    if (view.weak_from_this().expired()) return;  // still being made
+    auto window = view.window();
+    if (!window || window->isHidden()) return;
+    if (std::none_of(pending.begin(), pending.end(), [&](const auto& each) { return each.lock() == window; }))
+        pending.push_back(window);
+    if (scheduled) return;
+    scheduled = true;
+    Dispatch::DispatchQueue::main()->async([] {
+        scheduled = false;
+        auto windows = std::exchange(pending, {});
+        for (const auto& each : windows)
+            if (auto locked = each.lock()) locked->layoutIfNeeded();
+    });
+}
+
+// Reading the tree
+
+LayoutEngine::Views LayoutEngine::readTree() const {
+    Views views;
+    if (auto root = root_.lock()) collect(root, views);
+    return views;
+}
+
+LayoutEngine::Item* LayoutEngine::find(const Foundation::NSObject* object) {
+    auto found = items_.find(object);
+    return found == items_.end() ? nullptr : &found->second;
+}
+
+LayoutEngine::Item& LayoutEngine::item(const std::shared_ptr<Foundation::NSObject>& object) {
+    auto [found, inserted] = items_.try_emplace(object.get());
+    auto& item = found->second;
+    if (!inserted && item.object.lock() == object) return item;
+    if (!inserted) {
+        dropItem(item);
+        item = Item{};
+    }
+    item.object = object;
+    item.view = dynamic_cast<UIView*>(object.get());
+    item.guide = dynamic_cast<UILayoutGuide*>(object.get());
+    for (auto* variable : {&item.x, &item.y, &item.width, &item.height}) *variable = solver_.addVariable();
+    return item;
+}
+
+void LayoutEngine::dropItem(Item& item) {
+    for (auto& pin : item.pins) remove(pin);
+    item.pins.clear();
+    item.pinKey.clear();
+    for (int axis = 0; axis < 2; ++axis) {
+        remove(item.hugging[axis]);
+        remove(item.resistance[axis]);
+        item.intrinsic[axis] = -1;
+    }
+}
+
+std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
+    auto root = root_.lock();
+    if (!root) return {};
+    reading_ = true;
+    ++stamp_;
+    root->updateConstraintsIfNeeded();
+    revision_ = revision();
+    auto views = readTree();
+    std::vector<Item*> current;
+    for (const auto& view : views) {
+        current.push_back(&item(view));
+        for (const auto& guide : view->allLayoutGuides()) current.push_back(&item(guide));
+    }
+    for (auto* each : current) each->stamp = stamp_;
+
+    std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> fresh;
+    for (const auto& view : views) {
+        for (const auto& constraint : view->constraints()) {
+            auto [found, inserted] = constraints_.try_emplace(constraint.get());
+            auto& bound = found->second;
+            if (!inserted && bound.constraint.lock() != constraint) {
+                unbind(bound);
+                bound = Bound{};
+                inserted = true;
+            }
+            bound.stamp = stamp_;
+            if (inserted) {
+                bound.constraint = constraint;
+                fresh.emplace_back(constraint, &bound);
+            }
+        }
+    }
+    bool removed = false;
+    for (auto each = constraints_.begin(); each != constraints_.end();) {
+        if (each->second.stamp == stamp_) {
+            ++each;
+            continue;
+        }
+        unbind(each->second);
+        each = constraints_.erase(each);
+        removed = true;
+    }
+    for (auto each = items_.begin(); each != items_.end();) {
+        if (each->second.stamp == stamp_) {
+            ++each;
+            continue;
+        }
+        dropItem(each->second);
+        each = items_.erase(each);
+    }
+    for (auto* each : current) updatePins(*each);
+
+    std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> retried;
+    for (auto& [key, bound] : constraints_) {
+        auto constraint = bound.constraint.lock();
+        if (!bound.bound || !constraint || bound.outside) continue;
+        if (constraint->priority().rawValue != bound.priority) {
+            unbind(bound);
+            retried.emplace_back(constraint, &bound);
+        } else if (constraint->constant() != bound.constant) {
+            bound.constant = constraint->constant();
+            if (bound.handle)
+                reconstant(bound.handle, -bound.constant, Origin{constraint, nullptr, nullptr});
+            else
+                retried.emplace_back(constraint, &bound);
+        } else if (!bound.handle && removed) {
+            retried.emplace_back(constraint, &bound);
+        }
+    }
+    fresh.insert(fresh.end(), retried.begin(), retried.end());
+    std::sort(fresh.begin(), fresh.end(),
+              [](const auto& a, const auto& b) { return a.first->activationOrder_ < b.first->activationOrder_; });
+    for (auto& [constraint, bound] : fresh) bind(constraint, *bound);
+
+    for (auto* each : current)
+        if (each->view) updateIntrinsic(*each, *each->view);
+    reading_ = false;
+    return views;
+}
+
+// Constraints
+
+void LayoutEngine::bind(const std::shared_ptr<NSLayoutConstraint>& constraint, Bound& bound) {
+    bound.bound = true;
+    bound.constant = constraint->constant();
+    bound.priority = constraint->priority().rawValue;
+    bound.first = constraint->firstItem().get();
+    bound.second = constraint->secondItem().get();
+    auto expression = this->expression(*constraint);
+    bound.outside = !expression;
+    if (!expression) return;
+    for (const auto* object : {bound.first, bound.second})
+        if (auto* named = find(object)) ++named->uses;
+    bound.handle =
+        add(*expression, relation(constraint->relation()), bound.priority, Origin{constraint, nullptr, nullptr});
+}
+
+void LayoutEngine::unbind(Bound& bound) {
+    if (bound.bound && !bound.outside)
+        for (const auto* object : {bound.first, bound.second})
+            if (auto* named = find(object)) --named->uses;
+    remove(bound.handle);
+    bound.bound = false;
+}
+
+LayoutSolver::Expression LayoutEngine::attribute(const Item& item, NSLayoutAttribute attribute) const {
+    switch (attribute) {
+        case NSLayoutAttribute::left:
+        case NSLayoutAttribute::leading:
+            return {{{item.x, 1}}, 0};
+        case NSLayoutAttribute::right:
+        case NSLayoutAttribute::trailing:
+            return {{{item.x, 1}, {item.width, 1}}, 0};
+        case NSLayoutAttribute::top:
+            return {{{item.y, 1}}, 0};
+        case NSLayoutAttribute::bottom:
+            return {{{item.y, 1}, {item.height, 1}}, 0};
+        case NSLayoutAttribute::width:
+            return {{{item.width, 1}}, 0};
+        case NSLayoutAttribute::height:
+            return {{{item.height, 1}}, 0};
+        case NSLayoutAttribute::centerX:
+            return {{{item.x, 1}, {item.width, 0.5}}, 0};
+        case NSLayoutAttribute::centerY:
+            return {{{item.y, 1}, {item.height, 0.5}}, 0};
+        case NSLayoutAttribute::notAnAttribute:
+            break;
+    }
+    return {};
+}
+
+// first − multiplier × second − constant, or none when an item is outside the tree.
+std::optional<LayoutSolver::Expression> LayoutEngine::expression(const NSLayoutConstraint& constraint) {
+    auto* first = find(constraint.firstItem().get());
+    if (!first) return std::nullopt;
+    auto expression = attribute(*first, constraint.firstAttribute());
+    if (auto second = constraint.secondItem();
+        second && constraint.secondAttribute() != NSLayoutAttribute::notAnAttribute) {
+        auto* other = find(second.get());
+        if (!other) return std::nullopt;
+        for (const auto& term : attribute(*other, constraint.secondAttribute()).terms)
+            expression.terms.push_back({term.variable, -constraint.multiplier() * term.coefficient});
+    }
+    expression.constant = -constraint.constant();
+    return expression;
+}
+
+std::optional<LayoutSolver::Constraint> LayoutEngine::add(const Expression& expression, Relation relation,
+                                                          double priority, Origin origin) {
+    auto added = solver_.addConstraint(expression, relation, priority);
+    if (!added.constraint) {
+        reportConflict(origin, added.conflicting);
+        return std::nullopt;
+    }
+    origins_[added.constraint->id] = std::move(origin);
+    return added.constraint;
+}
+
+void LayoutEngine::remove(std::optional<Constraint>& constraint) {
+    if (!constraint) return;
+    solver_.removeConstraint(*constraint);
+    origins_.erase(constraint->id);
+    constraint.reset();
+}
+
+void LayoutEngine::reconstant(std::optional<Constraint>& constraint, double constant, const Origin& origin) {
+    if (!constraint) return;
+    auto moved = solver_.setConstant(*constraint, constant);
+    if (moved.constraint) return;
+    origins_.erase(constraint->id);
+    constraint.reset();
+    reportConflict(origin, moved.conflicting);
+}
+
+std::string LayoutEngine::describe(const Origin& origin) const {
+    auto name = [](const Foundation::NSObject* object) -> std::string {
+        if (!object) return "";
+        auto* view = dynamic_cast<const UIView*>(object);
+        std::string text = (view ? "UIView:" : "UILayoutGuide:") + address(object);
+        if (view && view->accessibilityIdentifier()) text += " '" + *view->accessibilityIdentifier() + "'";
+        return text;
+    };
+    if (!origin.kind) {
+        auto constraint = origin.constraint.lock();
+        if (!constraint) return "<NSLayoutConstraint>";
+        std::string text = "<NSLayoutConstraint:" + address(constraint.get());
+        if (constraint->identifier()) text += " '" + *constraint->identifier() + "'";
+        text += " " + name(constraint->firstItem().get()) + "." + attributeName(constraint->firstAttribute());
+        text += constraint->relation() == NSLayoutRelation::equal             ? " == "
+                : constraint->relation() == NSLayoutRelation::lessThanOrEqual ? " <= "
+                                                                              : " >= ";
+        if (auto second = constraint->secondItem()) {
+            text += name(second.get()) + "." + attributeName(constraint->secondAttribute());
+            if (constraint->multiplier() != 1) text += " * " + number(constraint->multiplier());
+            if (constraint->constant() != 0) text += " + " + number(constraint->constant());
+        } else {
+            text += number(constraint->constant());
+        }
+        if (constraint->priority() != UILayoutPriority::required())
+            text += " @" + number(constraint->priority().rawValue);
+        return text + ">";
+    }
+    auto object = origin.item ? origin.item->object.lock() : nullptr;
+    return std::string("<") + origin.kind + " " + name(object.get()) + ">";
+}
+
+void LayoutEngine::reportConflict(const Origin& broken, const std::vector<Constraint>& involved) const {
+    std::string text = std::string(unsatisfiableMessage) +
+                       "\n\tProbably at least one of the constraints in the following list is one you don't "
+                       "want.\n(\n";
+    for (const auto& constraint : involved) {
+        auto found = origins_.find(constraint.id);
+        if (found != origins_.end()) text += "    \"" + describe(found->second) + "\",\n";
+    }
+    text +=
+        "    \"" + describe(broken) + "\"\n)\n\nWill attempt to recover by breaking constraint \n" + describe(broken);
+    OS::os_log(log(), OS::OSLogType::error, text);
+}
+
+// Generated constraints
+
+void LayoutEngine::updatePins(Item& item) {
+    if (item.view) {
+        auto root = root_.lock();
+        if (item.view == root.get())
+            pinRoot(item, *item.view);
+        else if (item.view->translatesAutoresizingMaskIntoConstraints())
+            pinTranslated(item, *item.view);
+        else
+            pin(item, {}, {}, nullptr);
+    } else if (item.guide && item.guide->kind_ != UILayoutGuide::Kind::plain) {
+        pinGuide(item, *item.guide);
+    }
+}
+
+void LayoutEngine::pin(Item& item, std::vector<double> key, const std::vector<std::pair<Expression, double>>& pins,
+                       const char* kind) {
+    if (item.pinKey == key && item.pins.size() == pins.size()) return;
+    for (auto& each : item.pins) remove(each);
+    item.pins.clear();
+    for (const auto& [expression, priority] : pins)
+        item.pins.push_back(add(expression, Relation::equal, priority, Origin{{}, &item, kind}));
+    item.pinKey = std::move(key);
+}
+
+void LayoutEngine::pinRoot(Item& item, UIView& view) {
+    auto size = fitting_ ? fitting_->target : view.bounds().size;
+    double widthPriority = view.translatesAutoresizingMaskIntoConstraints() ? LayoutSolver::required : rootSizePriority;
+    double heightPriority = widthPriority;
+    if (fitting_) {
+        widthPriority = fitting_->horizontal.rawValue;
+        heightPriority = fitting_->vertical.rawValue;
+    }
+    pin(item, {0, size.width, size.height, widthPriority, heightPriority},
+        {{{{{item.x, 1}}, 0}, LayoutSolver::required},
+         {{{{item.y, 1}}, 0}, LayoutSolver::required},
+         {{{{item.width, 1}}, -size.width}, widthPriority},
+         {{{{item.height, 1}}, -size.height}, heightPriority}},
+        fitting_ ? "UIView-Fitting-Size" : "UIView-Encapsulated-Layout");
+}
+
+namespace {
+
+// Where a translated view's edge and size go as its superview's size s becomes s′: each flexible part of
+// the axis (margin before, size, margin after) takes its share of the change, as a × s′ + b.
+struct Spring {
+    double positionFactor, position, sizeFactor, size;
+};
+
+Spring spring(double origin, double size, double extent, bool flexibleBefore, bool flexibleSize, bool flexibleAfter) {
+    double parts[3] = {origin, size, extent - origin - size};
+    bool flexible[3] = {flexibleBefore, flexibleSize, flexibleAfter};
+    double total = 0;
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!flexible[i]) continue;
+        total += parts[i];
+        ++count;
+    }
+    double factor[3] = {0, 0, 0}, offset[3] = {parts[0], parts[1], parts[2]};
+    for (int i = 0; i < 3 && count > 0; ++i) {
+        if (!flexible[i]) continue;
+        factor[i] = total > 0 ? parts[i] / total : 1.0 / count;
+        offset[i] = parts[i] - factor[i] * extent;
+    }
+    return {factor[0], offset[0], factor[1], offset[1]};
+}
+
+std::vector<double> translatedKey(const UIView& view, const void* superItem) {
+    auto size = view.bounds().size;
+    auto center = view.center();
+    return {1,
+            center.x - size.width / 2,
+            center.y - size.height / 2,
+            size.width,
+            size.height,
+            static_cast<double>(static_cast<unsigned>(view.autoresizingMask())),
+            static_cast<double>(reinterpret_cast<std::uintptr_t>(superItem))};
+}
+
+}  // namespace
+
+void LayoutEngine::pinTranslated(Item& item, UIView& view) {
+    auto* parent = find(view.superview().get());
+    if (!parent) return;
+    auto key = translatedKey(view, parent);
+    if (item.pinKey == key && item.pins.size() == 4) return;
+    auto mask = view.autoresizingMask();
+    auto extent = view.superview()->bounds().size;
+    auto has = [&](UIViewAutoresizing flag) { return Base::contains(mask, flag); };
+    auto x = spring(key[1], key[3], extent.width, has(UIViewAutoresizing::flexibleLeftMargin),
+                    has(UIViewAutoresizing::flexibleWidth), has(UIViewAutoresizing::flexibleRightMargin));
+    auto y = spring(key[2], key[4], extent.height, has(UIViewAutoresizing::flexibleTopMargin),
+                    has(UIViewAutoresizing::flexibleHeight), has(UIViewAutoresizing::flexibleBottomMargin));
+    pin(item, key,
+        {{{{{item.x, 1}, {parent->x, -1}, {parent->width, -x.positionFactor}}, -x.position}, LayoutSolver::required},
+         {{{{item.y, 1}, {parent->y, -1}, {parent->height, -y.positionFactor}}, -y.position}, LayoutSolver::required},
+         {{{{item.width, 1}, {parent->width, -x.sizeFactor}}, -x.size}, LayoutSolver::required},
+         {{{{item.height, 1}, {parent->height, -y.sizeFactor}}, -y.size}, LayoutSolver::required}},
+        "NSAutoresizingMaskLayoutConstraint");
+}
+
+void LayoutEngine::pinGuide(Item& item, UILayoutGuide& guide) {
+    auto owner = guide.owningView();
+    auto* parent = find(owner.get());
+    if (!parent) return;
+    bool safeArea = guide.kind_ == UILayoutGuide::Kind::safeArea;
+    auto insets = safeArea ? owner->safeAreaInsets() : owner->layoutMargins();
+    pin(item,
+        {2, insets.top, insets.left, insets.bottom, insets.right,
+         static_cast<double>(reinterpret_cast<std::uintptr_t>(parent))},
+        {{{{{item.x, 1}, {parent->x, -1}}, -insets.left}, LayoutSolver::required},
+         {{{{item.y, 1}, {parent->y, -1}}, -insets.top}, LayoutSolver::required},
+         {{{{item.width, 1}, {parent->width, -1}}, insets.left + insets.right}, LayoutSolver::required},
+         {{{{item.height, 1}, {parent->height, -1}}, insets.top + insets.bottom}, LayoutSolver::required}},
+        safeArea ? "UIViewSafeAreaLayoutGuide" : "UIViewLayoutMarginsGuide");
+}
+
+// Hugging keeps the size at most the intrinsic one, compression resistance at least, each at the view's
+// own priority for the axis. Returns whether anything changed.
+bool LayoutEngine::updateIntrinsic(Item& item, UIView& view) {
+    bool counted = !view.translatesAutoresizingMaskIntoConstraints() || (fitting_ && &view == root_.lock().get());
+    auto size = counted ? view.intrinsicContentSize() : CGSize{UIView::noIntrinsicMetric, UIView::noIntrinsicMetric};
+    bool changed = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        double value = axis == 0 ? size.width : size.height;
+        if (value < 0) value = -1;
+        auto orientation = static_cast<NSLayoutConstraint::Axis>(axis);
+        float hugging = view.contentHuggingPriority(orientation).rawValue;
+        float resistance = view.contentCompressionResistancePriority(orientation).rawValue;
+        if (value == item.intrinsic[axis] && hugging == item.huggingPriority[axis] &&
+            resistance == item.resistancePriority[axis])
+            continue;
+        changed = true;
+        auto variable = axis == 0 ? item.width : item.height;
+        Origin origin{{}, &item, "NSContentSizeLayoutConstraint"};
+        bool present = item.intrinsic[axis] >= 0 && item.hugging[axis] && item.resistance[axis];
+        if (value >= 0 && present && hugging == item.huggingPriority[axis] &&
+            resistance == item.resistancePriority[axis]) {
+            reconstant(item.hugging[axis], -value, origin);
+            reconstant(item.resistance[axis], -value, origin);
+        } else {
+            remove(item.hugging[axis]);
+            remove(item.resistance[axis]);
+            if (value >= 0) {
+                Expression expression{{{variable, 1}}, -value};
+                item.hugging[axis] = add(expression, Relation::lessThanOrEqual, hugging, origin);
+                item.resistance[axis] = add(expression, Relation::greaterThanOrEqual, resistance, origin);
+            }
+        }
+        item.intrinsic[axis] = value;
+        item.huggingPriority[axis] = hugging;
+        item.resistancePriority[axis] = resistance;
+    }
+    return changed;
+}
+
+// Frames
+
+CGRect LayoutEngine::solvedRect(const Item& item) const {
+    return {solver_.value(item.x), solver_.value(item.y), solver_.value(item.width), solver_.value(item.height)};
+}
+
+void LayoutEngine::apply(const Views& views) {
+    for (const auto& view : views) {
+        auto* self = find(view.get());
+        if (!self) continue;
+        for (const auto& guide : view->layoutGuides()) {
+            auto* own = find(guide.get());
+            if (!own || guide->kind_ != UILayoutGuide::Kind::plain) continue;
+            auto rect = solvedRect(*own);
+            guide->layoutFrame_ = {snap(rect.origin.x - solver_.value(self->x)),
+                                   snap(rect.origin.y - solver_.value(self->y)), snap(rect.size.width),
+                                   snap(rect.size.height)};
+        }
+        auto* parent = find(view->superview().get());
+        if (!parent || view == root_.lock()) continue;
+        bool used = !self->pins.empty() || self->uses > 0 || self->intrinsic[0] >= 0 || self->intrinsic[1] >= 0;
+        if (!used) continue;
+        auto rect = solvedRect(*self);
+        CGSize size{snap(rect.size.width), snap(rect.size.height)};
+        CGPoint origin{snap(rect.origin.x - solver_.value(parent->x)), snap(rect.origin.y - solver_.value(parent->y))};
+        CGPoint center{origin.x + size.width / 2, origin.y + size.height / 2};
+        if (size != view->bounds_.size || center != view->center_) view->setLayoutGeometry(center, size);
+        if (self->pinKey.size() == 7 && self->pinKey[0] == 1) self->pinKey = translatedKey(*view, parent);
+    }
+}
+
+bool LayoutEngine::refreshIntrinsics(const Views& views) {
+    reading_ = true;
+    bool changed = false;
+    for (const auto& view : views) {
+        auto* self = find(view.get());
+        if (!self) continue;
+        changed = updateIntrinsic(*self, *view) || changed;
+        if (view->safeAreaLayoutGuide_)
+            if (auto* guide = find(view->safeAreaLayoutGuide_.get())) {
+                auto key = guide->pinKey;
+                pinGuide(*guide, *view->safeAreaLayoutGuide_);
+                changed = changed || key != guide->pinKey;
+            }
+    }
+    reading_ = false;
+    return changed;
+}
+
+bool LayoutEngine::walk(UIView& view) {
+    bool laidOut = view.needsLayout_;
+    if (laidOut) {
+        view.needsLayout_ = false;
+        view.layoutSubviews();
+        if (!reading_ && revision_ != revision()) apply(sync());
+    }
+    for (const auto& subview : std::vector(view.subviews_)) laidOut = walk(*subview) || laidOut;
+    return laidOut;
+}
+
+}  // namespace UIKit

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Base/Export.hpp"
+#include "Platform/CoreGraphics/CGGeometry.hpp"
+#include "Platform/UIKit/Layout/LayoutSolver.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+
+namespace UIKit {
+
+class UILayoutGuide;
+class UIView;
+
+// The layout of one view tree, kept by the tree's root view and updated incrementally: every active
+// constraint of the tree, the constraints that stand for translated autoresizing masks, intrinsic
+// sizes (hugging and compression resistance), the safe-area and margins guides, in one solver.
+//
+// Layout space: each view and guide has a left, top, width and height in the coordinates of the
+// root's bounds with every bounds origin taken as zero (constraints to a scroll view reach its
+// content); a frame is a view's rectangle less its superview's origin. The root stays at its own
+// size.
+//
+// A pass, from UIView::layoutIfNeeded (or the main queue's next turn after setNeedsLayout for a
+// window on show): bring the solver up to date with whatever changed since the last pass
+// (noteChange), solve, set every frame that moved, then top-down run layoutSubviews where a layout
+// is pending, solving again when a layoutSubviews moved translated views; then ask the intrinsic
+// sizes again, and go round again (at most a few times) where they changed after the views learned
+// their widths.
+//
+// Extending it: an owner of custom geometry (scroll content, self-sizing rows) either sets the frames
+// of translated views (their autoresizing constraints follow) or adds constraints; a view computing
+// its size from its subtree asks fittingSize. A pass may be asked for from inside layoutSubviews or
+// intrinsicContentSize: while the engine reads the tree, a nested pass only runs the pending
+// layoutSubviews.
+class PLATFORM_API LayoutEngine {
+public:
+    // The first line of what is logged when required constraints contradict each other.
+    static constexpr std::string_view unsatisfiableMessage = "Unable to simultaneously satisfy constraints.";
+
+    // A pass over the view's tree, laying out the view's subtree.
+    static void layoutIfNeeded(UIView& view);
+    // The smallest (or largest) size of the view's own subtree near the target at the priorities,
+    // from the constraints held inside the subtree only; no frame changes.
+    static CoreGraphics::CGSize fittingSize(UIView& view, CoreGraphics::CGSize target, UILayoutPriority horizontal,
+                                            UILayoutPriority vertical);
+    // Whether the solved frame of the view could be another, as good.
+    static bool hasAmbiguousLayout(UIView& view);
+    // Something a layout reads has changed: constraints, a translated view's frame or mask, an intrinsic
+    // size, the tree.
+    static void noteChange();
+    // Asks for a pass over the window of the view on the main queue's next turn.
+    static void scheduleMainQueuePass(const UIView& view);
+    // For measuring and inspecting: the solver of the view's tree as the last pass left it, and the
+    // solver constraint an active constraint became there (none while broken or not yet read).
+    static const LayoutSolver& solver(UIView& view);
+    static std::optional<LayoutSolver::Constraint> solverConstraint(UIView& view, const NSLayoutConstraint& constraint);
+
+    LayoutEngine(const LayoutEngine&) = delete;
+    LayoutEngine& operator=(const LayoutEngine&) = delete;
+    ~LayoutEngine();
+
+private:
+    friend class UIView;
+    using Constraint = LayoutSolver::Constraint;
+    using Variable = LayoutSolver::Variable;
+    using Expression = LayoutSolver::Expression;
+    using Relation = LayoutSolver::Relation;
+    using Views = std::vector<std::shared_ptr<UIView>>;
+
+    // A view or a guide, with its variables and the constraints made for it.
+    struct Item {
+        std::weak_ptr<Foundation::NSObject> object;
+        UIView* view = nullptr;
+        UILayoutGuide* guide = nullptr;
+        Variable x, y, width, height;
+        // Root size, translated frame and mask, or guide insets; the key says what they were made from.
+        std::vector<std::optional<Constraint>> pins;
+        std::vector<double> pinKey;
+        std::optional<Constraint> hugging[2], resistance[2];
+        double intrinsic[2] = {-1, -1};
+        float huggingPriority[2] = {0, 0}, resistancePriority[2] = {0, 0};
+        int uses = 0;  // active constraints that name it
+        std::uint64_t stamp = 0;
+    };
+    // An active NSLayoutConstraint as the solver has it; no handle while it is broken or reaches
+    // outside the tree.
+    struct Bound {
+        std::weak_ptr<NSLayoutConstraint> constraint;
+        std::optional<Constraint> handle;
+        const Foundation::NSObject* first = nullptr;
+        const Foundation::NSObject* second = nullptr;
+        double constant = 0;
+        float priority = 0;
+        bool bound = false;
+        bool outside = false;
+        std::uint64_t stamp = 0;
+    };
+    // What a solver constraint stands for, for the conflict log.
+    struct Origin {
+        std::weak_ptr<NSLayoutConstraint> constraint;
+        const Item* item = nullptr;
+        const char* kind = nullptr;
+    };
+    struct Fitting {
+        CoreGraphics::CGSize target;
+        UILayoutPriority horizontal, vertical;
+    };
+
+    LayoutEngine(const std::shared_ptr<UIView>& root, std::optional<Fitting> fitting);
+    static std::shared_ptr<LayoutEngine> engineOf(UIView& view);
+
+    Views sync();
+    Views readTree() const;
+    Item& item(const std::shared_ptr<Foundation::NSObject>& object);
+    Item* find(const Foundation::NSObject* object);
+    void dropItem(Item& item);
+    void updatePins(Item& item);
+    void pin(Item& item, std::vector<double> key, const std::vector<std::pair<Expression, double>>& pins,
+             const char* kind);
+    void pinRoot(Item& item, UIView& view);
+    void pinTranslated(Item& item, UIView& view);
+    void pinGuide(Item& item, UILayoutGuide& guide);
+    bool updateIntrinsic(Item& item, UIView& view);
+    void bind(const std::shared_ptr<NSLayoutConstraint>& constraint, Bound& bound);
+    void unbind(Bound& bound);
+    std::optional<Expression> expression(const NSLayoutConstraint& constraint);
+    Expression attribute(const Item& item, NSLayoutAttribute attribute) const;
+    std::optional<Constraint> add(const Expression& expression, Relation relation, double priority, Origin origin);
+    void remove(std::optional<Constraint>& constraint);
+    void reconstant(std::optional<Constraint>& constraint, double constant, const Origin& origin);
+    void reportConflict(const Origin& broken, const std::vector<Constraint>& involved) const;
+    std::string describe(const Origin& origin) const;
+
+    void apply(const Views& views);
+    bool refreshIntrinsics(const Views& views);
+    // Runs the pending layoutSubviews top-down; whether there were any.
+    bool walk(UIView& view);
+    CoreGraphics::CGRect solvedRect(const Item& item) const;
+
+    std::weak_ptr<UIView> root_;
+    std::optional<Fitting> fitting_;
+    LayoutSolver solver_;
+    std::unordered_map<const Foundation::NSObject*, Item> items_;
+    std::unordered_map<const NSLayoutConstraint*, Bound> constraints_;
+    std::unordered_map<std::uint32_t, Origin> origins_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t stamp_ = 0;
+    bool reading_ = false;  // while it asks the tree: a nested pass only lays out
+};
+
+}  // namespace UIKit
