@@ -1,5 +1,5 @@
 // The main of every benchmark program: Google Benchmark's console output, then one line per paired
-// benchmark with its figure, its anchor's and their ratio, all from this one run.
+// benchmark with its figure, its anchor's and their ratio, all from this one run (medians of its repetitions).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

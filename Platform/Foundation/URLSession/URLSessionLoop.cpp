@@ -177,7 +177,7 @@ std::unique_ptr<URLSessionTransfer> URLSessionLoop::take(TransferID id) {
     auto transfer = std::move(found->second);
     running_.erase(found);
     curl_multi_remove_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
-    recycle(transfer->releaseHandle());
+    recycle(transfer->releaseHandle(), transfer->hasBody());
     return transfer;
 }
 
@@ -197,7 +197,11 @@ URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
 }
 
 // The connections live in the multi handle; the next transfer sets every option of its own.
-void URLSessionLoop::recycle(EasyHandle easy) {
+void URLSessionLoop::recycle(EasyHandle easy, bool reset) {
+    if (reset) {
+        curl_easy_reset(static_cast<CURL*>(easy.get()));
+        URLSessionTransfer::configureHandle(easy.get(), configuration_);
+    }
     Base::MutexLock lock(mutex_);
     if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
 }

@@ -166,8 +166,6 @@ void URLSessionTransfer::configureHandle(void* handle, const URLSessionConfigura
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
-    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &sendBody);
-    curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &seekBody);
     // A declared length past the bound fails before the body is read; receiveBody bounds the rest.
     if (configuration.maximumResponseSize) {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*configuration.maximumResponseSize));
@@ -187,8 +185,6 @@ void URLSessionTransfer::configure() {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count())));
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_READDATA, this);
-    curl_easy_setopt(easy, CURLOPT_SEEKDATA, this);
     configureMethodAndBody();
     configureHeaders();
 }
@@ -219,6 +215,10 @@ void URLSessionTransfer::configureMethodAndBody() {
     readAhead_ = 0;
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{-1});
+    // libcurl reads and rewinds through these only for a streamed body: with them set it would try to
+    // rewind a body in memory through them too when it sends it again.
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, nullptr);
+    curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, nullptr);
     if (method == "HEAD" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -238,6 +238,10 @@ void URLSessionTransfer::configureMethodAndBody() {
             if (auto error = bodyStream_->streamError()) error->rethrow();
         }
         streamSent_ = 0;  // a later hop sends the kept bytes again, then reads on
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &sendBody);
+        curl_easy_setopt(easy, CURLOPT_READDATA, this);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &seekBody);
+        curl_easy_setopt(easy, CURLOPT_SEEKDATA, this);
         auto length = declaredLength(request);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, length.value_or(-1));
         // Bytes in memory of the declared length go out from where they are, on every hop.

@@ -38,6 +38,9 @@ public:
     static void configureHandle(void* easy, const URLSessionConfiguration& configuration);
 
     void* handle() const { return easy_.get(); }
+    // Whether the request had a body: libcurl keeps upload state on the handle that would spoil sending the
+    // next request's body again, so such a handle is reset before it is used again.
+    bool hasBody() const { return body_ || bodyStream_; }
     // The handle, for another transfer once it is out of the multi handle.
     Handle releaseHandle() { return std::move(easy_); }
     // When the transfer will have been idle for longer than the request allows.
