@@ -2,7 +2,8 @@
 // same server: a GET with a 1 KB JSON answer, a POST with a 10 KB JSON body, and 64 requests in flight.
 // The anchor of one request is the handed-off bare request, which pays the two thread hand-offs of the
 // session's model and nothing else; that of 64 in flight is a libcurl multi handle driving 64 transfers on
-// one thread. "cpuPerRequest" is the process's CPU time (all threads, the in-process server's included).
+// one thread. The server runs in a process of its own: "cpuPerRequest" is the client's CPU time (all its
+// threads), and an instruction count of this process counts the client alone.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -20,7 +21,7 @@
 #include "bench/Anchors.hpp"
 #include "bench/BareCurl.hpp"
 #include "bench/ProcessCPU.hpp"
-#include "testing/HTTPTestServer.hpp"
+#include "bench/ServerProcess.hpp"
 
 namespace {
 
@@ -46,16 +47,16 @@ const std::string& bodyJSON() {
     return json;
 }
 
-Testing::HTTPTestServer& server() {
-    static auto* running = [] {
-        auto* made = new Testing::HTTPTestServer();
-        made->setFallback([](const Testing::HTTPTestRequest&) {
+// Started while the program loads, before any thread.
+const Bench::ServerProcess& server() {
+    static const Bench::ServerProcess running([](Testing::HTTPTestServer& made) {
+        made.setFallback([](const Testing::HTTPTestRequest&) {
             return Testing::HTTPTestAnswer{.headers = {{"Content-Type", "application/json"}}, .body = answerJSON()};
         });
-        return made;
-    }();
-    return *running;
+    });
+    return running;
 }
+[[maybe_unused]] const auto& serverStarted = server();
 
 std::size_t threadCount() {
     std::ifstream status("/proc/self/status");
@@ -127,9 +128,10 @@ void handedOffCurl(benchmark::State& state, bool post) {
 }
 
 HTTPRequest request(bool post) {
+    static const auto url = server().url("/bench");  // parsed once, as a client's base URL is
     auto body = post ? HTTPBody([] { return HTTPInputStream::create(Foundation::Data::fromString(bodyJSON())); })
                      : HTTPBody::none();
-    return HTTPRequest(post ? HTTPMethod::post() : HTTPMethod::get(), server().url("/bench"),
+    return HTTPRequest(post ? HTTPMethod::post() : HTTPMethod::get(), url,
                        {HTTPHeader::contentType(TevoKit::HTTPMimeType::json())}, {}, body);
 }
 
@@ -225,7 +227,7 @@ void transport64InFlight(benchmark::State& state) {
         if (!completions.wait(inFlight)) state.SkipWithError("request failed");
         return threads;
     };
-    // The server's threads for the connections are there after the first round.
+    // The first round makes the connections.
     round();
     auto before = threadCount();
     std::size_t most = before;

@@ -32,6 +32,10 @@ function(orvane_add_library name)
   add_library(${name} SHARED ${sources})
   add_library(Orvane::${name} ALIAS ${name})
   target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
+  # A library's calls to its own exported functions are bound inside it, at compile and link time: no symbol
+  # lookup for them when it loads, and they can be inlined.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
   orvane_precompile_standard_headers(${name})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>

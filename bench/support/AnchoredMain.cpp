@@ -1,10 +1,12 @@
 // The main of every benchmark program: Google Benchmark's console output, then one line per paired
-// benchmark with its figure, its anchor's and their ratio, all from this one run.
+// benchmark with its figure, its anchor's and their ratio, all from this one run (medians of its repetitions).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,24 @@ private:
     std::map<std::string, std::map<std::string, std::pair<Figure, bool>>> figures_;
 };
 
+// Single runs swing on a shared machine: unless the command line says otherwise, every benchmark runs
+// repeatedly and the table pairs the medians.
+std::vector<char*> withDefaultRepetitions(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        return std::any_of(arguments.begin() + 1, arguments.end(),
+                           [&](const char* argument) { return std::string_view(argument).starts_with(flag); });
+    };
+    if (!given("--benchmark_repetitions")) arguments.push_back(repetitions);
+    if (!given("--benchmark_report_aggregates_only") && !given("--benchmark_display_aggregates_only")) {
+        arguments.push_back(aggregatesOnly);
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 }  // namespace
 
 int Bench::anchor(std::string project, std::string anchor) {
@@ -103,6 +123,9 @@ int Bench::anchor(std::string project, std::string anchor) {
 }
 
 int main(int argc, char** argv) {
+    auto arguments = withDefaultRepetitions(argc, argv);
+    argc = static_cast<int>(arguments.size() - 1);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     AnchoredReporter reporter;

@@ -29,6 +29,8 @@ public:
         return streamStatus() == StreamStatus::open && position_ < data_.count();
     }
 
+    const Data* data() const override { return position_ == 0 ? &data_ : nullptr; }
+
 private:
     Data data_;
     std::size_t position_ = 0;

@@ -27,6 +27,9 @@ public:
     // True while the stream is open and may give more bytes; false once the end is reached, so a
     // reader that asks before each read never loops on empty reads.
     virtual bool hasBytesAvailable() const = 0;
+    // The bytes of a stream made from memory, for a reader that can take them whole without reading; null
+    // for other streams and once reading has begun.
+    virtual const Data* data() const { return nullptr; }
 
 protected:
     InputStream() = default;

@@ -12,8 +12,9 @@ namespace Foundation {
 namespace {
 
 constexpr long longestWaitMilliseconds = 1000;
-// Reset handles kept for later transfers: a reset costs less than a new handle and its buffers.
-constexpr std::size_t idleHandlesKept = 8;
+// Handles kept for later transfers: one costs less than a new handle and its buffers, and keeps the
+// session's options. Enough for a burst of requests in flight to find its handles again the next time.
+constexpr std::size_t idleHandlesKept = 64;
 
 CURLM* multiHandle(void* multi) {
     return static_cast<CURLM*>(multi);
@@ -176,7 +177,7 @@ std::unique_ptr<URLSessionTransfer> URLSessionLoop::take(TransferID id) {
     auto transfer = std::move(found->second);
     running_.erase(found);
     curl_multi_remove_handle(multiHandle(multi_), static_cast<CURL*>(transfer->handle()));
-    recycle(transfer->releaseHandle());
+    recycle(transfer->releaseHandle(), transfer->hasBody());
     return transfer;
 }
 
@@ -190,12 +191,17 @@ URLSessionLoop::EasyHandle URLSessionLoop::idleHandle() {
             return easy;
         }
     }
-    return EasyHandle(curl_easy_init());
+    EasyHandle easy(curl_easy_init());
+    if (easy) URLSessionTransfer::configureHandle(easy.get(), configuration_);
+    return easy;
 }
 
-// Keeps the connections (they live in the multi handle) and nothing of the transfer's options.
-void URLSessionLoop::recycle(EasyHandle easy) {
-    curl_easy_reset(static_cast<CURL*>(easy.get()));
+// The connections live in the multi handle; the next transfer sets every option of its own.
+void URLSessionLoop::recycle(EasyHandle easy, bool reset) {
+    if (reset) {
+        curl_easy_reset(static_cast<CURL*>(easy.get()));
+        URLSessionTransfer::configureHandle(easy.get(), configuration_);
+    }
     Base::MutexLock lock(mutex_);
     if (idleHandles_.size() < idleHandlesKept) idleHandles_.push_back(std::move(easy));
 }

@@ -54,7 +54,7 @@ private:
     void expireIdleTransfers();
     std::unique_ptr<URLSessionTransfer> take(TransferID transfer);
     EasyHandle idleHandle();
-    void recycle(EasyHandle easy);
+    void recycle(EasyHandle easy, bool reset);
     void wake();
     long waitMilliseconds() const;
 

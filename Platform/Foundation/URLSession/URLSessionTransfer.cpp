@@ -159,27 +159,32 @@ URLSessionTransfer::URLSessionTransfer(const URLRequest& request, const URLSessi
     }
 }
 
-// Redirects are followed here rather than by libcurl, which keeps a custom method such as DELETE on every hop.
-void URLSessionTransfer::configure() {
-    CURL* easy = easy_.get();
-    curl_easy_setopt(easy, CURLOPT_URL, url_.absoluteString().c_str());
+void URLSessionTransfer::configureHandle(void* handle, const URLSessionConfiguration& configuration) {
+    CURL* easy = static_cast<CURL*>(handle);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every decoding libcurl has, decoded on arrival
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
+    // A declared length past the bound fails before the body is read; receiveBody bounds the rest.
+    if (configuration.maximumResponseSize) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*configuration.maximumResponseSize));
+    }
+    // Peer and host verification keep libcurl's defaults (on); nothing here turns them off.
+}
+
+// Redirects are followed here rather than by libcurl, which keeps a custom method such as DELETE on every hop.
+// Every option a request may change is set each time, so that nothing of an earlier request stays on the handle.
+void URLSessionTransfer::configure() {
+    CURL* easy = easy_.get();
+    curl_easy_setopt(easy, CURLOPT_URL, url_.absoluteString().c_str());
     auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(idleTimeout_);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(idle.count()));
     // What is left of the whole transfer's time, a redirect chain included; 0 would mean no limit.
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(resourceDeadline_ - Clock::now());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count())));
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &receiveHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receiveBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    // A declared length past the bound fails before the body is read; receiveBody bounds the rest.
-    if (maximumResponseSize_) {
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*maximumResponseSize_));
-    }
-    // Peer and host verification keep libcurl's defaults (on); nothing here turns them off.
     configureMethodAndBody();
     configureHeaders();
 }
@@ -207,16 +212,25 @@ void URLSessionTransfer::configureMethodAndBody() {
         streamed_.clear();
     }
     bool hasBody = request.httpBody() || request.httpBodyStream();
+    readAhead_ = 0;
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{-1});
+    // libcurl reads and rewinds through these only for a streamed body: with them set it would try to
+    // rewind a body in memory through them too when it sends it again.
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, nullptr);
+    curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, nullptr);
     if (method == "HEAD" && !hasBody) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         return;
     }
     if (!hasBody && method != "POST") {
-        if (method != "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method == "GET" ? nullptr : method.c_str());
         return;
     }
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method == "POST" ? nullptr : method.c_str());
     if (request.httpBodyStream()) {
         if (!bodyStream_) {
             bodyStream_ = request.httpBodyStream();
@@ -230,6 +244,12 @@ void URLSessionTransfer::configureMethodAndBody() {
         curl_easy_setopt(easy, CURLOPT_SEEKDATA, this);
         auto length = declaredLength(request);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, length.value_or(-1));
+        // Bytes in memory of the declared length go out from where they are, on every hop.
+        if (auto whole = bodyStream_->data();
+            whole && !whole->isEmpty() && length == static_cast<curl_off_t>(whole->count())) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, whole->bytes());
+            return;
+        }
         if (length && *length > 0 && *length < bodyWithHeaderLinesLimit) readAhead_ = static_cast<std::size_t>(*length);
         return;
     }
@@ -368,7 +388,6 @@ bool URLSessionTransfer::follow() {
     try {
         request_ = redirected(std::move(request_), status, std::move(*next));
         url_ = checkedURL(request_);
-        curl_easy_reset(easy_.get());
         curl_slist_free_all(static_cast<curl_slist*>(headerLines_));
         headerLines_ = nullptr;
         configure();

@@ -26,7 +26,7 @@ public:
     using Clock = std::chrono::steady_clock;
     using Handle = URLSessionLoop::EasyHandle;
 
-    // Sets the handle up for the request, a new one or one reset after an earlier transfer. Throws the error
+    // Sets the handle up for the request, a new one or one left by an earlier transfer. Throws the error
     // that keeps the request from being sent (a bad URL, a body stream that cannot open).
     URLSessionTransfer(const URLRequest& request, const URLSessionConfiguration& configuration,
                        URLSessionLoop::Finish finish, Handle easy);
@@ -34,8 +34,14 @@ public:
     URLSessionTransfer(const URLSessionTransfer&) = delete;
     URLSessionTransfer& operator=(const URLSessionTransfer&) = delete;
 
+    // Sets what every transfer of the session shares on a new handle; the handle keeps it across transfers.
+    static void configureHandle(void* easy, const URLSessionConfiguration& configuration);
+
     void* handle() const { return easy_.get(); }
-    // The handle, for another transfer once it is out of the multi handle and reset.
+    // Whether the request had a body: libcurl keeps upload state on the handle that would spoil sending the
+    // next request's body again, so such a handle is reset before it is used again.
+    bool hasBody() const { return body_ || bodyStream_; }
+    // The handle, for another transfer once it is out of the multi handle.
     Handle releaseHandle() { return std::move(easy_); }
     // When the transfer will have been idle for longer than the request allows.
     Clock::time_point idleDeadline() const { return lastActivity_ + idleTimeout_; }

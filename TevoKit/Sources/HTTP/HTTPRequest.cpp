@@ -1,5 +1,6 @@
 #include "TevoKit/Sources/HTTP/HTTPRequest.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "Core/Sources/Core/Extensions/Foundation/StreamExtensions.hpp"
@@ -63,6 +64,28 @@ std::optional<std::string> query(const std::optional<std::string>& existing,
     auto text = join(pieces, "&");
     if (text.empty()) return std::nullopt;
     return text;
+}
+
+bool isCanonicalPort(std::string_view port) {
+    return !port.empty() && port.size() <= 5 && (port == "0" || port[0] != '0') &&
+           std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the URL, with nothing added to its query, is what makeURL composes from its parts, told from its
+// text alone so that the common request needs no parsing again: an authority without user information and
+// with a port as its number prints, no fragment, no empty query. When unsure, false: makeURL then composes.
+bool composesToItself(const Foundation::URL& url) {
+    if (!url.scheme() || url.fragment() || (url.query() && url.query()->empty())) return false;
+    std::string_view text = url.absoluteString();
+    auto start = url.scheme()->size() + 1;
+    if (text.substr(start, 2) != "//") return false;
+    auto authority = text.substr(start + 2);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    auto colon = authority.rfind(':');
+    auto bracket = authority.rfind(']');
+    if (colon == std::string_view::npos || (bracket != std::string_view::npos && colon < bracket)) return true;
+    return isCanonicalPort(authority.substr(colon + 1));
 }
 
 std::string shellQuoted(std::string_view text) {
@@ -161,6 +184,12 @@ std::string HTTPRequest::cURL() const {
 }
 
 Foundation::URL makeURL(const HTTPRequest& httpRequest) {
+    const auto& parameters = httpRequest.parameters();
+    bool addsToQuery =
+        std::any_of(parameters.begin(), parameters.end(), [](const auto& p) { return p.value.has_value(); });
+    if (!addsToQuery && composesToItself(httpRequest.url)) {
+        return httpRequest.url.baseURL() ? httpRequest.url.absoluteURL() : httpRequest.url;
+    }
     auto resolved = Foundation::URLComponents::create(httpRequest.url, true);
     if (!resolved) throw HTTPError::malformedUrl(httpRequest.url);
     // Only scheme, host, port and path are carried over, the path as written so that its escapes stay.
@@ -169,7 +198,7 @@ Foundation::URL makeURL(const HTTPRequest& httpRequest) {
     components.setPercentEncodedHost(resolved->percentEncodedHost());
     components.setPort(resolved->port());
     components.setPercentEncodedPath(resolved->percentEncodedPath());
-    components.setPercentEncodedQuery(query(resolved->percentEncodedQuery(), httpRequest.parameters()));
+    components.setPercentEncodedQuery(query(resolved->percentEncodedQuery(), parameters));
     auto text = components.string();
     if (!text) throw HTTPError::malformedUrl(httpRequest.url);
     // Mostly the request's own URL comes out again: its resolved parts are what parsing the text would give.

@@ -7,8 +7,10 @@ namespace TevoKit {
 namespace {
 
 void deliver(const Core::ExecutionContext& deliverOn, HTTP::Completion completion, Base::Result<HTTPResponse> result) {
-    deliverOn.execute(
-        [completion = std::move(completion).shared(), result = std::move(result)] { completion(result); });
+    // The work runs once: the result is handed on, not copied.
+    deliverOn.execute([completion = std::move(completion).shared(), result = std::move(result)]() mutable {
+        completion(std::move(result));
+    });
 }
 
 // An error wins over a response; with neither, invalidState.

@@ -126,6 +126,14 @@ TEST(HTTPRequestTest, theURLCarriesTheValuedParametersSortedAndEncodedAfterTheQu
         // User, password and fragment are dropped.
         {"https://user:secret@h/p#part", {}, "https://h/p"},
         {"http://[::1]:8080/p", {}, "http://[::1]:8080/p"},
+        {"http://[::1]/p", {}, "http://[::1]/p"},
+        {"https://user@h/p?q=1", {}, "https://h/p?q=1"},
+        {"https://h/p?q=1#part", {}, "https://h/p?q=1"},
+        // The port goes as its number prints.
+        {"https://h:0443/p", {}, "https://h:443/p"},
+        {"https://h:/p", {}, "https://h/p"},
+        {"https://h:0/p", {}, "https://h:0/p"},
+        {"HTTPS://H:443", {}, "HTTPS://H:443"},
     };
     for (const auto& c : cases) {
         HTTPRequest made(HTTPMethod::get(), url(c.url), {}, c.parameters, HTTPBody::none());
