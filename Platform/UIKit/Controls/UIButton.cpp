@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Controls/UIButton.hpp"
 
+#include <algorithm>
+
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 
 namespace UIKit {
@@ -94,6 +96,19 @@ std::optional<UIImage> UIButton::image(State forState) const {
     return valueFor(images_, forState);
 }
 
+void UIButton::setContentEdgeInsets(UIEdgeInsets insets) {
+    setOnMainThread(contentEdgeInsets_, insets);
+    invalidateIntrinsicContentSize();
+}
+
+CGSize UIButton::intrinsicContentSize() {
+    CGSize title = titleLabel_->text() ? titleLabel_->intrinsicContentSize() : CGSize{};
+    CGSize image = imageView_->image() ? imageView_->image()->size() : CGSize{};
+    auto insets = contentEdgeInsets_;
+    return {title.width + image.width + insets.left + insets.right,
+            std::max(title.height, image.height) + insets.top + insets.bottom};
+}
+
 void UIButton::stateDidChange() {
     UIControl::stateDidChange();
     updateContent();
@@ -107,9 +122,13 @@ void UIButton::tintColorDidChange() {
 void UIButton::updateContent() {
     if (!titleLabel_) return;  // not created yet
     auto current = state();
-    titleLabel_->setText(title(current));
+    auto shownTitle = title(current);
+    auto shownImage = image(current);
+    bool resized = shownTitle != titleLabel_->text() || shownImage != imageView_->image();
+    titleLabel_->setText(std::move(shownTitle));
     titleLabel_->setTextColor(titleColor(current));
-    imageView_->setImage(image(current));
+    imageView_->setImage(std::move(shownImage));
+    if (resized) invalidateIntrinsicContentSize();
 }
 
 }  // namespace UIKit

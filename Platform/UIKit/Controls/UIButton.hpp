@@ -50,8 +50,11 @@ public:
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
     void setImageEdgeInsets(UIEdgeInsets insets) { setOnMainThread(imageEdgeInsets_, insets); }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
-    void setContentEdgeInsets(UIEdgeInsets insets) { setOnMainThread(contentEdgeInsets_, insets); }
+    void setContentEdgeInsets(UIEdgeInsets insets);
 
+    // Its current title on one line beside its current image, within the content insets; the title and
+    // image insets move them without changing it.
+    CGSize intrinsicContentSize() override;
     void tintColorDidChange() override;
 
 protected:

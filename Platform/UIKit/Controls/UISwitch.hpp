@@ -23,6 +23,10 @@ public:
     const std::optional<UIColor>& onTintColor() const { return onTintColor_; }
     void setOnTintColor(std::optional<UIColor> color) { setOnMainThread(onTintColor_, std::move(color)); }
 
+    // A switch has one size, whatever it shows.
+    static constexpr CGSize naturalSize{51, 31};
+    CGSize intrinsicContentSize() override { return naturalSize; }
+
 protected:
     explicit UISwitch(CGRect frame) : UIControl(frame) {}
     explicit UISwitch(const Foundation::NSCoder& coder);
