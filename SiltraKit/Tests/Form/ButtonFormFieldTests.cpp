@@ -97,10 +97,10 @@ protected:
 };
 
 TEST_P(ButtonFormFieldGeometry, horizontallyTheCaptionTakesWhatTheButtonLeavesCentredAgainstIt) {
-    for (const auto* caption : {shortCaption, longCaption}) {
-        SCOPED_TRACE(caption);
+    for (const auto* caption : {shortCaption, longCaption, static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(caption ? caption : "no caption");  // an emptied caption keeps the row's layout
         auto field = ButtonFormField::create();
-        field->setLabelText(caption);
+        field->setLabelText(caption ? std::optional<std::string>(caption) : std::nullopt);
         field->setButtonText("Change");
         Testing::ScreenLayout layout(field, screen());
         auto button = layout.frameOf(field->button());
