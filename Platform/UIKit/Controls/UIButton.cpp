@@ -98,6 +98,20 @@ std::optional<UIImage> UIButton::image(State forState) const {
     return valueFor(images_, forState);
 }
 
+void UIButton::setContentEdgeInsets(UIEdgeInsets insets) {
+    setOnMainThread(contentEdgeInsets_, insets);
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+CGSize UIButton::intrinsicContentSize() {
+    CGSize title = titleLabel_->text() ? titleLabel_->intrinsicContentSize() : CGSize{};
+    CGSize image = imageView_->image() ? imageView_->image()->size() : CGSize{};
+    auto insets = contentEdgeInsets_;
+    return {title.width + image.width + insets.left + insets.right,
+            std::max(title.height, image.height) + insets.top + insets.bottom};
+}
+
 void UIButton::setBackgroundImage(std::optional<UIImage> image, State forState) {
     setValueFor(backgroundImages_, std::move(image), forState);
 }
@@ -141,12 +155,18 @@ void UIButton::tintColorDidChange() {
 void UIButton::updateContent() {
     if (!titleLabel_) return;  // not created yet
     auto current = state();
-    if (auto attributed = attributedTitle(current))
-        titleLabel_->setAttributedText(attributed);
+    auto shownTitle = title(current);
+    auto shownImage = image(current);
+    auto shownAttributed = attributedTitle(current);
+    bool resized = shownTitle != titleLabel_->text() || shownImage != imageView_->image() ||
+                   (shownAttributed && shownAttributed != titleLabel_->attributedText());
+    if (shownAttributed)
+        titleLabel_->setAttributedText(std::move(shownAttributed));
     else
-        titleLabel_->setText(title(current));
+        titleLabel_->setText(std::move(shownTitle));
     titleLabel_->setTextColor(titleColor(current));
-    imageView_->setImage(image(current));
+    imageView_->setImage(std::move(shownImage));
+    if (resized) invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 

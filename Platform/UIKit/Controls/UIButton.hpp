@@ -60,11 +60,11 @@ public:
         setNeedsLayout();
     }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
-    void setContentEdgeInsets(UIEdgeInsets insets) {
-        setOnMainThread(contentEdgeInsets_, insets);
-        setNeedsLayout();
-    }
+    void setContentEdgeInsets(UIEdgeInsets insets);
 
+    // Its current title on one line beside its current image, within the content insets; the title and
+    // image insets move them without changing it.
+    CGSize intrinsicContentSize() override;
     void tintColorDidChange() override;
     void draw(CGRect rect) override;
     // The image, then the title on one line, centred together inside the content insets; each one's

@@ -24,6 +24,9 @@ public:
     void setOnTintColor(std::optional<UIColor> color) { setOnMainThread(onTintColor_, std::move(color)); }
 
     void draw(CGRect rect) override;
+    // A switch has one size, whatever it shows.
+    static constexpr CGSize naturalSize{51, 31};
+    CGSize intrinsicContentSize() override { return naturalSize; }
 
 protected:
     explicit UISwitch(CGRect frame) : UIControl(frame) {}

@@ -3,9 +3,11 @@
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "SiltraKit/Sources/Siltra/Buttons/Button.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIColorExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
+#include "testing/PhoneScreenTest.hpp"
 
 namespace {
 
@@ -163,5 +165,31 @@ TEST(Button, decodedWithRuntimeAttributesAppliedThroughTheirSetters) {
     coder.setFailsDecoding(true);
     EXPECT_EQ(Button::create(coder), nullptr);
 }
+
+using ButtonGeometry = Testing::PhoneScreenTest;
+
+TEST_P(ButtonGeometry, keepsItsSizeWhileLoadingWithTheSpinnerFilledByItsImage) {
+    auto row = UIKit::UIView::create();
+    auto button = Button::create();
+    button->setTitle("Continue to your account", State::normal);
+    button->setImage(UIKit::UIImage("Icon/Share iOS", {24, 24}), State::normal);
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addSubview(button);
+    UIKit::NSLayoutConstraint::activate({button->centerXAnchor().constraintEqualTo(row->centerXAnchor()),
+                                         button->topAnchor().constraintEqualTo(row->topAnchor()),
+                                         button->bottomAnchor().constraintEqualTo(row->bottomAnchor())});
+    Testing::ScreenLayout layout(row, screen());
+    auto resting = button->frame();
+    ASSERT_GT(resting.width(), 0);
+    button->setLoading(true);
+    layout.layOut();
+    EXPECT_EQ(button->frame(), resting);
+    auto spinner = button->loadingView()->frame();
+    EXPECT_EQ(spinner, UIKit::CGRect(resting.width() / 2 - resting.height() / 4, resting.height() / 4,
+                                     resting.height() / 2, resting.height() / 2));
+    EXPECT_EQ(button->loadingView()->subviews().front()->frame(), button->loadingView()->bounds());
+}
+
+INSTANTIATE_PHONE_SCREENS(ButtonGeometry);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "SiltraKit/Sources/Siltra/Extensions/UIButtonExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIColorExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
+#include "testing/PhoneScreenTest.hpp"
 
 namespace {
 
@@ -168,5 +169,29 @@ TEST(UIColorExtensions, alphaIsZeroWithoutComponentsAndTheBackgroundFollowsTheAp
     EXPECT_EQ(background.resolved(), UIColor::black());
     UIKit::UITraitCollection::setCurrent({});
 }
+
+using AddBorderGeometry = Testing::PhoneScreenTest;
+
+TEST_P(AddBorderGeometry, eachBorderRunsAlongItsEdgeOfTheLaidOutReceiver) {
+    struct Case {
+        UIRectEdge edge;
+        CGRect frame;  // on a receiver of width w and 40 high
+    };
+    auto w = width();
+    for (const auto& c : {Case{UIRectEdge::bottom, {0, 37, w, 3}}, Case{UIRectEdge::top, {0, 0, w, 3}},
+                          Case{UIRectEdge::left, {0, 0, 3, 40}}, Case{UIRectEdge::right, {w - 3, 0, 3, 40}}}) {
+        auto view = UIView::create();
+        view->heightAnchor().constraintEqualToConstant(40)->setActive(true);
+        addBorder(*view, c.edge, UIColor::black(), 3);  // before the receiver has a size
+        Testing::ScreenLayout layout(view, screen());
+        EXPECT_EQ(view->subviews().back()->frame(), c.frame);
+    }
+}
+
+TEST(AddBorder, aLeftBorderStaysLeftInARightToLeftLayout) {
+    GTEST_SKIP() << "the layout knows no right-to-left direction: leading and trailing always mean left and right";
+}
+
+INSTANTIATE_PHONE_SCREENS(AddBorderGeometry);
 
 }  // namespace

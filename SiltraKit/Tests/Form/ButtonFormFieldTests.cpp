@@ -3,6 +3,7 @@
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/ButtonFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
+#include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
 namespace {
@@ -77,5 +78,64 @@ TEST(ButtonFormField, buttonTextIsTheNormalStatesTitle) {
     EXPECT_EQ(heights, 1u);
     EXPECT_EQ(field->button()->contentHuggingPriority(Axis::horizontal), UIKit::UILayoutPriority(1000));
 }
+
+// Captions that fit on one line of either phone screen beside the button, and one that does not.
+constexpr const char* shortCaption = "Alerts";
+constexpr const char* longCaption =
+    "Send me a message whenever someone signs in to my account from a device I have not used before";
+
+class ButtonFormFieldGeometry : public Testing::PhoneScreenTest {
+protected:
+    // The stack across the top, on a 0.5-point line across the width, 14 points above the bottom.
+    void expectOverTheLine(const Testing::ScreenLayout& layout, const ButtonFormField& field) {
+        auto stack = layout.frameOf(field.stack());
+        EXPECT_EQ(stack.origin, (UIKit::CGPoint{0, 0}));
+        EXPECT_EQ(stack.width(), width());
+        EXPECT_EQ(layout.frameOf(field.border()), UIKit::CGRect(0, stack.maxY(), width(), 0.5));
+        EXPECT_EQ(layout.rowFrame().height(), stack.height() + 14.5);
+    }
+};
+
+TEST_P(ButtonFormFieldGeometry, horizontallyTheCaptionTakesWhatTheButtonLeavesCentredAgainstIt) {
+    for (const auto* caption : {shortCaption, longCaption, static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(caption ? caption : "no caption");  // an emptied caption keeps the row's layout
+        auto field = ButtonFormField::create();
+        field->setLabelText(caption ? std::optional<std::string>(caption) : std::nullopt);
+        field->setButtonText("Change");
+        Testing::ScreenLayout layout(field, screen());
+        auto button = layout.frameOf(field->button());
+        auto natural = field->button()->intrinsicContentSize().width;
+        EXPECT_EQ(button.size, (UIKit::CGSize{natural, 30}));
+        EXPECT_EQ(button.maxX(), width());
+        auto label = layout.frameOf(field->label());
+        EXPECT_EQ(label.minX(), 0);
+        EXPECT_DOUBLE_EQ(label.maxX(), button.minX());
+        EXPECT_DOUBLE_EQ(label.midY(), button.midY());
+        auto lineHeight = field->label()->font().lineHeight();
+        if (caption == longCaption) {
+            EXPECT_GE(label.height(), 2 * lineHeight);
+        }
+        EXPECT_EQ(layout.frameOf(field->stack()).height(), std::max<UIKit::CGFloat>(label.height(), 30));
+        expectOverTheLine(layout, *field);
+    }
+}
+
+TEST_P(ButtonFormFieldGeometry, verticallyTheCaptionIsAsHighAsTheButtonAboveIt) {
+    auto field = ButtonFormField::create();
+    field->setVertical(true);
+    field->setLabelText(shortCaption);
+    field->setButtonText("Change");
+    Testing::ScreenLayout layout(field, screen());
+    auto label = layout.frameOf(field->label());
+    auto button = layout.frameOf(field->button());
+    EXPECT_EQ(label.origin, (UIKit::CGPoint{0, 0}));
+    EXPECT_NEAR(label.width(), field->label()->sizeThatFits({10000, 10000}).width, 1e-9);
+    EXPECT_EQ(label.height(), 30);
+    EXPECT_EQ(button, UIKit::CGRect(0, 30, field->button()->intrinsicContentSize().width, 30));
+    EXPECT_EQ(layout.frameOf(field->stack()).height(), 60);
+    expectOverTheLine(layout, *field);
+}
+
+INSTANTIATE_PHONE_SCREENS(ButtonFormFieldGeometry);
 
 }  // namespace

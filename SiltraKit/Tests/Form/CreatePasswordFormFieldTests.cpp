@@ -4,6 +4,7 @@
 #include "SiltraKit/Sources/Siltra/Form/CreatePasswordFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
+#include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
 namespace {
@@ -95,5 +96,27 @@ TEST_F(CreatePasswordFormFieldTest, errorsLastUntilEditingBeginsAgain) {
     EXPECT_EQ(field->validationLabel()->text(), CreatePasswordFormField::title(Error::tooShort));
     EXPECT_FALSE(field->strengthLabel()->isHidden());
 }
+
+using CreatePasswordFormFieldGeometry = Testing::PhoneScreenTest;
+
+TEST_P(CreatePasswordFormFieldGeometry, aTwoPointBarUnderTheContainerSixAboveTheLines) {
+    auto field = CreatePasswordFormField::create();
+    field->setLabelText("Password");
+    Testing::ScreenLayout layout(field, screen());
+    auto container = layout.frameOf(field->textFieldContainerView());
+    EXPECT_EQ(layout.frameOf(field->passwordStrengthProgress()), UIKit::CGRect(0, container.maxY(), width(), 2));
+    auto lines = layout.frameOf(field->feedbackStack());
+    EXPECT_EQ(lines.minY(), container.maxY() + 2 + 6);
+    EXPECT_EQ(lines.width(), width());
+    EXPECT_EQ(layout.rowFrame().height(), lines.maxY());
+    // The validation line leads, the strength line follows 8 points after it.
+    auto validation = layout.frameOf(field->validationLabel());
+    auto strength = layout.frameOf(field->strengthLabel());
+    EXPECT_EQ(validation.minX(), 0);
+    EXPECT_NEAR(strength.minX(), validation.maxX() + 8, 1e-9);
+    EXPECT_NEAR(strength.maxX(), width(), 1e-9);
+}
+
+INSTANTIATE_PHONE_SCREENS(CreatePasswordFormFieldGeometry);
 
 }  // namespace

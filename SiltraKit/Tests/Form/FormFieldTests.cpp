@@ -2,9 +2,11 @@
 
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "Platform/UIKit/Text/TextInputActions.hpp"
+#include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
+#include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
 namespace {
@@ -164,5 +166,76 @@ TEST(FormField, passesTraitsThrough) {
     EXPECT_EQ(field->textField()->accessibilityIdentifier(), "email");
     EXPECT_EQ(field->button()->accessibilityIdentifier(), "reveal");
 }
+
+// Laid out as a row of each phone screen.
+class FormFieldGeometry : public Testing::PhoneScreenTest {
+protected:
+};
+
+TEST_P(FormFieldGeometry, aCaptionOfAtLeastTwentyOverTheFieldFortyEightHigh) {
+    struct Case {
+        const char* caption;
+        bool wraps;
+    };
+    for (const auto& c :
+         {Case{"", false}, Case{"Email", false},
+          Case{"The email address you gave when you made your account, or the one you use to sign in now", true}}) {
+        SCOPED_TRACE(c.caption);
+        auto field = FormField::create();
+        field->setLabelText(c.caption);
+        Testing::ScreenLayout layout(field, screen());
+        auto label = layout.frameOf(field->label());
+        EXPECT_EQ(label.origin, (UIKit::CGPoint{0, 0}));
+        EXPECT_EQ(label.width(), width());
+        if (c.wraps) {
+            EXPECT_GE(label.height(), 2 * field->label()->font().lineHeight());
+        } else {
+            EXPECT_EQ(label.height(), 20);
+        }
+        auto container = layout.frameOf(field->textFieldContainerView());
+        EXPECT_EQ(container, UIKit::CGRect(0, label.maxY() + 4, width(), 48));
+        EXPECT_EQ(layout.frameOf(field->textField()), UIKit::CGRect(16, container.minY(), width() - 32, 48));
+        EXPECT_EQ(layout.rowFrame().height(), container.maxY());
+    }
+}
+
+TEST_P(FormFieldGeometry, theShowHideButtonIsTwentyTwoWideAtTheTrailingInset) {
+    auto field = FormField::create();
+    field->setLabelText("Password");
+    field->setTextFieldContentType(UITextContentType::password());
+    Testing::ScreenLayout layout(field, screen());
+    ASSERT_FALSE(field->button()->isHidden());
+    auto container = layout.frameOf(field->textFieldContainerView());
+    EXPECT_EQ(layout.frameOf(field->button()), UIKit::CGRect(width() - 16 - 22, container.minY(), 22, 48));
+    EXPECT_EQ(layout.frameOf(field->textField()), UIKit::CGRect(16, container.minY(), width() - 32 - 8 - 22, 48));
+    EXPECT_EQ(field->textFieldContainerView()->layer()->cornerRadius, 6);
+}
+
+TEST_P(FormFieldGeometry, eachLookUnderlinesTheContainerAlongItsBottom) {
+    struct Case {
+        SiltraKit::FormFieldConfiguration configuration;
+        UIKit::CGFloat thickness;  // 0: no line
+    };
+    using Configuration = SiltraKit::FormFieldConfiguration;
+    for (const auto& c : {Case{Configuration::focused(), 1}, Case{Configuration::standard(), 0.5},
+                          Case{Configuration::simpleError(), 1}, Case{Configuration::simpleUnfocused(), 0.5},
+                          Case{Configuration::createPasswordFocused(), 0}}) {
+        SCOPED_TRACE(c.configuration.name);
+        auto field = FormField::create();
+        Testing::ScreenLayout layout(field, screen());
+        field->setConfiguration(c.configuration);
+        layout.layOut();
+        std::vector<UIKit::CGRect> lines;
+        for (const auto& view : field->textFieldContainerView()->subviews())
+            if (view->tag() == SiltraKit::borderViewTag) lines.push_back(view->frame());
+        if (c.thickness == 0) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        EXPECT_EQ(lines, std::vector{UIKit::CGRect(0, 48 - c.thickness, width(), c.thickness)});
+    }
+}
+
+INSTANTIATE_PHONE_SCREENS(FormFieldGeometry);
 
 }  // namespace

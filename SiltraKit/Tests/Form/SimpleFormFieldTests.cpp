@@ -4,6 +4,7 @@
 #include "SiltraKit/Sources/Siltra/Form/SimpleFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
+#include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
 namespace {
@@ -109,5 +110,48 @@ TEST(SimpleFormField, keepsItsDelegateAlive) {
     }
     EXPECT_FALSE(watched.expired());
 }
+
+using SimpleFormFieldGeometry = Testing::PhoneScreenTest;
+
+// The stack 86 high, the caption 16 below its top and 20 high, the text field 20 high between insets of
+// 2 and 16 ask, with the spacings and the error line, for 92 points: six more than the stack's 86. All
+// but the caption's inset and the error line's height are wishes of one priority, so the layout gives
+// those six points away among them, and no more.
+TEST_P(SimpleFormFieldGeometry, theCaptionSixteenDownAndATenPointErrorLineAtTheBottom) {
+    auto field = SimpleFormField::create();
+    field->setLabelText("Amount");
+    Testing::ScreenLayout layout(field, screen());
+    auto stack = layout.frameOf(field->stackView());
+    EXPECT_EQ(stack, layout.rowFrame());
+    auto label = layout.frameOf(field->label());
+    EXPECT_NEAR(label.minY(), 16, 1e-9);
+    EXPECT_EQ(label.width(), width());
+    auto error = layout.frameOf(field->errorLabel());
+    EXPECT_EQ(error.height(), 10);
+    EXPECT_NEAR(error.maxY(), stack.maxY(), 1e-9);
+    auto input = field->inputStackView()->frame();
+    auto container = field->textFieldContainerView()->bounds();
+    EXPECT_EQ(input.width(), width());  // no side insets
+    auto textField = field->textField()->frame().height();
+    EXPECT_GE(textField, field->textField()->intrinsicContentSize().height);
+    EXPECT_GE(label.height(), field->label()->intrinsicContentSize().height);
+    std::vector<UIKit::CGFloat> givenAway{stack.height() - 86, 20 - label.height(), 20 - textField, 2 - input.minY(),
+                                          16 - (container.height() - input.maxY())};
+    UIKit::CGFloat total = 0;
+    for (auto each : givenAway) {
+        EXPECT_GE(each, -1e-9);
+        total += each;
+    }
+    EXPECT_NEAR(total, 6, 1e-9);
+}
+
+TEST_P(SimpleFormFieldGeometry, anErrorLineStaysTenHighWhateverItsText) {
+    auto field = SimpleFormField::create();
+    field->setErrorMessage("This amount is more than the account holds, so try a smaller one or add money first");
+    Testing::ScreenLayout layout(field, screen());
+    EXPECT_EQ(layout.frameOf(field->errorLabel()).height(), 10);
+}
+
+INSTANTIATE_PHONE_SCREENS(SimpleFormFieldGeometry);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/SwitchFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
+#include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
 namespace {
@@ -69,5 +70,35 @@ TEST(SwitchFormField, theCaptionTakesAtMostHalfTheRow) {
                 constraint->multiplier() == 0.5 && constraint->relation() == UIKit::NSLayoutRelation::lessThanOrEqual;
     EXPECT_TRUE(halfWidth);
 }
+
+using SwitchFormFieldGeometry = Testing::PhoneScreenTest;
+
+TEST_P(SwitchFormFieldGeometry, aCaptionOfAtMostHalfTheRowBesideASwitchOfItsNaturalSize) {
+    for (const auto* caption :
+         {"Face ID", "Keep me signed in on this device until I sign out, even after the app has been closed"}) {
+        SCOPED_TRACE(caption);
+        auto field = SwitchFormField::create();
+        field->setLabelText(caption);
+        Testing::ScreenLayout layout(field, screen());
+        auto control = layout.frameOf(field->formSwitch());
+        EXPECT_EQ(control.size, field->formSwitch()->intrinsicContentSize());
+        EXPECT_EQ(control.maxX(), width());
+        EXPECT_EQ(field->formSwitch()->layer()->cornerRadius, control.height() / 2);
+        auto label = layout.frameOf(field->label());
+        auto natural = field->label()->sizeThatFits({10000, 10000}).width;  // on one line
+        EXPECT_EQ(label.minX(), 0);
+        EXPECT_LE(label.width(), width() / 2);
+        if (natural > width() / 2) {
+            EXPECT_GE(label.height(), 2 * field->label()->font().lineHeight());
+        }
+        EXPECT_DOUBLE_EQ(label.midY(), control.midY());
+        auto stack = layout.frameOf(field->stack());
+        EXPECT_EQ(stack, UIKit::CGRect(0, 0, width(), std::max(label.height(), control.height())));
+        EXPECT_EQ(layout.frameOf(field->border()), UIKit::CGRect(0, stack.maxY(), width(), 0.5));
+        EXPECT_EQ(layout.rowFrame().height(), stack.height() + 14.5);
+    }
+}
+
+INSTANTIATE_PHONE_SCREENS(SwitchFormFieldGeometry);
 
 }  // namespace

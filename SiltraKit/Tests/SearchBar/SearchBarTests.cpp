@@ -4,6 +4,7 @@
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SearchBar/SearchBar.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
+#include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 
 namespace {
@@ -76,5 +77,25 @@ TEST(SearchBar, accessibilityStaysOnTheField) {
     bar->layoutIfNeeded();
     EXPECT_EQ(bar->layer()->cornerRadius, 8);
 }
+
+using SearchBarGeometry = Testing::PhoneScreenTest;
+
+TEST_P(SearchBarGeometry, aTwentyPointIconElevenInTheFieldTwelveAfterIt) {
+    auto bar = SearchBar::create();
+    bar->setTextFieldPlaceholder("Search");
+    Testing::ScreenLayout layout(bar, screen());
+    auto icon = layout.frameOf(bar->iconImageView());
+    EXPECT_EQ(icon.size, (UIKit::CGSize{20, 20}));
+    EXPECT_EQ(icon.origin, (UIKit::CGPoint{11, 11}));
+    auto stack = layout.frameOf(bar->stackView());
+    EXPECT_EQ(stack, UIKit::CGRect(11, 11, width() - 22, layout.rowFrame().height() - 22));
+    EXPECT_DOUBLE_EQ(icon.midY(), stack.midY());
+    auto field = layout.frameOf(bar->textField());
+    EXPECT_EQ(field.minX(), icon.maxX() + 12);
+    EXPECT_EQ(field.maxX(), width() - 11);
+    EXPECT_EQ(bar->layer()->cornerRadius, 8);
+}
+
+INSTANTIATE_PHONE_SCREENS(SearchBarGeometry);
 
 }  // namespace

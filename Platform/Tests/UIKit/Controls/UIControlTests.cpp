@@ -5,6 +5,7 @@
 #include "Platform/UIKit/Controls/UIButton.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 
 namespace {
 
@@ -138,6 +139,31 @@ TEST(UIButton, decodesPerStateTitlesAndImages) {
     EXPECT_EQ(button->titleLabel()->text(), "Sign in");
     EXPECT_TRUE(button->imageView()->image());
     EXPECT_FALSE(button->isEnabled());
+}
+
+TEST(UIButton, isAsLargeAsItsTitleBesideItsImageWithinTheContentInsets) {
+    auto row = UIKit::UIView::create({0, 0, 320, 100});
+    auto button = UIButton::create();
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addSubview(button);
+    UIKit::NSLayoutConstraint::activate({button->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+                                         button->topAnchor().constraintEqualTo(row->topAnchor())});
+    row->layoutIfNeeded();
+    EXPECT_EQ(button->frame().size, (UIKit::CGSize{0, 0}));
+
+    button->setTitle("Sign in", State::normal);
+    button->setImage(UIImage("Icon/X", {16, 40}), State::normal);
+    button->setContentEdgeInsets({4, 6, 2, 8});
+    button->setTitleEdgeInsets({0, 8, 0, 0});  // moves the title, sizes nothing
+    row->layoutIfNeeded();
+    auto title = button->titleLabel()->intrinsicContentSize();
+    ASSERT_GT(title.width, 0);
+    EXPECT_EQ(button->frame().size, (UIKit::CGSize{title.width + 16 + 14, 40 + 6}));
+
+    button->setTitle("Sign in with a passkey", State::disabled);
+    button->setEnabled(false);  // the state's own title
+    row->layoutIfNeeded();
+    EXPECT_GT(button->frame().width(), title.width + 30);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/Controls/UISwitch.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
@@ -141,6 +142,18 @@ TEST(UISwitch, aUserToggleFlipsThenSendsValueChangedButCodeSendsNothing) {
     control->setEnabled(false);
     EXPECT_FALSE(UserActions::toggle(control));
     EXPECT_EQ(receiver->states, std::vector<bool>{false});
+}
+
+TEST(UISwitch, hasOneNaturalSize) {
+    auto row = UIKit::UIView::create({0, 0, 320, 100});
+    auto control = UIKit::UISwitch::create();
+    control->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addSubview(control);
+    UIKit::NSLayoutConstraint::activate({control->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+                                         control->centerYAnchor().constraintEqualTo(row->centerYAnchor())});
+    control->setOn(true);
+    row->layoutIfNeeded();
+    EXPECT_EQ(control->frame(), UIKit::CGRect(320 - 51, 50 - 15.5, 51, 31));
 }
 
 }  // namespace
