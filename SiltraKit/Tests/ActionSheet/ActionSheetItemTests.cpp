@@ -31,6 +31,8 @@ TEST(ActionSheetItem, ButtonBuildsAreRepeatableAndShareOneTarget) {
         auto window = UIKit::UIWindow::create({0, 0, 320, 480});
         auto first = std::dynamic_pointer_cast<RoundedButton>(item.build());
         auto second = std::dynamic_pointer_cast<RoundedButton>(item.build());
+        first->setFrame({0, 0, 320, 48});
+        second->setFrame({0, 60, 320, 48});
         window->addSubview(first);
         window->addSubview(second);
         window->setHidden(false);

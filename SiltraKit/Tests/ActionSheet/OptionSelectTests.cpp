@@ -6,6 +6,7 @@
 #include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicTableView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Tests/CellKit/TestCellModels.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -18,10 +19,11 @@ struct OptionList {
     std::shared_ptr<OptionSelectTableViewCoordinator> coordinator = OptionSelectTableViewCoordinator::create();
     std::vector<std::string> picked;
     std::vector<std::shared_ptr<OptionSelectViewModel>> options;
-    std::shared_ptr<UIKit::UIWindow> window = CellKitTests::showInWindow(table);
+    std::shared_ptr<UIKit::UIWindow> window;
 
     explicit OptionList(std::vector<bool> selected) {
         table->setFrame({0, 0, 320, 500});
+        window = Testing::showInWindow(table);
         for (std::size_t i = 0; i < selected.size(); ++i) {
             auto title = "option " + std::to_string(i);
             options.push_back(OptionSelectViewModel::create(

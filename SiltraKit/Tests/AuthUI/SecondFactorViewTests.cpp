@@ -137,7 +137,7 @@ TEST_F(SecondFactorScreen, whileVerifyingNothingTypedReachesTheCodeOrSendsItTwic
             view->setTextFieldDelegate(nullptr);
             host->completions.clear();
             host->codes.clear();
-            UserActions::focus(input());
+            UserActions::focus(input(), {input()->bounds().width(), 0});  // the caret after the code
             while (UserActions::deleteBackward(input())) {
             }
             typeCode("123456");

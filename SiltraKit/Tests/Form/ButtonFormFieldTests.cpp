@@ -4,6 +4,7 @@
 #include "SiltraKit/Sources/Siltra/Form/ButtonFormField.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/CurrencyFormField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 

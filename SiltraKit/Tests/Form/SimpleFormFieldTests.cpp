@@ -5,6 +5,7 @@
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/CurrencyTextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
