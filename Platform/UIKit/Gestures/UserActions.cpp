@@ -90,8 +90,8 @@ bool tapItem(const std::shared_ptr<UICollectionView>& collectionView, const Foun
     return true;
 }
 
-bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer) {
-    return land(touchedView(recognizer->view())) == recognizer;
+bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer, std::optional<CoreGraphics::CGPoint> at) {
+    return land(touchedView(recognizer->view(), at)) == recognizer;
 }
 
 bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,

@@ -34,8 +34,9 @@ PLATFORM_API bool tap(const std::shared_ptr<UIControl>& control, std::optional<C
 PLATFORM_API bool tapRow(const std::shared_ptr<UITableView>& tableView, const Foundation::IndexPath& indexPath);
 PLATFORM_API bool tapItem(const std::shared_ptr<UICollectionView>& collectionView,
                           const Foundation::IndexPath& indexPath);
-// Taps the middle of the recogniser's view: the recogniser reports ended.
-PLATFORM_API bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer);
+// Taps the recogniser's view at the point (its bounds coordinates): the recogniser reports ended.
+PLATFORM_API bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer,
+                      std::optional<CoreGraphics::CGPoint> at = {});
 // Drags on the recogniser's view: began at no translation, changed at each translation, then ended
 // (or cancelled).
 PLATFORM_API bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,

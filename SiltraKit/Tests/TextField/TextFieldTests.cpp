@@ -172,9 +172,8 @@ TEST(TextFieldDelegateProxy, endOfEditingReachesOnlyDelegatesWithTheReasonForm) 
 }
 
 TEST(TextFieldDelegateProxy, aRefusalByTheInnerDelegateStopsTheUsersEdit) {
-    auto window = Testing::shownWindow();
     auto field = TextField::create();
-    window->addSubview(field);
+    auto window = Testing::showInWindow(field);
     auto log = std::make_shared<Log>();
     auto inner = RecordingTextFieldDelegate::create("inner", log);
     inner->answers["shouldChange"] = false;
