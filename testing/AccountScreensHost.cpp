@@ -6,6 +6,7 @@
 #include "TevoKit/Sources/SSO/Strategies/SignInStrategy.hpp"
 #include "TevoKit/Sources/SSO/Strategies/SignUpStrategy.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace Testing {
 

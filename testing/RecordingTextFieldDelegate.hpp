@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
 
 namespace Testing {
@@ -77,12 +76,5 @@ public:
 
     int count = 0;
 };
-
-// A window that shows, to put views in that must take focus or touches.
-inline std::shared_ptr<UIKit::UIWindow> shownWindow() {
-    auto window = UIKit::UIWindow::create({0, 0, 320, 640});
-    window->makeKeyAndVisible();
-    return window;
-}
 
 }  // namespace Testing

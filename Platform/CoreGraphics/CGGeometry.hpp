@@ -57,6 +57,11 @@ struct CGRect {
     CGFloat minY() const { return size.height < 0 ? origin.y + size.height : origin.y; }
     CGFloat maxY() const { return size.height > 0 ? origin.y + size.height : origin.y; }
     CGFloat midY() const { return minY() + height() / 2; }
+    // Whether the point lies inside: an edge at the minimum belongs to the rectangle, one at the
+    // maximum does not, so an empty rectangle holds no point.
+    bool contains(CGPoint point) const {
+        return point.x >= minX() && point.x < maxX() && point.y >= minY() && point.y < maxY();
+    }
 
     // The same rectangle with a non-negative size.
     CGRect standardized() const { return {minX(), minY(), width(), height()}; }

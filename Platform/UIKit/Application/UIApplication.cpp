@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/Files/Bundle.hpp"
+#include "Platform/UIKit/Application/UIWindow.hpp"
+
 namespace UIKit {
 
 std::shared_ptr<UIApplication> UIApplication::shared() {
@@ -68,6 +71,32 @@ void UIApplication::open(const Foundation::URL& url) {
 std::vector<Foundation::URL> UIApplication::openedURLs() const {
     Base::MutexLock lock(mutex_);
     return openedURLs_;
+}
+
+std::shared_ptr<Foundation::Bundle> UIApplication::infoBundle() const {
+    Base::MutexLock lock(mutex_);
+    return infoBundle_ ? infoBundle_ : Foundation::Bundle::main();
+}
+
+void UIApplication::setInfoBundle(std::shared_ptr<Foundation::Bundle> bundle) {
+    {
+        Base::MutexLock lock(mutex_);
+        infoBundle_ = std::move(bundle);
+        fixedStyle_.reset();
+    }
+    UIWindow::updateTraitsOfAllWindows();
+}
+
+UIUserInterfaceStyle UIApplication::fixedUserInterfaceStyle() const {
+    Base::MutexLock lock(mutex_);
+    if (!fixedStyle_) {
+        auto bundle = infoBundle_ ? infoBundle_ : Foundation::Bundle::main();
+        auto value = bundle->infoString(std::string(userInterfaceStyleKey));
+        fixedStyle_ = value == lightStyle  ? UIUserInterfaceStyle::light
+                      : value == darkStyle ? UIUserInterfaceStyle::dark
+                                           : UIUserInterfaceStyle::unspecified;
+    }
+    return *fixedStyle_;
 }
 
 }  // namespace UIKit

@@ -1,5 +1,9 @@
 #include "Platform/UIKit/Application/UIScreen.hpp"
 
+#include <utility>
+
+#include "Platform/UIKit/Application/UIWindow.hpp"
+
 namespace UIKit {
 
 std::shared_ptr<UIScreen> UIScreen::main() {
@@ -8,5 +12,18 @@ std::shared_ptr<UIScreen> UIScreen::main() {
 }
 
 UIScreen::~UIScreen() = default;
+
+UITraitCollection UIScreen::traitCollection() const {
+    Base::MutexLock lock(traitsMutex_);
+    return traits_;
+}
+
+void UIScreen::setTraitCollection(const UITraitCollection& traits) {
+    {
+        Base::MutexLock lock(traitsMutex_);
+        if (std::exchange(traits_, traits) == traits) return;
+    }
+    UIWindow::updateTraitsOfAllWindows();
+}
 
 }  // namespace UIKit

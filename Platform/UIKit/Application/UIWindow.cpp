@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Application/UIWindow.hpp"
 
 #include <utility>
+#include <vector>
 
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
 #include "Platform/UIKit/Views/AppearanceTransition.hpp"
@@ -14,10 +15,26 @@ std::weak_ptr<UIWindow>& keyWindow() {
     return window;
 }
 
+// Every window made and still alive, main thread only.
+std::vector<std::weak_ptr<UIWindow>>& allWindows() {
+    static std::vector<std::weak_ptr<UIWindow>> windows;
+    return windows;
+}
+
 }  // namespace
 
 std::shared_ptr<UIWindow> UIWindow::create(CGRect frame) {
-    return std::shared_ptr<UIWindow>(new UIWindow(frame));
+    checkMainThread();
+    auto window = std::shared_ptr<UIWindow>(new UIWindow(frame));
+    auto& windows = allWindows();
+    std::erase_if(windows, [](const auto& window) { return window.expired(); });
+    windows.push_back(window);
+    return window;
+}
+
+void UIWindow::updateTraitsOfAllWindows() {
+    for (const auto& weak : std::vector(allWindows()))
+        if (auto window = weak.lock()) window->updateTraits();
 }
 
 UIWindow::UIWindow(CGRect frame) : UIView(frame) {

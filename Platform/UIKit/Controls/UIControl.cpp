@@ -18,6 +18,10 @@ UIControl::UIControl(const Foundation::NSCoder& coder) : UIView(coder) {
 
 UIControl::~UIControl() = default;
 
+std::shared_ptr<UIView> UIControl::hitTest(CGPoint point) {
+    return isEnabled() ? UIView::hitTest(point) : nullptr;
+}
+
 void UIControl::setEnabled(bool enabled) {
     checkMainThread();
     enabled_ = enabled;

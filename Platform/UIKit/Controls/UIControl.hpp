@@ -87,6 +87,8 @@ public:
                                                     Event forControlEvent) const;
     // Calls every live target's actions registered for any of the events, in registration order.
     virtual void sendActions(Event forEvents);
+    // A disabled control takes no touches: they reach what lies behind it.
+    std::shared_ptr<UIView> hitTest(CGPoint point) override;
 
     void setValue(const std::any& value, const std::string& forKey) override;
 

@@ -19,36 +19,86 @@ void postKeyboard(const Foundation::Notification::Name& name, CoreGraphics::CGRe
     Foundation::NotificationCenter::default_()->post(name, nullptr, {{keyboardFrameEndUserInfoKey(), frame}});
 }
 
+// The nearest enabled tap recogniser on the view or a view above it.
+std::shared_ptr<UITapGestureRecognizer> tapRecognizer(const std::shared_ptr<UIView>& view) {
+    for (auto above = view; above; above = above->superview()) {
+        for (const auto& recognizer : above->gestureRecognizers()) {
+            auto tap = std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer);
+            if (tap && tap->isEnabled()) return tap;
+        }
+    }
+    return nullptr;
+}
+
+// A tap that lands on the view: a control sends its actions, else the nearest tap recogniser at or
+// above it reports ended. Gives what acted; none when nothing did.
+std::shared_ptr<Foundation::NSObject> land(const std::shared_ptr<UIView>& view) {
+    if (!view) return nullptr;
+    if (auto control = std::dynamic_pointer_cast<UIControl>(view)) {
+        control->sendActions(UIControl::Event::touchUpInside);
+        return control;
+    }
+    auto recognizer = tapRecognizer(view);
+    if (recognizer) recognizer->moveTo(UIGestureRecognizer::State::ended);
+    return recognizer;
+}
+
+// A tap on the middle of a list's cell: true when it lands inside the cell and neither a control nor a
+// tap recogniser takes it; what takes it instead acts.
+bool landsOnCell(const std::shared_ptr<UIView>& cell) {
+    auto touched = touchedView(cell);
+    if (!touched) return false;
+    if (touched->isDescendant(*cell) && !std::dynamic_pointer_cast<UIControl>(touched) && !tapRecognizer(touched))
+        return true;
+    land(touched);
+    return false;
+}
+
 }  // namespace
 
-bool tap(const std::shared_ptr<UIControl>& control) {
-    if (!control->isEnabled() || !receivesTouches(control)) return false;
-    control->sendActions(UIControl::Event::touchUpInside);
-    return true;
+std::shared_ptr<UIView> touchedView(const std::shared_ptr<UIView>& view, std::optional<CoreGraphics::CGPoint> at) {
+    auto window = view ? view->window() : nullptr;
+    if (!window) return nullptr;
+    window->layoutIfNeeded();  // the user touches the screen as it shows, laid out
+    auto bounds = view->bounds();
+    return window->hitTest(window->convert(at.value_or(CoreGraphics::CGPoint{bounds.midX(), bounds.midY()}), view));
+}
+
+bool reachesInside(const std::shared_ptr<UIView>& view) {
+    for (auto touched = touchedView(view); touched; touched = touched->superview()) {
+        if (touched == view) return true;
+        if (std::dynamic_pointer_cast<UIControl>(touched)) return false;
+    }
+    return false;
+}
+
+bool tap(const std::shared_ptr<UIControl>& control, std::optional<CoreGraphics::CGPoint> at) {
+    return land(touchedView(control, at)) == control;
 }
 
 bool tapRow(const std::shared_ptr<UITableView>& tableView, const Foundation::IndexPath& indexPath) {
-    if (!receivesTouches(tableView) || !tableView->allowsSelection() || !tableView->cellForRow(indexPath)) return false;
+    auto cell = tableView->cellForRow(indexPath);
+    if (!cell || !landsOnCell(cell) || !tableView->allowsSelection()) return false;
     tableView->userSelectRow(indexPath);
     return true;
 }
 
 bool tapItem(const std::shared_ptr<UICollectionView>& collectionView, const Foundation::IndexPath& indexPath) {
-    if (!receivesTouches(collectionView) || !collectionView->cellForItem(indexPath)) return false;
+    auto cell = collectionView->cellForItem(indexPath);
+    if (!cell || !landsOnCell(cell)) return false;
     collectionView->userSelectItem(indexPath);
     return true;
 }
 
-bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer) {
-    if (!receivesTouches(recognizer->view()) || !recognizer->isEnabled()) return false;
-    recognizer->moveTo(UIGestureRecognizer::State::ended);
-    return true;
+bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer, std::optional<CoreGraphics::CGPoint> at) {
+    return land(touchedView(recognizer->view(), at)) == recognizer;
 }
 
 bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,
          const std::vector<CoreGraphics::CGPoint>& translations, bool cancelled) {
     auto view = recognizer->view();
-    if (!receivesTouches(view) || !recognizer->isEnabled()) return false;
+    auto touched = touchedView(view);
+    if (!touched || !touched->isDescendant(*view) || !recognizer->isEnabled()) return false;
     recognizer->setTranslation({}, view);
     recognizer->moveTo(UIGestureRecognizer::State::began);
     for (const auto& translation : translations) {
@@ -81,14 +131,6 @@ void showKeyboard(CoreGraphics::CGRect frame) {
 void hideKeyboard() {
     auto screen = UIScreen::main()->bounds();
     postKeyboard(keyboardWillHideNotification(), {0, screen.maxY(), screen.width(), 0});
-}
-
-bool receivesTouches(const std::shared_ptr<UIView>& view) {
-    auto window = view ? view->window() : nullptr;
-    if (!window || window->isHidden()) return false;
-    for (auto ancestor = view; ancestor; ancestor = ancestor->superview())
-        if (ancestor->isHidden() || ancestor->alpha() < 0.01 || !ancestor->isUserInteractionEnabled()) return false;
-    return true;
 }
 
 }  // namespace UIKit::UserActions

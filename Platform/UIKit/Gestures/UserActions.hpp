@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Platform/Base/Export.hpp"
@@ -17,19 +18,25 @@ class UITapGestureRecognizer;
 class UIPanGestureRecognizer;
 class UIViewController;
 
-// What a user does on screen, as tests act it out. A touch reaches a view when it is in a window that
-// shows and neither it nor any superview is hidden, nearly transparent (alpha below 0.01) or takes no
-// touches; where it does not, nothing happens and false is returned.
+// What a user does on screen, as tests act it out. A tap lands where a finger would: at a point of a
+// view (its centre unless given), on the front-most view there that takes touches, as the view's
+// window, laid out as it shows, hit-tests it (UIView::hitTest). A control acts only when the tap lands on it; a tap
+// recogniser sees the taps that land on its view or inside it, unless a control or a nearer recogniser takes them; a
+// list selects a row or item when the tap lands inside its cell and nothing else takes it. Where the tap does not reach
+// what was meant (hidden, covered, of no size, out of the window or outside a view above it), that does nothing and
+// false is returned; what the tap did land on acts as it would.
 namespace UserActions {
 
-// Taps the control: when it is reached and enabled, it sends its touch-up-inside actions.
-PLATFORM_API bool tap(const std::shared_ptr<UIControl>& control);
-// Taps a laid-out row or item: the list selects it as the platform does and tells its delegate.
+// Taps the control at the point (its bounds coordinates): when the tap lands on it (so it is
+// enabled), it sends its touch-up-inside actions.
+PLATFORM_API bool tap(const std::shared_ptr<UIControl>& control, std::optional<CoreGraphics::CGPoint> at = {});
+// Taps the middle of a row or item: the list selects it as the platform does and tells its delegate.
 PLATFORM_API bool tapRow(const std::shared_ptr<UITableView>& tableView, const Foundation::IndexPath& indexPath);
 PLATFORM_API bool tapItem(const std::shared_ptr<UICollectionView>& collectionView,
                           const Foundation::IndexPath& indexPath);
-// Taps the recogniser's view: the recogniser reports ended.
-PLATFORM_API bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer);
+// Taps the recogniser's view at the point (its bounds coordinates): the recogniser reports ended.
+PLATFORM_API bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer,
+                      std::optional<CoreGraphics::CGPoint> at = {});
 // Drags on the recogniser's view: began at no translation, changed at each translation, then ended
 // (or cancelled).
 PLATFORM_API bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,
@@ -43,8 +50,13 @@ PLATFORM_API void showKeyboard(CoreGraphics::CGRect frame);
 // The keyboard leaves: will-hide is posted with an end frame below the screen.
 PLATFORM_API void hideKeyboard();
 
-// Whether a touch reaches the view (see above); false for no view.
-PLATFORM_API bool receivesTouches(const std::shared_ptr<UIView>& view);
+// The view a touch at the point of the view (its bounds coordinates; its centre when none) lands on;
+// none when the view is in no window.
+PLATFORM_API std::shared_ptr<UIView> touchedView(const std::shared_ptr<UIView>& view,
+                                                 std::optional<CoreGraphics::CGPoint> at = {});
+// Whether a tap at the centre of the view lands on it, or inside it on a view that is no control: a
+// text input sees, with recognisers of its own, the taps on its whole area.
+PLATFORM_API bool reachesInside(const std::shared_ptr<UIView>& view);
 
 }  // namespace UserActions
 }  // namespace UIKit

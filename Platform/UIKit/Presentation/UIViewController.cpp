@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Presentation/UIViewController.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/UIKit/Application/UIScreen.hpp"
@@ -49,9 +50,49 @@ std::shared_ptr<UIView> UIViewController::view() {
 
 void UIViewController::setView(const std::shared_ptr<UIView>& view) {
     checkMainThread();
-    if (view_) view_->viewController_.reset();
-    view_ = view;
-    if (view_) view_->viewController_ = weakAs<UIViewController>();
+    auto old = std::exchange(view_, view);
+    if (old) {
+        old->viewController_.reset();
+        old->updateTraits();
+    }
+    if (view_) {
+        view_->viewController_ = weakAs<UIViewController>();
+        view_->updateTraits();
+    }
+}
+
+UITraitCollection UIViewController::inheritedTraits() const {
+    if (view_) {
+        auto superview = view_->superview();
+        return superview ? superview->traitCollection() : UIView::rootTraits();
+    }
+    auto parent = this->parent();
+    return parent ? parent->traitCollection() : UIView::rootTraits();
+}
+
+UITraitCollection UIViewController::traitCollection() const {
+    return inheritedTraits().overriding(overrideUserInterfaceStyle_);
+}
+
+void UIViewController::setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) {
+    checkMainThread();
+    overrideUserInterfaceStyle_ = style;
+    if (view_) {
+        view_->updateTraits();
+    } else {
+        updateTraits(inheritedTraits());
+    }
+}
+
+void UIViewController::traitCollectionDidChange(const UITraitCollection&) {}
+
+UITraitCollection UIViewController::updateTraits(const UITraitCollection& inherited) {
+    auto traits = inherited.overriding(overrideUserInterfaceStyle_);
+    if (traits != traits_) {
+        auto previous = std::exchange(traits_, traits);
+        traits.performAsCurrent([&] { traitCollectionDidChange(previous); });
+    }
+    return traits;
 }
 
 void UIViewController::loadView() {

@@ -88,6 +88,14 @@ public:
     // The nearest navigation controller among the parents.
     std::shared_ptr<UINavigationController> navigationController() const;
 
+    // Traits: those its view inherits (or, before the view is loaded, the parent's), in the appearance
+    // this controller overrides, if any; its view and the views below it read them.
+    UITraitCollection traitCollection() const;
+    UIUserInterfaceStyle overrideUserInterfaceStyle() const { return overrideUserInterfaceStyle_; }
+    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style);
+    // Called once for each change of the traits, before the view hears of it; the new traits are current.
+    virtual void traitCollectionDidChange(const UITraitCollection& previousTraitCollection);
+
 protected:
     UIViewController() = default;
 
@@ -113,7 +121,14 @@ protected:
                               bool placeArrivingView);
 
 private:
+    friend class UIView;
     enum class AppearState { disappeared, appearing, appeared, disappearing };
+
+    // What comes from above: the view's superview, else (for a view at the top of its tree) the device's;
+    // before the view is loaded, the parent's.
+    UITraitCollection inheritedTraits() const;
+    // Tells this controller when its traits, from `inherited`, differ from what it was last told; gives them.
+    UITraitCollection updateTraits(const UITraitCollection& inherited);
 
     bool isOnScreen() const;
     bool isInShownWindow() const;
@@ -140,6 +155,8 @@ private:
     std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator_;
     std::vector<std::shared_ptr<UIViewController>> children_;
     std::weak_ptr<UIViewController> parent_;
+    UIUserInterfaceStyle overrideUserInterfaceStyle_ = UIUserInterfaceStyle::unspecified;
+    UITraitCollection traits_ = UIView::rootTraits();  // as last told to the controller
 };
 
 }  // namespace UIKit

@@ -11,8 +11,9 @@ UIColor UIColor::patternImage(UIImage image) {
 }
 
 UIColor UIColor::dynamic(const UIColor& light, const UIColor& dark) {
-    return UIColor(
-        Dynamic{std::make_shared<const UIColor>(light.resolved()), std::make_shared<const UIColor>(dark.resolved())});
+    // A dynamic member gives its own member for the appearance it stands for.
+    return UIColor(Dynamic{std::make_shared<const UIColor>(light.resolvedColor({UIUserInterfaceStyle::light})),
+                           std::make_shared<const UIColor>(dark.resolvedColor({UIUserInterfaceStyle::dark}))});
 }
 
 UIColor UIColor::systemBackground() {
@@ -24,11 +25,9 @@ std::optional<UIColor> UIColor::named(const std::string& name, const std::shared
     return AssetCatalog::of(*in).color(name);
 }
 
-UIColor UIColor::resolved() const {
-    if (auto dynamic = std::get_if<Dynamic>(&kind_)) {
-        bool dark = UITraitCollection::current().userInterfaceStyle == UIUserInterfaceStyle::dark;
-        return dark ? *dynamic->dark : *dynamic->light;
-    }
+UIColor UIColor::resolvedColor(const UITraitCollection& with) const {
+    if (auto dynamic = std::get_if<Dynamic>(&kind_))
+        return with.userInterfaceStyle == UIUserInterfaceStyle::dark ? *dynamic->dark : *dynamic->light;
     return *this;
 }
 

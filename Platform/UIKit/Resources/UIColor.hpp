@@ -20,7 +20,7 @@ using CoreGraphics::CGColor;
 using CoreGraphics::CGFloat;
 
 // A colour: sRGB components with alpha, a pattern of an image (which has no components), or a
-// dynamic pair that resolves to its light or dark member by the current appearance.
+// dynamic pair that resolves to its light or dark member by an appearance: a view's, or the current one.
 class PLATFORM_API UIColor {
 public:
     UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
@@ -42,8 +42,10 @@ public:
     bool getRed(CGFloat& red, CGFloat& green, CGFloat& blue, CGFloat& alpha) const;
     // The same colour with that alpha (a pattern colour is returned unchanged).
     UIColor withAlphaComponent(CGFloat alpha) const;
-    // A dynamic colour's member for the current appearance; other colours themselves.
-    UIColor resolved() const;
+    // A dynamic colour's member for the traits' appearance (light when unspecified); other colours themselves.
+    UIColor resolvedColor(const UITraitCollection& with) const;
+    // The same for the current traits.
+    UIColor resolved() const { return resolvedColor(UITraitCollection::current()); }
     bool isPattern() const { return std::holds_alternative<Pattern>(kind_); }
     bool isDynamic() const { return std::holds_alternative<Dynamic>(kind_); }
     const UIImage* patternImageValue() const;

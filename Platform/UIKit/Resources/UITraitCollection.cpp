@@ -1,23 +1,35 @@
 #include "Platform/UIKit/Resources/UITraitCollection.hpp"
 
-#include "Platform/Base/Mutex.hpp"
+#include "Platform/UIKit/Application/UIScreen.hpp"
 
 namespace UIKit {
 namespace {
 
-Base::Mutex traitsMutex;
-UITraitCollection currentTraits ORVANE_GUARDED_BY(traitsMutex);
+thread_local const UITraitCollection* performing = nullptr;
 
 }  // namespace
 
 UITraitCollection UITraitCollection::current() {
-    Base::MutexLock lock(traitsMutex);
-    return currentTraits;
+    return performing ? *performing : UIScreen::main()->traitCollection();
 }
 
 void UITraitCollection::setCurrent(const UITraitCollection& traits) {
-    Base::MutexLock lock(traitsMutex);
-    currentTraits = traits;
+    UIScreen::main()->setTraitCollection(traits);
+}
+
+void UITraitCollection::performAsCurrent(const std::function<void()>& work) const {
+    struct Restore {
+        const UITraitCollection* outer;
+        ~Restore() { performing = outer; }
+    } restore{performing};
+    performing = this;
+    work();
+}
+
+UITraitCollection UITraitCollection::overriding(UIUserInterfaceStyle style) const {
+    auto traits = *this;
+    if (style != UIUserInterfaceStyle::unspecified) traits.userInterfaceStyle = style;
+    return traits;
 }
 
 }  // namespace UIKit

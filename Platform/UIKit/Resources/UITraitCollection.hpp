@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Platform/Base/Export.hpp"
@@ -24,14 +25,22 @@ enum class UIContentSizeCategory {
     accessibilityExtraExtraExtraLarge,
 };
 
-// The process's appearance and text size; dynamic colours and scaled fonts read it when they are
-// resolved. Hosts and tests set it (light and large to start with).
+// An appearance and a text size: the device's (light and large to start with), a window's or a view's.
+// Dynamic colours and scaled fonts read the current traits when they are resolved.
 struct PLATFORM_API UITraitCollection {
     UIUserInterfaceStyle userInterfaceStyle = UIUserInterfaceStyle::light;
     UIContentSizeCategory preferredContentSizeCategory = UIContentSizeCategory::large;
 
+    // The traits in effect on this thread: those of the innermost performAsCurrent running on it, else the
+    // device's (the main screen's).
     static UITraitCollection current();
+    // Sets the device's traits, as the user changes the appearance or the text size; the views of every
+    // window hear of the change (on the main thread, which they belong to).
     static void setCurrent(const UITraitCollection& traits);
+    // Runs the work with these traits current on this thread.
+    void performAsCurrent(const std::function<void()>& work) const;
+    // These traits in that appearance, unless it is unspecified.
+    UITraitCollection overriding(UIUserInterfaceStyle style) const;
 
     bool operator==(const UITraitCollection&) const = default;
 };

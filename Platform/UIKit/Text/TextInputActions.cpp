@@ -46,7 +46,7 @@ bool deleteBefore(Input& input) {
 namespace UserActions {
 
 bool focus(const std::shared_ptr<UITextField>& field, CoreGraphics::CGPoint at) {
-    if (!field->isEnabled() || !receivesTouches(field) || !field->becomeFirstResponder()) return false;
+    if (!reachesInside(field) || !field->becomeFirstResponder()) return false;
     if (auto caret = field->closestPosition(at)) field->setSelectedTextRange(UITextRange{*caret, *caret});
     return true;
 }
@@ -84,7 +84,7 @@ bool tapClear(const std::shared_ptr<UITextField>& field) {
 }
 
 bool focus(const std::shared_ptr<UITextView>& view, std::optional<CoreGraphics::CGPoint> at) {
-    if (!receivesTouches(view) || !view->becomeFirstResponder()) return false;
+    if (!reachesInside(view) || !view->becomeFirstResponder()) return false;
     if (at) {
         auto caret = view->closestPosition(*at);
         view->setSelectedTextRange(UITextRange{caret, caret});
@@ -105,7 +105,7 @@ bool deleteBackward(const std::shared_ptr<UITextView>& view) {
 }
 
 bool toggle(const std::shared_ptr<UISwitch>& control) {
-    if (!control->isEnabled() || !receivesTouches(control)) return false;
+    if (touchedView(control) != control) return false;
     control->setOn(!control->isOn());
     control->sendActions(UIControl::Event::valueChanged);
     return true;

@@ -18,8 +18,8 @@ class UITextView;
 // that is first responder; each returns whether anything happened.
 namespace UserActions {
 
-// A tap on the field where a tap on a control would arrive (UserActions::tap): it becomes first
-// responder, then the caret goes to closestPosition(to:) of the point.
+// A tap on the field that reaches it (UserActions::reachesInside; a disabled field takes none): it
+// becomes first responder, then the caret goes to closestPosition(to:) of the point.
 PLATFORM_API bool focus(const std::shared_ptr<UITextField>& field, CoreGraphics::CGPoint at = {});
 // Each character in turn: should-change over the selection; when allowed the edit, the caret after
 // it, did-change-selection, then editing-changed. Stops at the first refused character.
@@ -44,7 +44,7 @@ PLATFORM_API bool type(const std::shared_ptr<UITextView>& view, const std::strin
 PLATFORM_API bool paste(const std::shared_ptr<UITextView>& view, const std::string& text);
 PLATFORM_API bool deleteBackward(const std::shared_ptr<UITextView>& view);
 
-// Flips the switch where a tap would arrive, then sends value-changed.
+// A tap that lands on the switch (UserActions::tap) flips it, then it sends value-changed.
 PLATFORM_API bool toggle(const std::shared_ptr<UISwitch>& control);
 
 }  // namespace UserActions

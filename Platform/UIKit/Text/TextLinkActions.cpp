@@ -22,7 +22,7 @@ std::optional<Foundation::URL> linkURL(const std::any& value) {
 }  // namespace
 
 bool tapLink(const std::shared_ptr<UITextView>& view, std::string_view value) {
-    if (!receivesTouches(view)) return false;
+    if (!reachesInside(view)) return false;
     auto text = view->attributedText();
     const auto& runs = text->runs();
     for (std::size_t index = 0; index < runs.size(); ++index) {

@@ -18,11 +18,13 @@ std::shared_ptr<UILabel> UILabel::create(const Foundation::NSCoder& coder) {
 }
 
 UILabel::UILabel(CGRect frame) : UIView(frame) {
+    setUserInteractionEnabled(false);  // a label's touches go to what lies behind it
     setContentHuggingPriority(251, NSLayoutConstraint::Axis::horizontal);
     setContentHuggingPriority(251, NSLayoutConstraint::Axis::vertical);
 }
 
 UILabel::UILabel(const Foundation::NSCoder& coder) : UIView(coder) {
+    setUserInteractionEnabled(false);
     if (auto text = coder.decode<std::string>("text")) text_ = *text;
 }
 

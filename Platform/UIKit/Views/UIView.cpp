@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/CoreGraphics/CGContext.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Application/UIApplication.hpp"
+#include "Platform/UIKit/Application/UIScreen.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Drawing/UIGraphics.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
@@ -119,6 +122,7 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
     view->superview_ = sharedAs<UIView>();
     setNeedsLayout();
     if (tintChanges) view->notifyTintChange();
+    view->updateTraits();
     view->didMoveToSuperview();
     view->resignFirstResponderOutsideWindow();
 }
@@ -128,6 +132,7 @@ void UIView::removeFromSuperview() {
     if (!superview()) return;
     auto self = sharedAs<UIView>();  // the superview may hold the last reference
     detachFromSuperview();
+    updateTraits();
     didMoveToSuperview();
     resignFirstResponderOutsideWindow();
 }
@@ -328,6 +333,87 @@ CGRect UIView::convert(CGRect rect, const std::shared_ptr<UIView>& from) const {
     auto source = offsetInRoot(from.get());
     auto target = offsetInRoot(this);
     return rect.offsetBy(source.x - target.x, source.y - target.y);
+}
+
+namespace {
+
+CGPoint boundsMiddle(const UIView& view) {
+    return {view.bounds().midX(), view.bounds().midY()};
+}
+
+// A point of the view's bounds coordinates in its superview's.
+CGPoint outOf(const UIView& view, CGPoint point) {
+    auto middle = boundsMiddle(view);
+    auto moved = view.transform().apply(CGPoint{point.x - middle.x, point.y - middle.y});
+    return {view.center().x + moved.x, view.center().y + moved.y};
+}
+
+// A point of the superview's bounds coordinates in the view's; not a number under a flattening transform.
+CGPoint into(const UIView& view, CGPoint point) {
+    const auto& t = view.transform();
+    auto determinant = t.a * t.d - t.b * t.c;
+    if (determinant == 0) return {std::nan(""), std::nan("")};
+    CGFloat x = point.x - view.center().x - t.tx, y = point.y - view.center().y - t.ty;
+    auto middle = boundsMiddle(view);
+    return {middle.x + (t.d * x - t.c * y) / determinant, middle.y + (t.a * y - t.b * x) / determinant};
+}
+
+}  // namespace
+
+CGPoint UIView::convert(CGPoint point, const std::shared_ptr<UIView>& from) const {
+    for (auto view = from.get(); view && view->superview(); view = view->superview().get()) point = outOf(*view, point);
+    std::vector<const UIView*> path;
+    for (auto view = this; view->superview(); view = view->superview().get()) path.push_back(view);
+    for (auto view = path.rbegin(); view != path.rend(); ++view) point = into(**view, point);
+    return point;
+}
+
+bool UIView::pointInside(CGPoint point) const {
+    return bounds_.contains(point);
+}
+
+std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
+    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point)) return nullptr;
+    for (auto index = subviews_.size(); index-- > 0;) {
+        const auto& view = subviews_[index];
+        if (auto hit = view->hitTest(into(*view, point))) return hit;
+    }
+    return sharedAs<UIView>();
+}
+
+UITraitCollection UIView::rootTraits() {
+    return UIScreen::main()->traitCollection().overriding(UIApplication::shared()->fixedUserInterfaceStyle());
+}
+
+UITraitCollection UIView::traitCollection() const {
+    auto parent = superview();
+    auto traits = parent ? parent->traitCollection() : rootTraits();
+    if (auto controller = viewController_.lock()) traits = traits.overriding(controller->overrideUserInterfaceStyle());
+    return traits.overriding(overrideUserInterfaceStyle_);
+}
+
+void UIView::setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) {
+    checkMainThread();
+    overrideUserInterfaceStyle_ = style;
+    updateTraits();
+}
+
+void UIView::traitCollectionDidChange(const UITraitCollection&) {}
+
+void UIView::updateTraits() {
+    auto parent = superview();
+    updateTraits(parent ? parent->traits_ : rootTraits());
+}
+
+void UIView::updateTraits(const UITraitCollection& inherited) {
+    auto traits = inherited;
+    if (auto controller = viewController_.lock()) traits = controller->updateTraits(traits);
+    traits = traits.overriding(overrideUserInterfaceStyle_);
+    // What a view was told, the views below it were told from it: they change only when it does.
+    if (traits == traits_) return;
+    auto previous = std::exchange(traits_, traits);
+    traits.performAsCurrent([&] { traitCollectionDidChange(previous); });
+    for (const auto& view : std::vector(subviews_)) view->updateTraits(traits_);
 }
 
 void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {

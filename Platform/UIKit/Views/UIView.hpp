@@ -204,6 +204,27 @@ public:
     void setAutoresizingMask(UIViewAutoresizing mask);
     // A rectangle of `view`'s coordinates (the window's when null) in this view's.
     CGRect convert(CGRect rect, const std::shared_ptr<UIView>& from) const;
+    // A point of `view`'s coordinates (the top of this view's tree when null) in this view's, through
+    // the frames, bounds and transforms between them (not a number where a transform flattens the plane).
+    CGPoint convert(CGPoint point, const std::shared_ptr<UIView>& from) const;
+
+    // Hit testing, with points in the view's bounds coordinates. A point is inside when the bounds hold it.
+    virtual bool pointInside(CGPoint point) const;
+    // The front-most view at the point that takes touches: none when this view is hidden, nearly
+    // transparent (alpha below 0.01), takes no touches or does not hold the point; else the first
+    // subview, last added first, that answers; else this view. So nothing outside a view's bounds is
+    // reached through it, whether it clips or not.
+    virtual std::shared_ptr<UIView> hitTest(CGPoint point);
+
+    // Traits: the device's (with the appearance the application fixes) at the top of the tree, changed
+    // on the way down by the overrides of the views and controllers above and of this view.
+    UITraitCollection traitCollection() const;
+    UIUserInterfaceStyle overrideUserInterfaceStyle() const { return overrideUserInterfaceStyle_; }
+    // Unspecified follows the traits above.
+    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style);
+    // Called once for each change of the traits: a move to another tree, an override above or here, the
+    // device's setting. The new traits are current while it runs.
+    virtual void traitCollectionDidChange(const UITraitCollection& previousTraitCollection);
 
     // Gesture recognisers are owned by the view they are added to.
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
@@ -284,6 +305,15 @@ private:
     friend class NSLayoutConstraint;
     friend class LayoutEngine;
 
+    friend class UIWindow;
+
+    // The traits at the top of a tree: the device's, in the appearance the application fixes.
+    static UITraitCollection rootTraits();
+    // Tells this view, its controller and the views below whose traits differ from what they were last
+    // told; `inherited` is what the superview passes down.
+    void updateTraits(const UITraitCollection& inherited);
+    // The same from where this view stands now.
+    void updateTraits();
     void applyRuntimeAttributes(const Foundation::NSCoder& coder);
     [[noreturn]] static void wrongAttributeType(const std::string& key);
     void notifyTintChange();
@@ -335,6 +365,8 @@ private:
     UIEdgeInsets alignmentRectInsets_;
     UIViewAutoresizing autoresizingMask_ = UIViewAutoresizing::none;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
+    UIUserInterfaceStyle overrideUserInterfaceStyle_ = UIUserInterfaceStyle::unspecified;
+    UITraitCollection traits_ = rootTraits();  // as last told to the view
 };
 
 }  // namespace UIKit

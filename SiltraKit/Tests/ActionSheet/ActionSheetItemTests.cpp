@@ -4,10 +4,12 @@
 
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Views/UIStackView.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/ActionSheetItem/OptionSelect/OptionSelectViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicTableView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -28,12 +30,13 @@ TEST(ActionSheetItem, ButtonBuildsAreRepeatableAndShareOneTarget) {
         auto item = ActionSheetItem::button("Go", ButtonConfiguration::secondary(), proxy, "go", [&] { ++taps; });
         ASSERT_EQ(item.objects().size(), 1u);
         box = item.objects().front();
-        auto window = UIKit::UIWindow::create({0, 0, 320, 480});
         auto first = std::dynamic_pointer_cast<RoundedButton>(item.build());
         auto second = std::dynamic_pointer_cast<RoundedButton>(item.build());
-        window->addSubview(first);
-        window->addSubview(second);
-        window->setHidden(false);
+        auto stack = UIKit::UIStackView::create();  // as a sheet stacks its items
+        stack->setAxis(UIKit::NSLayoutConstraint::Axis::vertical);
+        stack->addArrangedSubview(first);
+        stack->addArrangedSubview(second);
+        auto window = Testing::showInWindow(stack);
         EXPECT_NE(first, second);
         EXPECT_EQ(proxy.item(), second);
         EXPECT_FALSE(second->isLoading());

@@ -6,6 +6,7 @@
 #include "SiltraKit/Sources/Siltra/ActionSheet/IntrinsicViews/IntrinsicTableView.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Tests/CellKit/TestCellModels.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -18,10 +19,14 @@ struct OptionList {
     std::shared_ptr<OptionSelectTableViewCoordinator> coordinator = OptionSelectTableViewCoordinator::create();
     std::vector<std::string> picked;
     std::vector<std::shared_ptr<OptionSelectViewModel>> options;
-    std::shared_ptr<UIKit::UIWindow> window = CellKitTests::showInWindow(table);
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
 
     explicit OptionList(std::vector<bool> selected) {
-        table->setFrame({0, 0, 320, 500});
+        // Pinned to the window's top and sides as in a sheet; its height follows its rows.
+        window->addSubview(table);
+        table->topAnchor().constraintEqualTo(window->topAnchor())->setActive(true);
+        table->leadingAnchor().constraintEqualTo(window->leadingAnchor())->setActive(true);
+        table->trailingAnchor().constraintEqualTo(window->trailingAnchor())->setActive(true);
         for (std::size_t i = 0; i < selected.size(); ++i) {
             auto title = "option " + std::to_string(i);
             options.push_back(OptionSelectViewModel::create(
@@ -29,7 +34,7 @@ struct OptionList {
         }
         coordinator->attach(table);
         coordinator->update(TableCellViewModels(options.begin(), options.end()));
-        table->layoutIfNeeded();
+        window->layoutIfNeeded();
     }
     std::shared_ptr<UITableViewCell> cell(std::size_t row) { return table->cellForRow({row, 0}); }
     bool checked(std::size_t row) { return cell(row)->accessoryType() == UITableViewCell::AccessoryType::checkmark; }

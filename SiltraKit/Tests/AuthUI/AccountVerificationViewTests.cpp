@@ -9,6 +9,7 @@
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Sources/Siltra/VerificationMethodCell/VerificationMethodCell.hpp"
+#include "testing/ScreenWindow.hpp"
 #include "testing/ViewSearch.hpp"
 
 namespace {
@@ -24,8 +25,7 @@ namespace Texts = SiltraKit::SiltraL10n::AccountVerification;
 class AccountVerificationScreen : public testing::Test {
 protected:
     void SetUp() override {
-        window->makeKeyAndVisible();
-        window->addSubview(view);
+        window->addSubview(view);  // laid out by the first tap or layOut(), as the tests need
         subscription = view->verificationMethodSelection().sink([this](const VerificationMethod& method) {
             emitted.push_back(method);
             if (onEmit) onEmit();
@@ -50,8 +50,8 @@ protected:
 
     const VerificationMethod email{"email", "a@b.co"};
     const VerificationMethod mobile{"mobile_sms", "+44 7700 900123"};
-    std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create({{0, 0}, {390, 844}});
-    std::shared_ptr<AccountVerificationView> view = AccountVerificationView::create({{0, 0}, {390, 844}});
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
+    std::shared_ptr<AccountVerificationView> view = AccountVerificationView::create({{0, 0}, Testing::phoneScreenSize});
     std::vector<VerificationMethod> emitted;
     std::function<void()> onEmit;
     Combine::AnyCancellable subscription;
@@ -146,6 +146,8 @@ TEST_F(AccountVerificationScreen, aListenerThatResetsWhileHearingLeavesTheTableU
 TEST_F(AccountVerificationScreen, continueBeforeAnyChoiceEmitsNothing) {
     view->load({email});
     ASSERT_TRUE(continueButton()->isEnabled());  // no layout pass yet
+    EXPECT_FALSE(tap(continueButton())) << "the screen a user taps has been laid out: pending";
+    continueButton()->setEnabled(true);
     EXPECT_TRUE(tap(continueButton()));
     EXPECT_TRUE(emitted.empty());
     EXPECT_FALSE(continueButton()->isLoading());

@@ -11,6 +11,7 @@
 #include "SiltraKit/Sources/Siltra/Generated/SiltraL10n.hpp"
 #include "SiltraKit/Tests/AuthUI/ScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 #include "testing/ViewSearch.hpp"
 
 namespace {

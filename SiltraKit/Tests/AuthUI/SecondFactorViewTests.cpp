@@ -137,7 +137,7 @@ TEST_F(SecondFactorScreen, whileVerifyingNothingTypedReachesTheCodeOrSendsItTwic
             view->setTextFieldDelegate(nullptr);
             host->completions.clear();
             host->codes.clear();
-            UserActions::focus(input());
+            UserActions::focus(input(), {input()->bounds().width(), 0});  // the caret after the code
             while (UserActions::deleteBackward(input())) {
             }
             typeCode("123456");
@@ -165,7 +165,7 @@ TEST_F(SecondFactorScreen, anErrorReturnsToPendingAlthoughTheCodeIsComplete) {
     EXPECT_FALSE(verify()->isLoading());
     EXPECT_TRUE(resend()->isEnabled());
 
-    UserActions::focus(input());
+    UserActions::focus(input(), {input()->bounds().width(), 0});
     UserActions::deleteBackward(input());
     EXPECT_EQ(errorLine()->text(), std::nullopt);  // every edit clears it
     UserActions::type(input(), "6");

@@ -7,6 +7,7 @@
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "SiltraKit/Tests/CellKit/TestCellModels.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace CellKitTests {
 
@@ -42,7 +43,7 @@ using SiltraKit::CollectionViewCoordinator;
 TEST(CollectionViewCoordinator, AttachingReloadsAndShowsEarlierSections) {
     auto layout = UIKit::UICollectionViewFlowLayout::create();
     auto collection = SiltraKit::IntrinsicCollectionView::create({0, 0, 320, 400}, layout);
-    auto window = CellKitTests::showInWindow(collection);
+    auto window = Testing::showInWindow(collection);
     auto coordinator = CollectionViewCoordinator::create();
     auto a = TileModel::create(), b = TileModel::create();
     coordinator->update(SiltraKit::CollectionCellViewModels{a, b});

@@ -6,6 +6,7 @@
 
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "SiltraKit/Tests/CellKit/TestCellModels.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::shared_ptr<TableSectionViewModel> section(std::optional<std::string> key,
 struct Fixture {
     std::shared_ptr<UITableView> table = UITableView::create({0, 0, 320, 600}, UITableView::Style::plain);
     std::shared_ptr<TableViewCoordinator> coordinator = TableViewCoordinator::create();
-    std::shared_ptr<UIKit::UIWindow> window = CellKitTests::showInWindow(table);
+    std::shared_ptr<UIKit::UIWindow> window = Testing::showInWindow(table);
 
     std::string text(const IndexPath& at) { return table->cellForRow(at)->textLabel()->text().value_or(""); }
 };

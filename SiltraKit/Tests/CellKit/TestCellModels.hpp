@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableCellViewModel.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Configurable.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
@@ -80,14 +79,6 @@ public:
 private:
     WrongModel() = default;
 };
-
-// A shown window holding the view, so user actions reach it.
-inline std::shared_ptr<UIKit::UIWindow> showInWindow(const std::shared_ptr<UIKit::UIView>& view) {
-    auto window = UIKit::UIWindow::create({0, 0, 390, 844});
-    window->addSubview(view);
-    window->setHidden(false);
-    return window;
-}
 
 }  // namespace CellKitTests
 

@@ -5,6 +5,7 @@
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
 #include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/CurrencyFormField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -31,9 +32,8 @@ TEST(CurrencyFormField, buildsItsRowAroundACurrencyTextField) {
 }
 
 TEST(CurrencyFormField, passesAmountCurrencyAndPlaceholderThrough) {
-    auto window = Testing::shownWindow();
     auto field = CurrencyFormField::create();
-    window->addSubview(field);
+    auto window = Testing::showInWindow(field);
     field->configure({Locale("en_US"), "USD"});
     EXPECT_EQ(field->textFieldPlaceholder(), dollars(0));
     field->setTextFieldPlaceholder("Amount");

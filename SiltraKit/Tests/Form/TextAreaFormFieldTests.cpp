@@ -7,6 +7,7 @@
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "testing/PhoneScreenTest.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 #include "testing/SystemFonts.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Sources/Siltra/TextArea/TextArea.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 #include "testing/SystemFonts.hpp"
 
 namespace {

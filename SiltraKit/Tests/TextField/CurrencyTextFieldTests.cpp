@@ -4,6 +4,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/CurrencyTextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 // GCC 12's optimiser takes the optional currency codes of the case table, destroyed after the loop, for ones that
 // may be uninitialised; clang and later GCC see none.

@@ -7,6 +7,7 @@
 #include "SiltraKit/Sources/Siltra/SemanticText/ScalableFontTheme.hpp"
 #include "SiltraKit/Sources/Siltra/TextField/TextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -157,9 +158,8 @@ TEST(TextFieldDelegateProxy, absentReleasedAndDoubleDelegates) {
 }
 
 TEST(TextFieldDelegateProxy, endOfEditingReachesOnlyDelegatesWithTheReasonForm) {
-    auto window = Testing::shownWindow();
     auto field = TextField::create();
-    window->addSubview(field);
+    auto window = Testing::showInWindow(field);
     auto log = std::make_shared<Log>();
     auto inner = RecordingTextFieldDelegate::create("inner", log, false);
     auto outer = RecordingTextFieldDelegate::create("outer", log);
@@ -172,9 +172,8 @@ TEST(TextFieldDelegateProxy, endOfEditingReachesOnlyDelegatesWithTheReasonForm) 
 }
 
 TEST(TextFieldDelegateProxy, aRefusalByTheInnerDelegateStopsTheUsersEdit) {
-    auto window = Testing::shownWindow();
     auto field = TextField::create();
-    window->addSubview(field);
+    auto window = Testing::showInWindow(field);
     auto log = std::make_shared<Log>();
     auto inner = RecordingTextFieldDelegate::create("inner", log);
     inner->answers["shouldChange"] = false;

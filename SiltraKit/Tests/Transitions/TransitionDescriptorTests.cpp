@@ -134,7 +134,8 @@ TEST(UITransitionDescriptor, HamburgerSlidesInOverADimmerThatDismissesOnTap) {
     EXPECT_EQ(dimmer->frame(), container->bounds());  // after the layout that ends the presentation
 
     auto tap = std::dynamic_pointer_cast<UIKit::UITapGestureRecognizer>(dimmer->gestureRecognizers().front());
-    EXPECT_TRUE(UIKit::UserActions::tap(tap));
+    EXPECT_FALSE(UIKit::UserActions::tap(tap)) << "the menu covers the dimmer's middle";
+    EXPECT_TRUE(UIKit::UserActions::tap(tap, UIKit::CGPoint{dimmer->bounds().maxX() - 1, dimmer->bounds().midY()}));
     EXPECT_EQ(screen.root->presentedViewController(), nullptr);
     EXPECT_EQ(dimmer->alpha(), 0);
     EXPECT_EQ(screen.menu->view()->frame(), CGRect(-400, 0, 300, 800));

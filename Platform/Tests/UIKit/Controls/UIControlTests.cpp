@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
-#include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Controls/UIButton.hpp"
 #include "Platform/UIKit/Controls/UIControl.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
@@ -65,39 +64,6 @@ TEST(UIControl, targetsAreHeldWeakly) {
     receiver.reset();
     control->sendActions(Event::valueChanged);  // nothing to call
     EXPECT_TRUE(control->allTargets().empty());
-}
-
-TEST(UserActions, aTapSendsTouchUpInsideOnlyToAShownEnabledReachableControl) {
-    auto window = UIKit::UIWindow::create();
-    auto container = UIKit::UIView::create();
-    auto control = UIControl::create();
-    auto receiver = Receiver::create();
-    control->addTarget(receiver, UIKIT_ACTION(Receiver, didTap), Event::touchUpInside);
-    container->addSubview(control);
-
-    EXPECT_FALSE(UIKit::UserActions::tap(control));  // in no window
-    window->addSubview(container);
-    EXPECT_FALSE(UIKit::UserActions::tap(control));  // the window is hidden
-    window->makeKeyAndVisible();
-    EXPECT_TRUE(UIKit::UserActions::tap(control));
-
-    struct Case {
-        const char* what;
-        std::function<void()> spoil, mend;
-    };
-    for (const auto& c : std::vector<Case>{
-             {"disabled", [&] { control->setEnabled(false); }, [&] { control->setEnabled(true); }},
-             {"hidden superview", [&] { container->setHidden(true); }, [&] { container->setHidden(false); }},
-             {"transparent", [&] { container->setAlpha(0.009); }, [&] { container->setAlpha(0.01); }},
-             {"no touches", [&] { control->setUserInteractionEnabled(false); },
-              [&] { control->setUserInteractionEnabled(true); }},
-         }) {
-        c.spoil();
-        EXPECT_FALSE(UIKit::UserActions::tap(control)) << c.what;
-        c.mend();
-    }
-    EXPECT_TRUE(UIKit::UserActions::tap(control));
-    EXPECT_EQ(receiver->senders.size(), 2u);
 }
 
 TEST(UIButton, showsTheCurrentStatesTitleColourAndImageFallingBackToNormal) {

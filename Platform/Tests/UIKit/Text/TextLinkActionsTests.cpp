@@ -7,6 +7,7 @@
 #include "Platform/UIKit/Text/TextLinkActions.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     std::size_t opened() const { return UIKit::UIApplication::shared()->openedURLs().size(); }
 
     std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
-    std::shared_ptr<UITextView> view = UITextView::create();
+    std::shared_ptr<UITextView> view = UITextView::create({0, 0, 375, 200});
     std::shared_ptr<LinkDelegate> delegate = std::make_shared<LinkDelegate>();
 };
 

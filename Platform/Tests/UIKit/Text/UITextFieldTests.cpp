@@ -5,6 +5,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextField.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 #include "testing/SystemFonts.hpp"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(UITextFieldTest, leavingTheWindowEndsTheEditing) {
         {[](UITextField& field, UIKit::UIView&) { field.window()->addSubview(field.sharedAs<UITextField>()); }, false},
     };
     for (std::size_t move = 0; move < moves.size(); ++move) {
-        auto container = UIKit::UIView::create();
+        auto container = UIKit::UIView::create({0, 0, 375, 100});
         window->addSubview(container);
         container->addSubview(field);
         delegate->answers["shouldEnd"] = false;  // not asked: off screen nothing can keep the focus

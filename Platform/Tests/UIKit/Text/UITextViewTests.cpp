@@ -6,6 +6,7 @@
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Text/UITextView.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
+#include "testing/ScreenWindow.hpp"
 #include "testing/SystemFonts.hpp"
 
 namespace {
@@ -25,9 +26,8 @@ struct Delegate : UIKit::UITextViewDelegate {
 };
 
 TEST(UITextView, userEditsAskThenPostThenTell) {
-    auto window = Testing::shownWindow();
     auto view = UITextView::create();
-    window->addSubview(view);
+    auto window = Testing::showInWindow(view);
     auto delegate = std::make_shared<Delegate>();
     view->setDelegate(delegate);
     auto center = Foundation::NotificationCenter::default_();
@@ -55,7 +55,7 @@ protected:
     void TearDown() override { view->resignFirstResponder(); }
 
     std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
-    std::shared_ptr<UITextView> view = UITextView::create();
+    std::shared_ptr<UITextView> view = UITextView::create({0, 0, 375, 200});
     std::shared_ptr<Delegate> delegate = std::make_shared<Delegate>();
 };
 
@@ -133,7 +133,7 @@ TEST(UISwitch, aUserToggleFlipsThenSendsValueChangedButCodeSendsNothing) {
         std::vector<bool> states;
     };
     auto window = Testing::shownWindow();
-    auto control = UIKit::UISwitch::create();
+    auto control = UIKit::UISwitch::create({0, 0, 51, 31});
     window->addSubview(control);
     auto receiver = std::shared_ptr<Receiver>(new Receiver());
     control->addTarget(receiver, UIKIT_ACTION(Receiver, changed), UIKit::UIControl::Event::valueChanged);
