@@ -19,28 +19,34 @@ void postKeyboard(const Foundation::Notification::Name& name, CoreGraphics::CGRe
     Foundation::NotificationCenter::default_()->post(name, nullptr, {{keyboardFrameEndUserInfoKey(), frame}});
 }
 
-// The nearest enabled tap recogniser on the view or a view above it.
-std::shared_ptr<UITapGestureRecognizer> tapRecognizer(const std::shared_ptr<UIView>& view) {
-    for (auto above = view; above; above = above->superview()) {
-        for (const auto& recognizer : above->gestureRecognizers()) {
-            auto tap = std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer);
-            if (tap && tap->isEnabled()) return tap;
-        }
+// The enabled tap recogniser of the view, if any.
+std::shared_ptr<UITapGestureRecognizer> tapRecognizerOf(const UIView& view) {
+    for (const auto& recognizer : view.gestureRecognizers()) {
+        auto tap = std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer);
+        if (tap && tap->isEnabled()) return tap;
     }
     return nullptr;
 }
 
-// A tap that lands on the view: a control sends its actions, else the nearest tap recogniser at or
-// above it reports ended. Gives what acted; none when nothing did.
-std::shared_ptr<Foundation::NSObject> land(const std::shared_ptr<UIView>& view) {
-    if (!view) return nullptr;
-    if (auto control = std::dynamic_pointer_cast<UIControl>(view)) {
-        control->sendActions(UIControl::Event::touchUpInside);
-        return control;
+// What a touch on the view reaches: it travels up from the view to the nearest control or tap
+// recogniser, as a view that handles no touches passes them to its superview.
+std::shared_ptr<Foundation::NSObject> taker(const std::shared_ptr<UIView>& view) {
+    for (auto above = view; above; above = above->superview()) {
+        if (auto control = std::dynamic_pointer_cast<UIControl>(above)) return control;
+        if (auto recognizer = tapRecognizerOf(*above)) return recognizer;
     }
-    auto recognizer = tapRecognizer(view);
-    if (recognizer) recognizer->moveTo(UIGestureRecognizer::State::ended);
-    return recognizer;
+    return nullptr;
+}
+
+// A tap that lands on the view: the control it reaches sends its actions, or the recogniser it reaches
+// reports ended. Gives what acted; none when nothing did.
+std::shared_ptr<Foundation::NSObject> land(const std::shared_ptr<UIView>& view) {
+    auto taken = taker(view);
+    if (auto control = std::dynamic_pointer_cast<UIControl>(taken))
+        control->sendActions(UIControl::Event::touchUpInside);
+    else if (auto recognizer = std::dynamic_pointer_cast<UITapGestureRecognizer>(taken))
+        recognizer->moveTo(UIGestureRecognizer::State::ended);
+    return taken;
 }
 
 // A tap on the middle of a list's cell: true when it lands inside the cell and neither a control nor a
@@ -48,8 +54,8 @@ std::shared_ptr<Foundation::NSObject> land(const std::shared_ptr<UIView>& view) 
 bool landsOnCell(const std::shared_ptr<UIView>& cell) {
     auto touched = touchedView(cell);
     if (!touched) return false;
-    if (touched->isDescendant(*cell) && !std::dynamic_pointer_cast<UIControl>(touched) && !tapRecognizer(touched))
-        return true;
+    // The cell's own touch, unless a control or a tap recogniser takes it on its way up.
+    if (touched->isDescendant(*cell) && !taker(touched)) return true;
     land(touched);
     return false;
 }

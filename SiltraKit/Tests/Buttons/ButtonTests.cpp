@@ -144,8 +144,7 @@ TEST(Button, aLoadingButtonStillSendsItsActions) {
     auto counter = std::make_shared<Counter>();
     button->addTarget(counter, UIKIT_ACTION(Counter, tapped), UIKit::UIControl::Event::touchUpInside);
     button->setLoading(true);
-    EXPECT_FALSE(UIKit::UserActions::tap(button)) << "the spinner in its middle takes that touch";
-    EXPECT_TRUE(UIKit::UserActions::tap(button, UIKit::CGPoint{2, button->bounds().midY()}));
+    EXPECT_TRUE(UIKit::UserActions::tap(button)) << "a touch on the spinner in its middle travels up to it";
     EXPECT_EQ(counter->taps, 1);
 }
 

@@ -101,6 +101,14 @@ TEST(UserActionsTap, aLabelOverAButtonLetsTheTapThroughOnlyWhenItTakesNoTouches)
     EXPECT_EQ(screen.taps->count, 1);
 }
 
+TEST(UserActionsTap, aTouchOnAViewInsideAControlTravelsUpToTheControl) {
+    ButtonOnScreen screen;
+    auto badge = UIView::create({40, 7, 30, 30});  // takes touches, handles none
+    screen.button->addSubview(badge);
+    EXPECT_TRUE(UserActions::tap(screen.button));
+    EXPECT_EQ(screen.taps->count, 1);
+}
+
 struct Listener : Foundation::NSObject {
     void tapped() { ++taps; }
     int taps = 0;
