@@ -295,14 +295,15 @@ bool UIView::drawHierarchy(CGRect in, bool afterScreenUpdates) {
 void UIView::layerWillDraw(QuartzCore::CALayer& layer) {
     layer.bounds = bounds_;
     layer.backgroundColor.reset();
-    if (backgroundColor_) layer.backgroundColor = backgroundColor_->cgColor();
+    if (backgroundColor_) layer.backgroundColor = backgroundColor_->resolvedColor(traitCollection()).cgColor();
 }
 
 void UIView::drawLayer(QuartzCore::CALayer&, CoreGraphics::CGContext& in) {
-    {
+    // Dynamic colours resolve for this view's traits while it draws.
+    traitCollection().performAsCurrent([&] {
         UIGraphicsContextScope current(in);
         draw(bounds_);
-    }
+    });
     for (const auto& view : subviews_) {
         if (view->hidden_ || view->alpha_ <= 0) continue;
         in.saveGState();

@@ -169,6 +169,16 @@ TEST(UIViewDrawing, dynamicColoursFollowTheAppearance) {
     EXPECT_TRUE(hasColor(dark, 1, 1, black));
 }
 
+TEST(UIViewDrawing, aViewDrawsItsDynamicColoursForItsOwnTraits) {
+    auto root = box({0, 0, 8, 4}, UIColor::systemBackground());
+    auto dark = box({4, 0, 4, 4}, UIColor::systemBackground());
+    dark->setOverrideUserInterfaceStyle(UIKit::UIUserInterfaceStyle::dark);
+    root->addSubview(dark);
+    auto picture = drawnPicture(*root, 1);
+    EXPECT_TRUE(hasColor(picture, 1, 1, white));
+    EXPECT_TRUE(hasColor(picture, 6, 1, black));
+}
+
 TEST(UIViewDrawing, drawHierarchyFitsTheBoundsToTheRectangleOfTheCurrentContext) {
     auto view = box({0, 0, 10, 10}, UIColor(1, 0, 0, 1));
     EXPECT_FALSE(view->drawHierarchy({0, 0, 10, 10}, false));  // no current context
