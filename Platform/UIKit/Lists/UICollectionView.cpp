@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Lists/UICollectionView.hpp"
 
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
+
 namespace UIKit {
 
 std::shared_ptr<UICollectionView> UICollectionView::create(
@@ -67,6 +69,7 @@ void UICollectionView::layoutSubviews() {
             if (y > 0) y += spacing;
             cell->setFrame({0, y, itemSize.width, itemSize.height});
             addSubview(cell);
+            LayoutEngine::layOutApart(*cell);
             if (delegate) delegate->willDisplay(*this, *cell, path);
             y += itemSize.height;
         }
