@@ -71,12 +71,6 @@ std::string address(const void* object) {
     return text;
 }
 
-// Every view of the tree, parents before children.
-void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& views) {
-    views.push_back(view);
-    for (const auto& subview : view->subviews()) collect(subview, views);
-}
-
 }  // namespace
 
 // Entry points
@@ -85,9 +79,17 @@ void LayoutEngine::noteChange() {
     ++revision();
 }
 
+bool LayoutEngine::isApart(const UIView& view) {
+    return view.layoutEngine_ && view.layoutEngine_->apart_;
+}
+
 std::shared_ptr<LayoutEngine> LayoutEngine::engineOf(UIView& view) {
     auto root = view.sharedAs<UIView>();
-    while (auto parent = root->superview()) root = parent;
+    while (!isApart(*root))
+        if (auto parent = root->superview())
+            root = parent;
+        else
+            break;
     if (!root->layoutEngine_) root->layoutEngine_ = std::shared_ptr<LayoutEngine>(new LayoutEngine(root, std::nullopt));
     return root->layoutEngine_;
 }
@@ -96,6 +98,13 @@ LayoutEngine::LayoutEngine(const std::shared_ptr<UIView>& root, std::optional<Fi
     : root_(root), fitting_(fitting) {}
 
 LayoutEngine::~LayoutEngine() = default;
+
+void LayoutEngine::layOutApart(UIView& view) {
+    if (isApart(view)) return;
+    view.layoutEngine_ = std::shared_ptr<LayoutEngine>(new LayoutEngine(view.sharedAs<UIView>(), std::nullopt));
+    view.layoutEngine_->apart_ = true;
+    noteChange();
+}
 
 void LayoutEngine::layoutIfNeeded(UIView& view) {
     auto engine = engineOf(view);
@@ -180,6 +189,13 @@ LayoutEngine::Views LayoutEngine::readTree() const {
     return views;
 }
 
+// Every view of the tree, parents before children, but for the subtrees laid out apart.
+void LayoutEngine::collect(const std::shared_ptr<UIView>& view, Views& views) const {
+    views.push_back(view);
+    for (const auto& subview : view->subviews())
+        if (!isApart(*subview)) collect(subview, views);
+}
+
 LayoutEngine::Item* LayoutEngine::find(const Foundation::NSObject* object) {
     auto found = items_.find(object);
     return found == items_.end() ? nullptr : &found->second;
@@ -203,6 +219,7 @@ LayoutEngine::Item& LayoutEngine::item(const std::shared_ptr<Foundation::NSObjec
 void LayoutEngine::dropItem(Item& item) {
     for (auto& pin : item.pins) remove(pin);
     item.pins.clear();
+    item.pinned.clear();
     item.pinKey.clear();
     for (int axis = 0; axis < 2; ++axis) {
         remove(item.hugging[axis]);
@@ -497,14 +514,35 @@ void LayoutEngine::updatePins(Item& item) {
 void LayoutEngine::pin(Item& item, std::vector<double> key, const std::vector<std::pair<Expression, double>>& pins,
                        const char* kind) {
     if (item.pinKey == key && item.pins.size() == pins.size()) return;
-    for (auto& each : item.pins) remove(each);
-    item.pins.clear();
     if (unpinning_) {
+        // Stale pins go first, before constants change; the second round pins afresh.
+        for (auto& each : item.pins) remove(each);
+        item.pins.clear();
+        item.pinned.clear();
         item.pinKey.clear();
         return;
     }
-    for (const auto& [expression, priority] : pins)
-        item.pins.push_back(add(expression, Relation::equal, priority, Origin{{}, &item, kind}));
+    // A frame or inset that moved changes only constants: each pin moves in place.
+    auto sameTerms = [](const Expression& a, const Expression& b) {
+        return std::equal(
+            a.terms.begin(), a.terms.end(), b.terms.begin(), b.terms.end(),
+            [](const auto& x, const auto& y) { return x.variable == y.variable && x.coefficient == y.coefficient; });
+    };
+    bool moved = item.pinned.size() == pins.size() &&
+                 std::all_of(item.pins.begin(), item.pins.end(), [](const auto& each) { return each.has_value(); });
+    for (std::size_t i = 0; moved && i < pins.size(); ++i)
+        moved = item.pinned[i].second == pins[i].second && sameTerms(item.pinned[i].first, pins[i].first);
+    if (moved) {
+        for (std::size_t i = 0; i < pins.size(); ++i)
+            if (item.pinned[i].first.constant != pins[i].first.constant)
+                reconstant(item.pins[i], pins[i].first.constant, Origin{{}, &item, kind});
+    } else {
+        for (auto& each : item.pins) remove(each);
+        item.pins.clear();
+        for (const auto& [expression, priority] : pins)
+            item.pins.push_back(add(expression, Relation::equal, priority, Origin{{}, &item, kind}));
+    }
+    item.pinned = pins;
     item.pinKey = std::move(key);
 }
 
@@ -701,7 +739,12 @@ bool LayoutEngine::walk(UIView& view) {
         view.layoutSubviews();
         if (!reading_ && revision_ != revision()) apply(sync());
     }
-    for (const auto& subview : std::vector(view.subviews_)) laidOut = walk(*subview) || laidOut;
+    for (const auto& subview : std::vector(view.subviews_)) {
+        if (isApart(*subview))
+            layoutIfNeeded(*subview);  // its own pass: nothing in this tree reads it
+        else
+            laidOut = walk(*subview) || laidOut;
+    }
     return laidOut;
 }
 

@@ -59,6 +59,11 @@ public:
     // Something a layout reads has changed: constraints, a translated view's frame or mask, an intrinsic
     // size, the tree.
     static void noteChange();
+    // The view, whose frame its superview sets and that nothing outside its subtree constrains (a list's
+    // cell), is laid out as a tree of its own: its superview's tree holds none of its constraints, and a
+    // pass over that tree lays the view out with its own engine at the frame it was given. A list calls
+    // it on each cell it adds; the view stays apart, and keeps its engine, wherever it moves.
+    static void layOutApart(UIView& view);
     // Asks for a pass over the window of the view on the main queue's next turn.
     static void scheduleMainQueuePass(const UIView& view);
     // For measuring and inspecting: the solver of the view's tree as the last pass left it, and the
@@ -86,6 +91,7 @@ private:
         Variable x, y, width, height;
         // Root size, translated frame and mask, or guide insets; the key says what they were made from.
         std::vector<std::optional<Constraint>> pins;
+        std::vector<std::pair<Expression, double>> pinned;  // what the pins were made from, at their priorities
         std::vector<double> pinKey;
         std::optional<Constraint> hugging[2], resistance[2];
         double intrinsic[2] = {-1, -1};
@@ -124,6 +130,8 @@ private:
 
     LayoutEngine(const std::shared_ptr<UIView>& root, std::optional<Fitting> fitting);
     static std::shared_ptr<LayoutEngine> engineOf(UIView& view);
+    static bool isApart(const UIView& view);
+    void collect(const std::shared_ptr<UIView>& view, Views& views) const;
 
     Views sync();
     Views readTree() const;
@@ -163,8 +171,9 @@ private:
     std::unordered_map<std::uint32_t, Origin> origins_;
     std::uint64_t revision_ = 0;
     std::uint64_t stamp_ = 0;
-    bool reading_ = false;  // while it asks the tree: a nested pass only lays out
+    bool reading_ = false;    // while it asks the tree: a nested pass only lays out
     bool unpinning_ = false;  // updatePins only takes stale pins out
+    bool apart_ = false;      // the root is laid out apart from its superview's tree
 };
 
 }  // namespace UIKit

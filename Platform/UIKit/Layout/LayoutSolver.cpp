@@ -334,12 +334,16 @@ std::optional<LayoutSolver::Symbol> LayoutSolver::markerLeavingSymbol(Symbol mar
 
 // A constraint's constant moved by δ is its marker m moved by δ / σ, σ being m's coefficient in the
 // constraint's row: every row's constant follows m's column.
-void LayoutSolver::shiftConstant(const Record& record, double delta) {
+double LayoutSolver::markerShift(const Record& record, double delta) {
     double sigma = record.relation == Relation::greaterThanOrEqual ? -1
                    : record.relation == Relation::lessThanOrEqual  ? 1
                    : record.priority < required                    ? -1
                                                                    : 1;
-    double shift = delta / sigma;
+    return delta / sigma;
+}
+
+void LayoutSolver::shiftConstant(const Record& record, double delta) {
+    double shift = markerShift(record, delta);
     auto move = [&](Symbol basic, double change) {
         auto& row = rows_.at(basic);
         row.constant += change;
@@ -350,13 +354,26 @@ void LayoutSolver::shiftConstant(const Record& record, double delta) {
     dualOptimize();
 }
 
+// Whether a required constraint's constant can move in place: its marker is parametric (a basic dummy
+// would leave 0) and no restricted row it reaches goes below 0, so no pivot is needed and nothing can
+// conflict.
+bool LayoutSolver::shiftsInPlace(const Record& record, double delta) const {
+    if (rows_.contains(record.marker)) return false;
+    double shift = markerShift(record, delta);
+    for (auto basic : column(record.marker)) {
+        const auto& row = rows_.at(basic);
+        if (isRestricted(basic) && row.constant + row.coefficient(record.marker) * shift < 0) return false;
+    }
+    return true;
+}
+
 LayoutSolver::Addition LayoutSolver::setConstant(Constraint constraint, double constant) {
     auto found = constraints_.find(constraint.id);
     if (found == constraints_.end()) return {};
     auto& record = found->second;
     double delta = constant - record.expression.constant;
     if (delta == 0) return {constraint, {}};
-    if (record.priority < required) {
+    if (record.priority < required || shiftsInPlace(record, delta)) {
         record.expression.constant = constant;
         shiftConstant(record, delta);
         return {constraint, {}};

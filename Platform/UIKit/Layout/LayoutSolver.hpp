@@ -70,9 +70,9 @@ public:
     };
     // Every constraint held, in the order first added: enough to build the same system again.
     std::vector<Entry> entries() const;
-    // Gives the constraint's expression another constant. An optional constraint moves in place; a
-    // required one is taken out and added again, and may then conflict (it is then no longer in the
-    // solver).
+    // Gives the constraint's expression another constant, in place where that needs no pivot or the
+    // constraint is optional; otherwise a required one is taken out and added again, and may then
+    // conflict (it is then no longer in the solver).
     Addition setConstant(Constraint constraint, double constant);
 
     // An edit variable is held at its suggested value at the priority (below required), so a caller
@@ -133,7 +133,9 @@ private:
     std::optional<Symbol> markerLeavingSymbol(Symbol marker) const;
     void addObjective(Symbol error, double priority, double sign);
     void dropSymbol(Symbol symbol);
+    static double markerShift(const Record& record, double delta);
     void shiftConstant(const Record& record, double delta);
+    bool shiftsInPlace(const Record& record, double delta) const;
     std::vector<Constraint> constraintsOf(const std::vector<Symbol>& markers) const;
 
     std::vector<Kind> kinds_{Kind::dummy};                     // symbol 0 is "none"

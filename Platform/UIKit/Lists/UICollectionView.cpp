@@ -1,5 +1,7 @@
 #include "Platform/UIKit/Lists/UICollectionView.hpp"
 
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
+
 namespace UIKit {
 
 std::shared_ptr<UICollectionView> UICollectionView::create(
@@ -73,6 +75,7 @@ void UICollectionView::layoutSubviews() {
             cell->setFrame({0, y, size.width, size.height});
             cell->contentView()->setFrame(cell->bounds());  // at once, as autoresizing does
             addSubview(cell);
+            LayoutEngine::layOutApart(*cell);
             if (delegate) delegate->willDisplay(*this, *cell, path);
             y += size.height;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
 
 namespace UIKit {
 
@@ -61,6 +62,7 @@ UITableView::Row UITableView::display(const IndexPath& indexPath) {
     if (!row.cell) Base::fatalError("UITableView dataSource returned a nil cell");
     rows_[indexPath] = row;
     addSubview(row.cell);
+    LayoutEngine::layOutApart(*row.cell);
     if (selection_.contains(indexPath)) row.cell->setSelected(true, false);
     if (auto delegate = this->delegate()) delegate->willDisplay(*this, *row.cell, indexPath);
     return row;

@@ -115,7 +115,7 @@ void UIView::attach(const std::shared_ptr<UIView>& view, std::size_t at) {
         return;
     }
     view->detachFromSuperview();
-    view->layoutEngine_.reset();  // its tree is this one's now
+    if (!LayoutEngine::isApart(*view)) view->layoutEngine_.reset();  // its tree is this one's now
     LayoutEngine::noteChange();
     bool tintChanges = !view->tintColor_ && !(tintColor() == view->tintColor());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(at, subviews_.size())), view);

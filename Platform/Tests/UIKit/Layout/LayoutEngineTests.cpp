@@ -308,6 +308,40 @@ TEST(LayoutEngine, fittingSizesComeFromTheContentAtThePriorities) {
     EXPECT_EQ(title->frame(), CGRect::zero());  // fitting moves nothing
 }
 
+// A cell of a list: laid out at the frame its superview gives it, by an engine of its own, so the list's
+// solver holds none of its constraints however many cells there are.
+TEST(LayoutEngine, aViewLaidOutApartKeepsItsConstraintsOutOfItsSuperviewsTree) {
+    auto list = UIView::create(CGRect(0, 0, 200, 100));
+    auto cell = UIView::create(CGRect(0, 40, 200, 44));
+    auto badge = constrained();
+    cell->addSubview(badge);
+    NSLayoutConstraint::activate({badge->trailingAnchor().constraintEqualTo(cell->trailingAnchor(), -8),
+                                  badge->centerYAnchor().constraintEqualTo(cell->centerYAnchor()),
+                                  badge->widthAnchor().constraintEqualToConstant(20),
+                                  badge->heightAnchor().constraintEqualTo(badge->widthAnchor())});
+    list->addSubview(cell);
+    UIKit::LayoutEngine::layOutApart(*cell);
+    list->layoutIfNeeded();
+    EXPECT_EQ(badge->frame(), CGRect(172, 12, 20, 20));
+    EXPECT_FALSE(badge->hasAmbiguousLayout());
+    EXPECT_EQ(UIKit::LayoutEngine::solver(*list).entries().size(), 4u);  // the list's own size and place
+    EXPECT_EQ(&UIKit::LayoutEngine::solver(*badge), &UIKit::LayoutEngine::solver(*cell));
+
+    cell->setFrame(CGRect(0, 84, 100, 60));
+    list->layoutIfNeeded();
+    EXPECT_EQ(badge->frame(), CGRect(72, 20, 20, 20));
+    EXPECT_EQ(cell->frame(), CGRect(0, 84, 100, 60));
+
+    // Moved to another superview, it keeps its own engine.
+    auto& own = UIKit::LayoutEngine::solver(*cell);
+    cell->removeFromSuperview();
+    auto other = UIView::create(CGRect(0, 0, 300, 300));
+    other->addSubview(cell);
+    other->layoutIfNeeded();
+    EXPECT_EQ(&UIKit::LayoutEngine::solver(*badge), &own);
+    EXPECT_EQ(badge->frame(), CGRect(72, 20, 20, 20));
+}
+
 TEST(LayoutEngine, setNeedsLayoutInAShownWindowLaysOutOnTheMainQueuesNextTurn) {
     auto window = UIWindow::create(CGRect(0, 0, 100, 100));
     auto view = CountingView::create();

@@ -155,6 +155,21 @@ TEST(LayoutSolver, changedConstantsMoveTheSolution) {
     EXPECT_NEAR(s[0], 30, 1e-9);
 }
 
+// A required pin moving within what the inequalities allow, then past one that must give way (a pivot),
+// then back: the solution follows each time, and the handle stays.
+TEST(LayoutSolver, aRequiredConstantMovesWithinAndPastTheInequalitiesItReaches) {
+    Solver s(2);
+    auto pin = s.must(fix(0, 10));
+    s.must({{{1, 1}, {0, -1}}, 0, Relation::greaterThanOrEqual});  // x1 ≥ x0
+    s.must(fix(1, 50, 250));
+    for (auto [at, x1] : {std::pair{30.0, 50.0}, {60.0, 60.0}, {10.0, 50.0}}) {
+        EXPECT_TRUE(s.solver.setConstant(pin, -at).constraint);
+        EXPECT_NEAR(s[0], at, 1e-9);
+        EXPECT_NEAR(s[1], x1, 1e-9);
+    }
+    EXPECT_TRUE(s.solver.contains(pin));
+}
+
 TEST(LayoutSolver, aConflictingRequiredConstraintIsRefusedAndNamesWhatItContradicts) {
     Solver s(2);
     auto first = s.must(fix(0, 10));
