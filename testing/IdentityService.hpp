@@ -151,7 +151,6 @@ private:
     std::int64_t now() const;
     std::string dateHeader() const;
 
-    HTTPTestServer server_;
     mutable std::mutex mutex_;
     std::map<std::string, IdentityAccount> accounts_;
     std::map<std::string, std::string> socialTokens_;  // "provider token" to username
@@ -165,6 +164,8 @@ private:
     std::string code_ = "123456";
     std::optional<std::int64_t> now_;
     int serial_ = 0;
+    // Last, so it stops and joins its threads before the state they answer from goes.
+    HTTPTestServer server_;
 };
 
 }  // namespace Testing
