@@ -168,12 +168,13 @@ std::vector<Scene> accountVerificationScenes() {
     };
 }
 
-// The bottom sheet over a screen, with a title, a sentence, a choice of options and two buttons.
+// The bottom sheet over the sign-in screen, with a title, a sentence, a choice of options and two buttons.
 void presentSheet(Stage& stage) {
     using SiltraKit::ActionSheetItem;
     using SiltraKit::ActionSheetItemLabelConfiguration;
     auto root = UIKit::UIViewController::create();
     stage.window()->setRootViewController(root);
+    stage.showSignIn();
     std::vector<std::shared_ptr<SiltraKit::OptionSelectViewModel>> options;
     for (const char* option : {"Text message", "E-mail", "Phone call"})
         options.push_back(SiltraKit::OptionSelectViewModel::create(

@@ -59,11 +59,13 @@ public:
     }
     const std::shared_ptr<UIView>& view() const { return view_; }
 
-    // The views side by side, of equal widths, under the caption.
-    void add(const std::string& text, const std::vector<std::shared_ptr<UIView>>& views) {
+    // The views side by side under the caption, of equal widths or, for controls of a size of their
+    // own, spread out.
+    void add(const std::string& text, const std::vector<std::shared_ptr<UIView>>& views,
+             UIStackView::Distribution distribution = UIStackView::Distribution::fillEqually) {
         column_->addArrangedSubview(caption(text));
         auto row = stack(Axis::horizontal, 8);
-        row->setDistribution(UIStackView::Distribution::fillEqually);
+        row->setDistribution(distribution);
         for (const auto& view : views) {
             view->setTranslatesAutoresizingMaskIntoConstraints(false);
             row->addArrangedSubview(view);
@@ -155,20 +157,27 @@ void passwordStrength(Stage& stage) {
     }
 }
 
-void inputs(Stage& stage) {
+void switches(Stage& stage) {
     Page page;
     auto on = SiltraKit::Switch::create();
     auto row = SiltraKit::SwitchFormField::create();
     row->setLabelText("Remember me");
+    page.add("Switch: off, on", {SiltraKit::Switch::create(), on, UIView::create()},
+             UIStackView::Distribution::equalSpacing);
+    page.add("Switch form field", {row});
+    stage.show(page.view());
+    UserActions::toggle(on);
+}
+
+void entries(Stage& stage) {
+    Page page;
     auto search = SiltraKit::SearchBar::create();
     auto searching = SiltraKit::SearchBar::create();
     auto amount = field<SiltraKit::CurrencyFormField>("Amount");
-    page.add("Switch: off, on", {SiltraKit::Switch::create(), on});
-    page.add("Switch form field", {row});
-    page.add("Search bar: empty, searching", {search, searching});
+    page.add("Search bar: empty", {search});
+    page.add("Search bar: searching", {searching});
     page.add("Currency entry", {amount});
     stage.show(page.view());
-    UserActions::toggle(on);
     UserActions::focus(searching->textField());
     UserActions::type(searching->textField(), "Lond");
     type(*amount, "1234");
@@ -181,7 +190,8 @@ std::vector<Scene> controlScenes() {
         {"controls-buttons", buttons},
         {"controls-form-fields", formFields},
         {"controls-password-strength", passwordStrength},
-        {"controls-inputs", inputs},
+        {"controls-switches", switches},
+        {"controls-search-and-currency", entries},
     };
 }
 
