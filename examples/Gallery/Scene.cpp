@@ -1,6 +1,7 @@
 #include "examples/Gallery/Scene.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 #include "Platform/UIKit/Resources/UITraitCollection.hpp"
 
@@ -21,6 +22,13 @@ CoreGraphics::CGImage draw(const Scene& scene, Appearance appearance, UIKit::CGF
     auto picture = stage->draw(scale);
     UIKit::UITraitCollection::setCurrent(before);
     return picture;
+}
+
+bool writePNG(const std::filesystem::path& file, const CoreGraphics::CGImage& picture) {
+    auto bytes = picture.pngData();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 const Scene* find(const std::vector<Scene>& scenes, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ std::string_view name(Appearance appearance);
 // The scene set up on a fresh stage and drawn, with the appearance current the whole time (colours
 // resolve while views are made and again while they draw).
 CoreGraphics::CGImage draw(const Scene& scene, Appearance appearance, UIKit::CGFloat scale);
+// Writes the picture as a PNG file; false when it cannot be written.
+bool writePNG(const std::filesystem::path& file, const CoreGraphics::CGImage& picture);
 // The scene of that name among these; none when no scene has it.
 const Scene* find(const std::vector<Scene>& scenes, std::string_view name);
 

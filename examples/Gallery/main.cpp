@@ -1,7 +1,6 @@
 // The gallery: draws the account screens and the controls, light and dark, to PNG files in the folder given
 // (the current one when none is).
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -10,13 +9,6 @@
 namespace {
 
 constexpr UIKit::CGFloat scale = 2;
-
-bool write(const std::filesystem::path& file, const CoreGraphics::CGImage& picture) {
-    auto bytes = picture.pngData();
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 }  // namespace
 
@@ -39,7 +31,7 @@ int main(int argc, char** argv) {
     for (const auto& scene : scenes) {
         for (auto appearance : {Gallery::Appearance::light, Gallery::Appearance::dark}) {
             auto file = folder / (scene.name + "-" + std::string(Gallery::name(appearance)) + ".png");
-            if (!write(file, Gallery::draw(scene, appearance, scale))) {
+            if (!Gallery::writePNG(file, Gallery::draw(scene, appearance, scale))) {
                 std::cerr << "Cannot write " << file.string() << "\n";
                 return 1;
             }

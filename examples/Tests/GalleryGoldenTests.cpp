@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -28,11 +27,10 @@ constexpr std::uint8_t tolerance = 8;
 const std::filesystem::path kept = GOLDENS;
 const std::filesystem::path failures = GOLDEN_FAILURES;
 
+// Into a folder made for it when missing.
 void write(const std::filesystem::path& file, const CoreGraphics::CGImage& picture) {
-    auto bytes = picture.pngData();
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(Gallery::writePNG(file, picture)) << file;
 }
 
 // Whether the picture matches the kept one of the name; when not, the picture and its difference are
