@@ -1,6 +1,6 @@
 // The account screens drawn as the gallery draws them, against the pictures kept beside this file. After
 // a change that is meant to alter them, rewrite the kept pictures with
-//   GALLERY_UPDATE_GOLDENS=1 build/dev/bin/GalleryGoldenTests
+//   GALLERY_UPDATE_GOLDENS=1 build/test/bin/GalleryGoldenTests   (or build/dev/bin/…)
 // and look at them before committing.
 #include <gtest/gtest.h>
 
