@@ -3,7 +3,7 @@ JOBS := $(shell nproc)
 # The builds below run make in turn: no "Entering/Leaving directory" pair for each.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps demo test thread-safety test-tsan bench clean
+.PHONY: deps demo screens test thread-safety test-tsan bench clean
 
 deps:
 	@scripts/install-deps
@@ -12,6 +12,12 @@ demo: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@build/release/bin/example-host $(ARGS)
+
+# The gallery: each account screen in each state and sheets of the controls, light and dark, as PNG files.
+screens: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target gallery
+	@build/release/bin/gallery build/screens
 
 test: deps
 	@cmake --preset test >/dev/null
