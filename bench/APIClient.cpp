@@ -1,13 +1,17 @@
-// One call of a small JSON operation through the API client with the sign-in session's chain (base URL,
-// common headers, service error decoding, status codes, HTTP logging), its log written by a capturing
-// destination or dropped by the logger's level, beside the client with no behaviours, the URL-session
-// transport alone (the anchor of the client's figures) and a bare libcurl request of the same exchange on
-// the loopback (the transport's).
+// One call of a JSON operation through the API client with the sign-in session's chain (base URL, common
+// headers, service error decoding, status codes, HTTP logging), its log written by a capturing destination
+// or dropped by the logger's level, beside the client with no behaviours, the URL-session transport alone
+// (the anchor of the client's figures) and a bare libcurl request of the same exchange on the loopback (the
+// transport's). Each runs for an answer of 16 bytes, 4 KiB and 42.8 KiB (the argument, in bytes): a greeting
+// followed by as many records as reach the size.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Foundation/URLSession/URLSession.hpp"
 #include "TevoKit/Sources/HTTP/URLSessionHTTP.hpp"
@@ -43,10 +47,45 @@ struct Credentials {
     CODABLE(Credentials, username, password)
 };
 
+struct Item {
+    std::int64_t id;
+    std::string name;
+    std::string description;
+    bool available;
+    std::vector<std::string> tags;
+    CODABLE(Item, id, name, description, available, tags)
+};
+
 struct Greeting {
     std::string text;
-    CODABLE(Greeting, text)
+    std::optional<std::vector<Item>> items;
+    CODABLE(Greeting, text, items)
 };
+
+// The sizes of the answers, in bytes: the first is the bare greeting.
+constexpr std::int64_t small = 16;
+constexpr std::int64_t medium = 4096;
+constexpr std::int64_t large = 43827;  // 42.8 KiB
+
+// The greeting followed by records until the text is at least that long.
+std::string answerBody(std::size_t size) {
+    std::string body = R"({"text":"hello")";
+    if (size <= small) return body + "}";
+    body += R"(,"items":[)";
+    for (int id = 1; body.size() + 2 < size; ++id) {
+        if (id > 1) body += ',';
+        auto number = std::to_string(id);
+        body += R"({"id":)" + number + R"(,"name":"Item )" + number +
+                R"(","description":"A record of the answer, as a list call returns it","available":true,)" +
+                R"("tags":["bench","loopback"]})";
+    }
+    return body + "]}";
+}
+
+// The answer of each size, at a path of its own.
+std::string answerPath(std::int64_t size) {
+    return std::string(path) + "/" + std::to_string(size);
+}
 
 const std::string& bodyJSON() {
     static const std::string json = R"({"password":"pw-1","username":"ann"})";
@@ -56,10 +95,11 @@ const std::string& bodyJSON() {
 Testing::HTTPTestServer& server() {
     static auto* running = [] {
         auto* made = new Testing::HTTPTestServer();
-        made->setFallback([](const Testing::HTTPTestRequest&) {
-            return Testing::HTTPTestAnswer{.headers = {{"Content-Type", "application/json"}},
-                                           .body = R"({"text":"hello"})"};
-        });
+        for (auto size : {small, medium, large}) {
+            made->answer("POST", answerPath(size),
+                         Testing::HTTPTestAnswer{.headers = {{"Content-Type", "application/json"}},
+                                                 .body = answerBody(static_cast<std::size_t>(size))});
+        }
         return made;
     }();
     return *running;
@@ -111,11 +151,21 @@ private:
     bool failed_ = false;
 };
 
+// Every benchmark here runs for each answer size.
+void answerSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(small)
+        ->Arg(medium)
+        ->Arg(large)
+        ->UseRealTime()
+        ->Repetitions(Bench::repetitions)
+        ->DisplayAggregatesOnly();
+}
+
 void bareCurl(benchmark::State& state) {
-    Bench::bareCurlRequests(state, server().url(path).absoluteString(),
+    Bench::bareCurlRequests(state, server().url(answerPath(state.range(0))).absoluteString(),
                             {"Content-Type: application/json", std::string("User-Agent: ") + userAgent}, &bodyJSON());
 }
-BENCHMARK(bareCurl)->UseRealTime();
+BENCHMARK(bareCurl)->Apply(answerSizes);
 
 // The request the chain sends, built and sent by hand.
 void transportAlone(benchmark::State& state) {
@@ -123,7 +173,7 @@ void transportAlone(benchmark::State& state) {
     auto synchronous = Core::ExecutionContext::synchronous();
     Bench::CPUPerRequest cpu(state);
     for (auto _ : state) {
-        HTTPRequest request(HTTPMethod::post(), server().url(path),
+        HTTPRequest request(HTTPMethod::post(), server().url(answerPath(state.range(0))),
                             {HTTPHeader::contentType(TevoKit::HTTPMimeType::json()), HTTPHeader::userAgent(userAgent)},
                             {}, HTTPBody::json(Credentials{"ann", "pw-1"}));
         Completion completion;
@@ -131,7 +181,7 @@ void transportAlone(benchmark::State& state) {
         if (!completion.wait()) state.SkipWithError("request failed");
     }
 }
-BENCHMARK(transportAlone)->UseRealTime();
+BENCHMARK(transportAlone)->Apply(answerSizes);
 BENCH_ANCHOR(transportAlone, bareCurl);
 
 void perform(benchmark::State& state, TevoKit::APIClient& client, const Foundation::URL& url) {
@@ -148,9 +198,9 @@ void perform(benchmark::State& state, TevoKit::APIClient& client, const Foundati
 // The client's own cost: building, decoding and handing on, with no behaviour.
 void clientWithoutBehaviours(benchmark::State& state) {
     auto client = TevoKit::APIClient::create(TevoKit::URLSessionHTTP::create(Foundation::URLSession::create()), {});
-    perform(state, *client, server().url(path));
+    perform(state, *client, server().url(answerPath(state.range(0))));
 }
-BENCHMARK(clientWithoutBehaviours)->UseRealTime();
+BENCHMARK(clientWithoutBehaviours)->Apply(answerSizes);
 BENCH_ANCHOR(clientWithoutBehaviours, transportAlone);
 
 std::shared_ptr<TevoKit::APIClient> sessionChain(std::shared_ptr<Logger> logger) {
@@ -178,12 +228,12 @@ void clientWithSessionChain(benchmark::State& state) {
         },
         [] {});
     auto client = sessionChain(Logger::create(Logger::Configuration({capture}, Logger::Level::info(), {})));
-    perform(state, *client, *Foundation::URL::create(path));
+    perform(state, *client, *Foundation::URL::create(answerPath(state.range(0))));
     benchmark::DoNotOptimize(last.data());
     state.counters["logEntriesPerCall"] =
         benchmark::Counter(static_cast<double>(entries) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(clientWithSessionChain)->UseRealTime();
+BENCHMARK(clientWithSessionChain)->Apply(answerSizes);
 BENCH_ANCHOR(clientWithSessionChain, transportAlone);
 
 // The same chain with a logger whose level drops every entry the HTTP log makes.
@@ -191,10 +241,10 @@ void clientWithSessionChainLogDropped(benchmark::State& state) {
     std::size_t entries = 0;
     Logger::Destination capture([&](const Logger::Message&, const Logger::Metadata&) { ++entries; }, [] {});
     auto client = sessionChain(Logger::create(Logger::Configuration({capture}, Logger::Level::alert(), {})));
-    perform(state, *client, *Foundation::URL::create(path));
+    perform(state, *client, *Foundation::URL::create(answerPath(state.range(0))));
     if (entries != 0) state.SkipWithError("an entry was written");
 }
-BENCHMARK(clientWithSessionChainLogDropped)->UseRealTime();
+BENCHMARK(clientWithSessionChainLogDropped)->Apply(answerSizes);
 BENCH_ANCHOR(clientWithSessionChainLogDropped, transportAlone);
 
 }  // namespace

@@ -44,7 +44,7 @@ void droppedMessage(benchmark::State& state) {
     for (auto _ : state) logMessage(logger);
     benchmark::DoNotOptimize(last);
 }
-BENCHMARK(droppedMessage);
+BENCHMARK(droppedMessage)->Repetitions(Bench::repetitions)->DisplayAggregatesOnly();
 
 void writtenMessage(benchmark::State& state) {
     std::string last;
@@ -54,7 +54,7 @@ void writtenMessage(benchmark::State& state) {
         benchmark::DoNotOptimize(last.data());
     }
 }
-BENCHMARK(writtenMessage);
+BENCHMARK(writtenMessage)->Repetitions(Bench::repetitions)->DisplayAggregatesOnly();
 
 struct Profile {
     std::string f01 = "one", f02 = "two", f03 = "three", f04 = "four", f05 = "five";
@@ -75,7 +75,7 @@ void filteredRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(value.segments.data());
     }
 }
-BENCHMARK(filteredRecord);
+BENCHMARK(filteredRecord)->Repetitions(Bench::repetitions)->DisplayAggregatesOnly();
 
 // Formats every message into the line and throws it away.
 class FormattingNullSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
@@ -104,13 +104,13 @@ void spdlogDroppedMessage(benchmark::State& state) {
     auto logger = spdlogLogger(spdlog::level::err);
     for (auto _ : state) spdlogMessage(*logger);
 }
-BENCHMARK(spdlogDroppedMessage);
+BENCHMARK(spdlogDroppedMessage)->Repetitions(Bench::repetitions)->DisplayAggregatesOnly();
 
 void spdlogFormattedMessage(benchmark::State& state) {
     auto logger = spdlogLogger(spdlog::level::trace);
     for (auto _ : state) spdlogMessage(*logger);
 }
-BENCHMARK(spdlogFormattedMessage);
+BENCHMARK(spdlogFormattedMessage)->Repetitions(Bench::repetitions)->DisplayAggregatesOnly();
 BENCH_ANCHOR(droppedMessage, spdlogDroppedMessage);
 BENCH_ANCHOR(writtenMessage, spdlogFormattedMessage);
 

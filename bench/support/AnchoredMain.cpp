@@ -38,7 +38,9 @@ public:
             auto& slot = figures_[run.run_name.function_name][variant];
             // A median replaces the single runs of the same variant.
             if (!aggregate && slot.second) continue;
-            bool wall = run.run_name.time_type.starts_with("real_time");
+            // Manual time is measured on the wall clock too.
+            bool wall =
+                run.run_name.time_type.starts_with("real_time") || run.run_name.time_type.starts_with("manual_time");
             auto cpu = run.counters.find("cpuPerRequest");
             slot = {Figure{wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime(),
                            benchmark::GetTimeUnitString(run.time_unit),

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 #include "Platform/Foundation/Coding/CodingError.hpp"
 #include "Platform/Foundation/Coding/FormatError.hpp"
@@ -94,9 +96,13 @@ private:
         } else if (auto object = value.objectValue()) {
             references.reserve(2 * object->size());
             for (const auto& member : *object) {
-                checkText(member.first, at.down(member.first));
-                references.push_back(objects_.size());
-                objects_.push_back({nullptr, &member.first, {}});
+                // A key is written once, however many dictionaries hold it.
+                auto [key, added] = keys_.try_emplace(member.first, objects_.size());
+                if (added) {
+                    checkText(member.first, at.down(member.first));
+                    objects_.push_back({nullptr, &member.first, {}});
+                }
+                references.push_back(key->second);
             }
             for (const auto& [key, member] : *object) references.push_back(flatten(member, at.down(key)));
         } else if (auto text = value.stringValue()) {
@@ -188,6 +194,7 @@ private:
     }
 
     std::vector<FlatObject> objects_;
+    std::unordered_map<std::string_view, std::uint64_t> keys_;  // the object of each key written
     std::uint8_t referenceSize_ = 1;
     Data out_;
 };

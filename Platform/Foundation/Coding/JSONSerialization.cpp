@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -83,10 +84,11 @@ private:
 
 class Writer {
 public:
-    explicit Writer(JSONSerialization::WritingOptions options)
+    explicit Writer(JSONSerialization::WritingOptions options, const JSONSerialization::Replacement* replace = nullptr)
         : pretty_(Base::contains(options, JSONSerialization::WritingOptions::prettyPrinted)),
           sorted_(Base::contains(options, JSONSerialization::WritingOptions::sortedKeys)),
-          escapeSlashes_(!Base::contains(options, JSONSerialization::WritingOptions::withoutEscapingSlashes)) {}
+          escapeSlashes_(!Base::contains(options, JSONSerialization::WritingOptions::withoutEscapingSlashes)),
+          replace_(replace) {}
 
     std::string text;
 
@@ -124,6 +126,8 @@ public:
         }
     }
 
+    void write(const Value::Object& members) { object(members, CodingPathStep{}, 0); }
+
 private:
     [[noreturn]] static void invalid(std::string type, const CodingPathStep& at) {
         throw EncodingError::invalidValue(type, {at.keys(), "Invalid type in JSON write (" + type + ")."});
@@ -145,10 +149,22 @@ private:
         number(value);
     }
 
+    // Whether the character is written as itself.
+    bool plain(char c) const {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\' && (c != '/' || !escapeSlashes_);
+    }
+
     void string(const std::string& value) {
         static constexpr char hex[] = "0123456789abcdef";
         text += '"';
-        for (char c : value) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            // Runs of plain characters, most of any text, go in at once.
+            auto run = i;
+            while (run < value.size() && plain(value[run])) ++run;
+            text.append(value, i, run - i);
+            if (run == value.size()) break;
+            i = run;
+            char c = value[i];
             switch (c) {
                 case '"':
                     text += "\\\"";
@@ -175,13 +191,9 @@ private:
                     text += "\\t";
                     break;
                 default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        text += "\\u00";
-                        text += hex[(c >> 4) & 0xF];
-                        text += hex[c & 0xF];
-                    } else {
-                        text += c;
-                    }
+                    text += "\\u00";
+                    text += hex[(c >> 4) & 0xF];
+                    text += hex[c & 0xF];
             }
         }
         text += '"';
@@ -194,6 +206,8 @@ private:
     }
 
     void array(const Value::Array& elements, const CodingPathStep& at, std::size_t depth) {
+        // A list is replaced whole or written whole.
+        auto replace = std::exchange(replace_, nullptr);
         text += '[';
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (i > 0) text += ',';
@@ -202,6 +216,7 @@ private:
         }
         if (!elements.empty()) newline(depth);
         text += ']';
+        replace_ = replace;
     }
 
     void object(const Value::Object& members, const CodingPathStep& at, std::size_t depth) {
@@ -216,15 +231,26 @@ private:
             requireUTF8(order[i]->first, at.down(order[i]->first));
             string(order[i]->first);
             text += pretty_ ? " : " : ":";
-            write(order[i]->second, at.down(order[i]->first), depth + 1);
+            member(order[i]->second, at.down(order[i]->first), depth + 1);
         }
         if (!order.empty()) newline(depth);
         text += '}';
     }
 
+    void member(const Value& value, const CodingPathStep& at, std::size_t depth) {
+        if (replace_ && *replace_ && value.kind() != Value::Kind::object) {
+            if (auto replacement = (*replace_)(value)) {
+                requireUTF8(*replacement, at);
+                return string(*replacement);
+            }
+        }
+        write(value, at, depth);
+    }
+
     bool pretty_;
     bool sorted_;
     bool escapeSlashes_;
+    const JSONSerialization::Replacement* replace_;
 };
 
 bool isContainer(const Value& value) {
@@ -268,6 +294,12 @@ Data JSONSerialization::data(const Value& object, WritingOptions options) {
     }
     Writer writer(options);
     writer.write(object, CodingPathStep{}, 0);
+    return Data::fromString(writer.text);
+}
+
+Data JSONSerialization::data(const Value::Object& object, WritingOptions options, const Replacement& replace) {
+    Writer writer(options, &replace);
+    writer.write(object);
     return Data::fromString(writer.text);
 }
 

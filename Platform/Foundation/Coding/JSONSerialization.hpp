@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,12 @@ public:
     // Throws EncodingError::invalidValue for what JSON cannot hold: NaN, infinities, data and dates,
     // and a fragment at the top without `fragmentsAllowed`.
     static Data data(const Value& object, WritingOptions options = {});
+    // Gives the text a member's value is written as instead of itself (as a JSON string), or none.
+    using Replacement = std::function<std::optional<std::string>(const Value& member)>;
+    // An object written as data writes it, each member value that is not an object first offered to replace,
+    // through nested objects only (a list is offered whole, and nothing inside it): a redacted form written
+    // straight from the tree, without a redacted copy of it.
+    static Data data(const Value::Object& object, WritingOptions options, const Replacement& replace);
     // Whether `data` would write the value with no options.
     static bool isValidJSONObject(const Value& object);
 };

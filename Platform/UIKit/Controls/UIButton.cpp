@@ -1,6 +1,9 @@
 #include "Platform/UIKit/Controls/UIButton.hpp"
 
+#include <algorithm>
+
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 
 namespace UIKit {
 
@@ -66,6 +69,7 @@ void UIButton::setAttributedTitle(std::shared_ptr<Foundation::NSAttributedString
         attributedTitles_[forState] = std::move(title);
     else
         attributedTitles_.erase(forState);
+    updateContent();
 }
 
 std::shared_ptr<Foundation::NSAttributedString> UIButton::attributedTitle(State forState) const {
@@ -94,6 +98,36 @@ std::optional<UIImage> UIButton::image(State forState) const {
     return valueFor(images_, forState);
 }
 
+void UIButton::setBackgroundImage(std::optional<UIImage> image, State forState) {
+    setValueFor(backgroundImages_, std::move(image), forState);
+}
+
+std::optional<UIImage> UIButton::backgroundImage(State forState) const {
+    return valueFor(backgroundImages_, forState);
+}
+
+void UIButton::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (auto background = currentBackgroundImage(); background && context)
+        background->draw(*context, bounds(), tintColor().cgColor());
+}
+
+void UIButton::layoutSubviews() {
+    UIControl::layoutSubviews();
+    auto content = bounds().inset(contentEdgeInsets_);
+    auto image = imageView_->image() ? imageView_->image()->size() : CGSize{};
+    auto hasTitle = titleLabel_->text() && !titleLabel_->text()->empty();
+    auto title = hasTitle ? titleLabel_->sizeThatFits({}) : CGSize{};
+    title.width = std::min(title.width, std::max<CGFloat>(content.width() - image.width, 0));
+    CGFloat x = content.midX() - (image.width + title.width) / 2;
+    auto moved = [](CGRect frame, const UIEdgeInsets& insets) {
+        return frame.offsetBy((insets.left - insets.right) / 2, (insets.top - insets.bottom) / 2);
+    };
+    imageView_->setFrame(moved({x, content.midY() - image.height / 2, image.width, image.height}, imageEdgeInsets_));
+    titleLabel_->setFrame(
+        moved({x + image.width, content.midY() - title.height / 2, title.width, title.height}, titleEdgeInsets_));
+}
+
 void UIButton::stateDidChange() {
     UIControl::stateDidChange();
     updateContent();
@@ -107,9 +141,13 @@ void UIButton::tintColorDidChange() {
 void UIButton::updateContent() {
     if (!titleLabel_) return;  // not created yet
     auto current = state();
-    titleLabel_->setText(title(current));
+    if (auto attributed = attributedTitle(current))
+        titleLabel_->setAttributedText(attributed);
+    else
+        titleLabel_->setText(title(current));
     titleLabel_->setTextColor(titleColor(current));
     imageView_->setImage(image(current));
+    setNeedsLayout();
 }
 
 }  // namespace UIKit

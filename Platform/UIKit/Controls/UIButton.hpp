@@ -13,8 +13,9 @@
 
 namespace UIKit {
 
-// A push button with a title, title colour and image per control state; its title label and image
-// view show those of the current state (a state without its own value shows the normal state's).
+// A push button with a title (an attributed one wins), title colour, image and background image per
+// control state; its title label and image view show those of the current state (a state without its
+// own value shows the normal state's), over the background image stretched to the bounds.
 class PLATFORM_API UIButton : public UIControl {
 public:
     enum class ButtonType { custom, system, detailDisclosure, infoLight, infoDark, contactAdd, close };
@@ -41,18 +42,34 @@ public:
     void setImage(std::optional<UIImage> image, State forState);
     std::optional<UIImage> image(State forState) const;
     std::optional<UIImage> currentImage() const { return image(state()); }
+    void setBackgroundImage(std::optional<UIImage> image, State forState);
+    std::optional<UIImage> backgroundImage(State forState) const;
+    std::optional<UIImage> currentBackgroundImage() const { return backgroundImage(state()); }
 
     const std::shared_ptr<UILabel>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<UIImageView>& imageView() const { return imageView_; }
 
     UIEdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
-    void setTitleEdgeInsets(UIEdgeInsets insets) { setOnMainThread(titleEdgeInsets_, insets); }
+    void setTitleEdgeInsets(UIEdgeInsets insets) {
+        setOnMainThread(titleEdgeInsets_, insets);
+        setNeedsLayout();
+    }
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
-    void setImageEdgeInsets(UIEdgeInsets insets) { setOnMainThread(imageEdgeInsets_, insets); }
+    void setImageEdgeInsets(UIEdgeInsets insets) {
+        setOnMainThread(imageEdgeInsets_, insets);
+        setNeedsLayout();
+    }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
-    void setContentEdgeInsets(UIEdgeInsets insets) { setOnMainThread(contentEdgeInsets_, insets); }
+    void setContentEdgeInsets(UIEdgeInsets insets) {
+        setOnMainThread(contentEdgeInsets_, insets);
+        setNeedsLayout();
+    }
 
     void tintColorDidChange() override;
+    void draw(CGRect rect) override;
+    // The image, then the title on one line, centred together inside the content insets; each one's
+    // own insets move it by half their difference.
+    void layoutSubviews() override;
 
 protected:
     UIButton(CGRect frame, ButtonType type);
@@ -75,6 +92,7 @@ private:
     std::map<State, std::shared_ptr<Foundation::NSAttributedString>> attributedTitles_;
     std::map<State, UIColor> titleColors_;
     std::map<State, UIImage> images_;
+    std::map<State, UIImage> backgroundImages_;
     std::shared_ptr<UILabel> titleLabel_;
     std::shared_ptr<UIImageView> imageView_;
     UIEdgeInsets titleEdgeInsets_;

@@ -8,8 +8,8 @@
 
 namespace UIKit {
 
-// An on/off control, kept as state. Setting the state in code sends nothing; a user's toggle
-// (UserActions::toggle) flips it and then sends value-changed.
+// An on/off control: a track with a round thumb, filling its bounds. Setting the state in code sends
+// nothing; a user's toggle (UserActions::toggle) flips it and then sends value-changed.
 class PLATFORM_API UISwitch : public UIControl {
 public:
     static std::shared_ptr<UISwitch> create(CGRect frame = CGRect::zero());
@@ -22,6 +22,8 @@ public:
     void setOn(bool on, bool /*animated*/) { setOnMainThread(on_, on); }
     const std::optional<UIColor>& onTintColor() const { return onTintColor_; }
     void setOnTintColor(std::optional<UIColor> color) { setOnMainThread(onTintColor_, std::move(color)); }
+
+    void draw(CGRect rect) override;
 
 protected:
     explicit UISwitch(CGRect frame) : UIControl(frame) {}

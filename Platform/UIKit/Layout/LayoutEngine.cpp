@@ -10,6 +10,7 @@
 #include "Platform/OS/OSLog.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
+#include "Platform/UIKit/Views/UIScrollView.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
 
 namespace UIKit {
@@ -206,6 +207,7 @@ void LayoutEngine::dropItem(Item& item) {
     for (int axis = 0; axis < 2; ++axis) {
         remove(item.hugging[axis]);
         remove(item.resistance[axis]);
+        remove(item.contentRest[axis]);
         item.intrinsic[axis] = -1;
     }
 }
@@ -260,7 +262,11 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
         dropItem(each->second);
         each = items_.erase(each);
     }
+    // Stale pins go before constants change and new pins come after, so a frame and the constraint it
+    // was fitted to (a reused cell's new height) never meet half changed.
+    unpinning_ = true;
     for (auto* each : current) updatePins(*each);
+    unpinning_ = false;
 
     std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> retried;
     for (auto& [key, bound] : constraints_) {
@@ -279,6 +285,7 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
             retried.emplace_back(constraint, &bound);
         }
     }
+    for (auto* each : current) updatePins(*each);
     fresh.insert(fresh.end(), retried.begin(), retried.end());
     std::sort(fresh.begin(), fresh.end(),
               [](const auto& a, const auto& b) { return a.first->activationOrder_ < b.first->activationOrder_; });
@@ -298,11 +305,16 @@ void LayoutEngine::bind(const std::shared_ptr<NSLayoutConstraint>& constraint, B
     bound.priority = constraint->priority().rawValue;
     bound.first = constraint->firstItem().get();
     bound.second = constraint->secondItem().get();
-    auto expression = this->expression(*constraint);
+    Item* content = nullptr;
+    auto expression = this->expression(*constraint, &content);
     bound.outside = !expression;
     if (!expression) return;
     for (const auto* object : {bound.first, bound.second})
         if (auto* named = find(object)) ++named->uses;
+    if (content) {
+        ++content->contentUses;
+        bound.content = content->object.lock().get();
+    }
     bound.handle =
         add(*expression, relation(constraint->relation()), bound.priority, Origin{constraint, nullptr, nullptr});
 }
@@ -311,6 +323,8 @@ void LayoutEngine::unbind(Bound& bound) {
     if (bound.bound && !bound.outside)
         for (const auto* object : {bound.first, bound.second})
             if (auto* named = find(object)) --named->uses;
+    if (auto* content = find(bound.content)) --content->contentUses;
+    bound.content = nullptr;
     remove(bound.handle);
     bound.bound = false;
 }
@@ -341,16 +355,51 @@ LayoutSolver::Expression LayoutEngine::attribute(const Item& item, NSLayoutAttri
     return {};
 }
 
+// Whether `other`, inside the scroll view, names the scroll view's edge: then the edge is its content's.
+bool LayoutEngine::reachesContent(const Item& scroll, NSLayoutAttribute attribute, const Item& other) const {
+    if (!scroll.view || attribute == NSLayoutAttribute::width || attribute == NSLayoutAttribute::height ||
+        !dynamic_cast<const UIScrollView*>(scroll.view))
+        return false;
+    auto inner = other.view ? other.view->superview() : other.guide ? other.guide->owningView() : nullptr;
+    if (!other.view && inner.get() == scroll.view) return false;  // the scroll view's own guides
+    for (; inner; inner = inner->superview())
+        if (inner.get() == scroll.view) return true;
+    return false;
+}
+
+LayoutSolver::Expression LayoutEngine::contentAttribute(Item& scroll, NSLayoutAttribute attribute) {
+    if (!scroll.contentWidth) {
+        // Content that its constraints leave open is empty.
+        Origin origin{{}, &scroll, "UIScrollView-Content-Size"};
+        scroll.contentWidth = solver_.addVariable();
+        scroll.contentHeight = solver_.addVariable();
+        scroll.contentRest[0] = add({{{*scroll.contentWidth, 1}}, 0}, Relation::equal, 1, origin);
+        scroll.contentRest[1] = add({{{*scroll.contentHeight, 1}}, 0}, Relation::equal, 1, origin);
+    }
+    auto expression = this->attribute(scroll, attribute);
+    for (auto& term : expression.terms) {
+        if (term.variable == scroll.width) term.variable = *scroll.contentWidth;
+        if (term.variable == scroll.height) term.variable = *scroll.contentHeight;
+    }
+    return expression;
+}
+
 // first − multiplier × second − constant, or none when an item is outside the tree.
-std::optional<LayoutSolver::Expression> LayoutEngine::expression(const NSLayoutConstraint& constraint) {
+std::optional<LayoutSolver::Expression> LayoutEngine::expression(const NSLayoutConstraint& constraint, Item** content) {
     auto* first = find(constraint.firstItem().get());
     if (!first) return std::nullopt;
-    auto expression = attribute(*first, constraint.firstAttribute());
-    if (auto second = constraint.secondItem();
-        second && constraint.secondAttribute() != NSLayoutAttribute::notAnAttribute) {
-        auto* other = find(second.get());
-        if (!other) return std::nullopt;
-        for (const auto& term : attribute(*other, constraint.secondAttribute()).terms)
+    auto second = constraint.secondItem();
+    auto* other =
+        second && constraint.secondAttribute() != NSLayoutAttribute::notAnAttribute ? find(second.get()) : nullptr;
+    if (second && constraint.secondAttribute() != NSLayoutAttribute::notAnAttribute && !other) return std::nullopt;
+    auto side = [&](Item& item, NSLayoutAttribute name, const Item* facing) {
+        if (!facing || !reachesContent(item, name, *facing)) return attribute(item, name);
+        *content = &item;
+        return contentAttribute(item, name);
+    };
+    auto expression = side(*first, constraint.firstAttribute(), other);
+    if (other) {
+        for (const auto& term : side(*other, constraint.secondAttribute(), first).terms)
             expression.terms.push_back({term.variable, -constraint.multiplier() * term.coefficient});
     }
     expression.constant = -constraint.constant();
@@ -450,6 +499,10 @@ void LayoutEngine::pin(Item& item, std::vector<double> key, const std::vector<st
     if (item.pinKey == key && item.pins.size() == pins.size()) return;
     for (auto& each : item.pins) remove(each);
     item.pins.clear();
+    if (unpinning_) {
+        item.pinKey.clear();
+        return;
+    }
     for (const auto& [expression, priority] : pins)
         item.pins.push_back(add(expression, Relation::equal, priority, Origin{{}, &item, kind}));
     item.pinKey = std::move(key);
@@ -605,6 +658,11 @@ void LayoutEngine::apply(const Views& views) {
                                    snap(rect.origin.y - solver_.value(self->y)), snap(rect.size.width),
                                    snap(rect.size.height)};
         }
+        if (self->contentUses > 0)
+            if (auto* scroll = dynamic_cast<UIScrollView*>(view.get())) {
+                CGSize content{snap(solver_.value(*self->contentWidth)), snap(solver_.value(*self->contentHeight))};
+                if (content != scroll->contentSize()) scroll->setContentSize(content);
+            }
         auto* parent = find(view->superview().get());
         if (!parent || view == root_.lock()) continue;
         bool used = !self->pins.empty() || self->uses > 0 || self->intrinsic[0] >= 0 || self->intrinsic[1] >= 0;

@@ -34,6 +34,10 @@ class UIView;
 // sizes again, and go round again (at most a few times) where they changed after the views learned
 // their widths.
 //
+// A scroll view's edges, as a descendant's constraints name them, are those of its content, which starts
+// at its bounds origin and is as large as those constraints make it; the pass gives that size to the
+// scroll view's contentSize. Its width and height, and anything outside it, see its frame.
+//
 // Extending it: an owner of custom geometry (scroll content, self-sizing rows) either sets the frames
 // of translated views (their autoresizing constraints follow) or adds constraints; a view computing
 // its size from its subtree asks fittingSize. A pass may be asked for from inside layoutSubviews or
@@ -87,6 +91,10 @@ private:
         double intrinsic[2] = {-1, -1};
         float huggingPriority[2] = {0, 0}, resistancePriority[2] = {0, 0};
         int uses = 0;  // active constraints that name it
+        // A scroll view's content extent, made once a descendant's constraint reaches it.
+        std::optional<Variable> contentWidth, contentHeight;
+        std::optional<Constraint> contentRest[2];
+        int contentUses = 0;
         std::uint64_t stamp = 0;
     };
     // An active NSLayoutConstraint as the solver has it; no handle while it is broken or reaches
@@ -96,6 +104,7 @@ private:
         std::optional<Constraint> handle;
         const Foundation::NSObject* first = nullptr;
         const Foundation::NSObject* second = nullptr;
+        const Foundation::NSObject* content = nullptr;  // the scroll view whose content it reaches
         double constant = 0;
         float priority = 0;
         bool bound = false;
@@ -130,8 +139,10 @@ private:
     bool updateIntrinsic(Item& item, UIView& view);
     void bind(const std::shared_ptr<NSLayoutConstraint>& constraint, Bound& bound);
     void unbind(Bound& bound);
-    std::optional<Expression> expression(const NSLayoutConstraint& constraint);
+    std::optional<Expression> expression(const NSLayoutConstraint& constraint, Item** content);
     Expression attribute(const Item& item, NSLayoutAttribute attribute) const;
+    bool reachesContent(const Item& scroll, NSLayoutAttribute attribute, const Item& other) const;
+    Expression contentAttribute(Item& scroll, NSLayoutAttribute attribute);
     std::optional<Constraint> add(const Expression& expression, Relation relation, double priority, Origin origin);
     void remove(std::optional<Constraint>& constraint);
     void reconstant(std::optional<Constraint>& constraint, double constant, const Origin& origin);
@@ -153,6 +164,7 @@ private:
     std::uint64_t revision_ = 0;
     std::uint64_t stamp_ = 0;
     bool reading_ = false;  // while it asks the tree: a nested pass only lays out
+    bool unpinning_ = false;  // updatePins only takes stale pins out
 };
 
 }  // namespace UIKit

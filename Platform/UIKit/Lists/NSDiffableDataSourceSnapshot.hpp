@@ -10,6 +10,7 @@
 #include "Platform/Base/AnyHashable.hpp"
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Values/IndexPath.hpp"
+#include "Platform/UIKit/Lists/PositionIndex.hpp"
 
 namespace UIKit {
 
@@ -37,8 +38,9 @@ public:
         items.reserve(items.size() + identifiers.size());
         itemPosition_.reserve(itemPosition_.size() + identifiers.size());
         for (const auto& identifier : identifiers) {
-            if (auto [first, added] = itemPosition_.emplace(identifier, IndexPath{items.size(), section}); !added) {
-                notUnique("item", identifier, "in", section, first->second.section);
+            if (auto first =
+                    itemPosition_.insert(hashOf(identifier), IndexPath{items.size(), section}, holds(identifier))) {
+                notUnique("item", identifier, "in", section, first->section);
             }
             items.push_back(identifier);
         }
@@ -57,14 +59,17 @@ public:
         return found->second;
     }
     std::optional<IndexPath> indexPathOf(const ItemIdentifier& identifier) const {
-        auto found = itemPosition_.find(identifier);
-        if (found == itemPosition_.end()) return std::nullopt;
-        return found->second;
+        return itemPosition_.find(hashOf(identifier), holds(identifier));
     }
     // Items of the section at that position.
     const std::vector<ItemIdentifier>& itemsOfSection(std::size_t index) const { return items_.at(index); }
 
 private:
+    static std::size_t hashOf(const ItemIdentifier& identifier) { return std::hash<ItemIdentifier>{}(identifier); }
+    auto holds(const ItemIdentifier& identifier) const {
+        return [this, &identifier](const IndexPath& path) { return items_[path.section][path.row] == identifier; };
+    }
+
     // Names the identifier (as it prints) and the two places it was given.
     template <class Identifier>
     [[noreturn]] static void notUnique(const char* kind, const Identifier& identifier, const char* preposition,
@@ -90,7 +95,7 @@ private:
     std::vector<SectionIdentifier> sections_;
     std::vector<std::vector<ItemIdentifier>> items_;
     std::unordered_map<SectionIdentifier, std::size_t> sectionIndex_;
-    std::unordered_map<ItemIdentifier, IndexPath> itemPosition_;
+    PositionIndex itemPosition_;
 };
 
 }  // namespace UIKit

@@ -44,8 +44,10 @@ void UICollectionView::layoutSubviews() {
     UIScrollView::layoutSubviews();
     if (!needsReload_) return;
     needsReload_ = false;
+    std::vector<std::shared_ptr<UIView>> shown;
+    for (const auto& [path, cell] : cells_) shown.push_back(cell);
+    removeSubviews(shown);  // in one pass, however many items go
     for (auto& [path, cell] : cells_) {
-        cell->removeFromSuperview();
         cell->setSelected(false);
         reuse_.recycle(cell);
     }
@@ -54,6 +56,8 @@ void UICollectionView::layoutSubviews() {
     auto delegate = this->delegate();
     auto flow = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(layout_);
     CGSize itemSize = flow ? flow->itemSize : CGSize{50, 50};
+    CGSize estimated = flow ? flow->estimatedItemSize : CGSize{};
+    bool selfSizing = estimated.width > 0 || estimated.height > 0;
     CGFloat spacing = flow ? flow->minimumLineSpacing : 0;
     CGFloat y = 0;
     for (std::size_t section = 0, sections = source ? source->numberOfSections(*this) : 0; section < sections;
@@ -63,13 +67,17 @@ void UICollectionView::layoutSubviews() {
             auto cell = source->cellForItemAt(*this, path);
             cells_[path] = cell;
             if (y > 0) y += spacing;
-            cell->setFrame({0, y, itemSize.width, itemSize.height});
+            auto size = selfSizing ? cell->systemLayoutSizeFitting(estimated, UILayoutPriority::fittingSizeLevel(),
+                                                                   UILayoutPriority::fittingSizeLevel())
+                                   : itemSize;
+            cell->setFrame({0, y, size.width, size.height});
+            cell->contentView()->setFrame(cell->bounds());  // at once, as autoresizing does
             addSubview(cell);
             if (delegate) delegate->willDisplay(*this, *cell, path);
-            y += itemSize.height;
+            y += size.height;
         }
     }
-    setContentSize({bounds().width(), y});
+    if (CGSize content{bounds().width(), y}; content != contentSize()) setContentSize(content);
 }
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::cellForItem(const IndexPath& at) const {

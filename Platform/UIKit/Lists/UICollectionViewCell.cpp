@@ -17,6 +17,8 @@ UICollectionViewCell::~UICollectionViewCell() = default;
 void UICollectionViewCell::didCreate() {
     UICollectionReusableView::didCreate();
     contentView_->setFrame(bounds());
+    // Follows the cell, so constraints inside the content view size the cell when it is fitted.
+    contentView_->setAutoresizingMask(UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight);
     addSubview(contentView_);
 }
 

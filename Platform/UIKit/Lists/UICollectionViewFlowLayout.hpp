@@ -9,7 +9,8 @@
 namespace UIKit {
 
 // How a collection places its items; a collection here stacks them in one column and reads only the
-// item size and the line spacing.
+// item size, the estimated size (items size themselves from their cells' constraints when it is not
+// zero) and the line spacing.
 class PLATFORM_API UICollectionViewLayout : public Foundation::NSObject {
 public:
     static std::shared_ptr<UICollectionViewLayout> create() {

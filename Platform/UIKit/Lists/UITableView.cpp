@@ -41,12 +41,17 @@ void UITableView::reloadData() {
     setNeedsLayout();
 }
 
-void UITableView::recycle(Row& row) {
-    if (!row.cell) return;
-    row.cell->removeFromSuperview();
-    row.cell->setSelected(false, false);
-    reuse_.recycle(row.cell);
-    row.cell.reset();
+void UITableView::recycle(const std::vector<Row*>& rows) {
+    std::vector<std::shared_ptr<UIView>> cells;
+    for (const auto* row : rows)
+        if (row->cell) cells.push_back(row->cell);
+    removeSubviews(cells);  // in one pass, however many rows go
+    for (auto* row : rows) {
+        if (!row->cell) continue;
+        row->cell->setSelected(false, false);
+        reuse_.recycle(row->cell);
+        row->cell.reset();
+    }
 }
 
 UITableView::Row UITableView::display(const IndexPath& indexPath) {
@@ -65,7 +70,9 @@ void UITableView::layoutSubviews() {
     UIScrollView::layoutSubviews();
     if (needsReload_) {
         needsReload_ = false;
-        for (auto& [path, row] : rows_) recycle(row);
+        std::vector<Row*> all;
+        for (auto& [path, row] : rows_) all.push_back(&row);
+        recycle(all);
         rows_.clear();
         if (auto source = dataSource()) {
             laidOut_ = true;
@@ -82,9 +89,11 @@ void UITableView::applyRowChanges(const std::vector<IndexPath>& deleted,
                                   const std::vector<std::pair<IndexPath, IndexPath>>& kept,
                                   const std::vector<IndexPath>& inserted) {
     if (!laidOut_ || needsReload_) return;
+    std::vector<Row*> gone;
     for (const auto& path : deleted) {
-        if (auto found = rows_.find(path); found != rows_.end()) recycle(found->second);
+        if (auto found = rows_.find(path); found != rows_.end()) gone.push_back(&found->second);
     }
+    recycle(gone);
     std::map<IndexPath, Row> moved;
     for (const auto& [from, to] : kept) {
         if (auto found = rows_.find(from); found != rows_.end()) moved[to] = found->second;
@@ -93,8 +102,11 @@ void UITableView::applyRowChanges(const std::vector<IndexPath>& deleted,
     selection_.carry(kept);
     for (const auto& path : inserted) display(path);
     placeRows();
+    layoutIfNeeded();
 }
 
+// The cells are laid out after, all in one pass: by the pass that runs layoutSubviews, or by the one
+// applyRowChanges asks for. A pass per cell would read the whole tree for each.
 void UITableView::placeRows() {
     auto delegate = this->delegate();
     CGFloat y = 0;
@@ -108,11 +120,16 @@ void UITableView::placeRows() {
         row.y = y;
         row.height = value;
         row.cell->setFrame({0, y, width, value});
-        row.cell->layoutIfNeeded();
+        // The content view follows at once, as autoresizing does: its constraints then meet the fitted size.
+        row.cell->contentView()->setFrame(row.cell->bounds());
         y += value;
     }
+    // Once every row has its height: a cell laid out earlier would see its neighbours' constraints
+    // against frames not yet fitted.
+    for (auto& [path, row] : rows_) row.cell->layoutIfNeeded();
     if (footerView_) y += footerView_->frame().height();
-    setContentSize({width, y});
+    // Set only when it changes: an owner that follows the content size hears of changes alone.
+    if (CGSize content{width, y}; content != contentSize()) setContentSize(content);
 }
 
 std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& at) const {

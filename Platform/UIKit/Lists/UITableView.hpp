@@ -135,7 +135,8 @@ private:
         CGFloat y = 0;
         CGFloat height = 0;
     };
-    void recycle(Row& row);
+    // Off the table and into the reuse pools, in order.
+    void recycle(const std::vector<Row*>& rows);
     Row display(const IndexPath& indexPath);
     void placeRows();
     void setCellSelected(const IndexPath& indexPath, bool selected, bool animated);

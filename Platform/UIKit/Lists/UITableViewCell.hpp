@@ -40,6 +40,8 @@ public:
     CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority withHorizontalFittingPriority,
                                    UILayoutPriority verticalFittingPriority) const override;
     void layoutSubviews() override;
+    // The selection's grey while selected, and the table's separator line along the bottom.
+    void draw(CGRect rect) override;
 
 protected:
     UITableViewCell(CellStyle style, std::optional<std::string> reuseIdentifier);

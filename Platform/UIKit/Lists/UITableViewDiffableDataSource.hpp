@@ -79,8 +79,10 @@ protected:
     }
 
 private:
-    // Positions (into `order`) that are not on one longest increasing run: those are the moves.
+    // Positions (into `order`) that are not on one longest increasing run: those are the moves. None when
+    // the order already increases, without building the run.
     static std::vector<bool> outOfOrder(const std::vector<std::size_t>& order) {
+        if (std::is_sorted(order.begin(), order.end())) return {};
         std::vector<std::size_t> tails, tailIndex;
         std::vector<std::size_t> previous(order.size(), SIZE_MAX);
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -117,30 +119,26 @@ private:
             if (moved[i]) changes_.movedSections.push_back(*keptSections[i]);
     }
 
+    // One pass over the new items, each looked up once in the shown snapshot's index; the old items none
+    // of them found are the deleted ones.
     void diffItems(const Snapshot& next, std::vector<IndexPath>* deleted,
                    std::vector<std::pair<IndexPath, IndexPath>>* kept, std::vector<IndexPath>* inserted) {
         const auto& oldSections = snapshot_.sectionIdentifiers();
         const auto& newSections = next.sectionIdentifiers();
-        for (std::size_t section = 0; section < oldSections.size(); ++section) {
-            auto newSection = next.indexOfSection(oldSections[section]);
-            const auto& items = snapshot_.itemsOfSection(section);
-            for (std::size_t row = 0; row < items.size(); ++row) {
-                auto now = newSection ? next.indexPathOf(items[row]) : std::nullopt;
-                if (now && now->section == *newSection) continue;
-                changes_.deletedItems.push_back(items[row]);
-                if (deleted) deleted->push_back({row, section});
-            }
-        }
+        std::vector<std::vector<bool>> found(oldSections.size());
+        for (std::size_t section = 0; section < oldSections.size(); ++section)
+            found[section].resize(snapshot_.itemsOfSection(section).size());
+        std::vector<std::size_t> order;
         for (std::size_t section = 0; section < newSections.size(); ++section) {
             auto oldSection = snapshot_.indexOfSection(newSections[section]);
             const auto& items = next.itemsOfSection(section);
-            std::vector<std::size_t> order;
-            std::vector<std::size_t> keptRows;
+            order.clear();
+            if (oldSection) order.reserve(items.size());
             for (std::size_t row = 0; row < items.size(); ++row) {
                 auto before = oldSection ? snapshot_.indexPathOf(items[row]) : std::nullopt;
                 if (before && before->section == *oldSection) {
+                    found[before->section][before->row] = true;
                     order.push_back(before->row);
-                    keptRows.push_back(row);
                     if (kept) kept->push_back({*before, {row, section}});
                 } else {
                     changes_.insertedItems.push_back(items[row]);
@@ -148,8 +146,17 @@ private:
                 }
             }
             auto moved = outOfOrder(order);
+            const auto& oldItems = oldSection ? snapshot_.itemsOfSection(*oldSection) : items;
             for (std::size_t i = 0; i < moved.size(); ++i)
-                if (moved[i]) changes_.movedItems.push_back(items[keptRows[i]]);
+                if (moved[i]) changes_.movedItems.push_back(oldItems[order[i]]);
+        }
+        for (std::size_t section = 0; section < oldSections.size(); ++section) {
+            const auto& items = snapshot_.itemsOfSection(section);
+            for (std::size_t row = 0; row < items.size(); ++row) {
+                if (found[section][row]) continue;
+                changes_.deletedItems.push_back(items[row]);
+                if (deleted) deleted->push_back({row, section});
+            }
         }
     }
 

@@ -55,7 +55,8 @@ void UIViewController::setView(const std::shared_ptr<UIView>& view) {
 }
 
 void UIViewController::loadView() {
-    setView(UIView::create());
+    // As large as the screen, as the platform makes it, so a view laid out as it loads has room.
+    setView(UIView::create(UIScreen::main()->bounds()));
 }
 
 void UIViewController::viewDidLoad() {}

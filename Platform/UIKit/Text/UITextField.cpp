@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "Platform/Base/Text.hpp"
+#include "Platform/CoreGraphics/CGContext.hpp"
+#include "Platform/CoreText/TextDrawing.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 #include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
@@ -188,6 +191,35 @@ bool UITextField::userReplace(Foundation::NSRange range, const std::string& with
     if (auto delegate = this->delegate()) delegate->textFieldDidChangeSelection(*this);
     sendActions(Event::editingChanged);
     return true;
+}
+
+void UITextField::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    auto box = bounds();
+    if (borderStyle_ != BorderStyle::none) {
+        // A rounded field is white inside a light grey hairline; the others have a plain line.
+        bool rounded = borderStyle_ == BorderStyle::roundedRect;
+        CoreGraphics::CGPath outline;
+        CGFloat radius = rounded ? 5 : 0;
+        outline.addRoundedRect(box.insetBy(0.25, 0.25), {radius, radius, radius, radius});
+        if (rounded) {
+            context->setFillColor(UIColor::white().cgColor());
+            context->fill(outline);
+        }
+        context->setStrokeColor(rounded ? CGColor{0.8, 0.8, 0.8, 1} : CGColor{0, 0, 0, 1});
+        context->setLineWidth(0.5);
+        context->stroke(outline);
+        box = box.insetBy(textInset(), 0);
+    }
+    bool placeholderShows = !hasText();
+    auto layout = placeholderShows ? placeholderLayout() : textLayout();
+    auto color = placeholderShows ? CGColor{60.0 / 255, 60.0 / 255, 67.0 / 255, 0.3}
+                                  : textColor_.value_or(UIColor::black()).cgColor();
+    context->saveGState();
+    context->clip(box);
+    CoreText::drawText(layout, textOrigin(layout), {{0, color}}, *context);
+    context->restoreGState();
 }
 
 }  // namespace UIKit

@@ -100,6 +100,10 @@ public:
     // The text's (else the placeholder's) width by one line of the font, rounded up to the pixels.
     CGSize intrinsicContentSize() override;
 
+    // The text (secure text as one dot a character), else the placeholder in the placeholder grey, on
+    // one line clipped to the bounds less the border's margin, centred top to bottom.
+    void draw(CGRect rect) override;
+
     bool canBecomeFirstResponder() const override;
     // Asks should-begin; the field that edited before ends first; then did-begin.
     bool becomeFirstResponder() override;

@@ -1,8 +1,11 @@
 #include "Platform/UIKit/Text/UITextView.hpp"
 
+#include "Platform/CoreText/TextDrawing.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/Foundation/Runtime/NotificationCenter.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Drawing/TextColors.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 #include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
@@ -205,6 +208,15 @@ bool UITextView::userReplace(Foundation::NSRange range, const std::string& with)
     Foundation::NotificationCenter::default_()->post(textDidChangeNotification(), sharedAs<UITextView>());
     if (auto delegate = this->delegate()) delegate->textViewDidChange(*this);
     return true;
+}
+
+void UITextView::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    auto text = attributedText();
+    if (!context || text->length() == 0) return;
+    auto linkColor = UIKit::textColor(linkTextAttributes_).value_or(tintColor());
+    CoreText::drawText(textLayout(), textLayoutOrigin(),
+                       textColors(*text, textColor_.value_or(UIColor::black()), linkColor), *context);
 }
 
 }  // namespace UIKit

@@ -89,6 +89,8 @@ public:
     // The character boundary nearest to the point (in the view's coordinates), by the glyphs' places.
     UITextPosition closestPosition(CGPoint to) const;
     CGRect caretRect(UITextPosition position) const;
+    // The text as laid out, each run in its colour and links in the link colour.
+    void draw(CGRect rect) override;
 
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;

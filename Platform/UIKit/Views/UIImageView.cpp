@@ -1,6 +1,9 @@
 #include "Platform/UIKit/Views/UIImageView.hpp"
 
+#include <algorithm>
+
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 
 namespace UIKit {
 
@@ -29,5 +32,30 @@ UIImageView::UIImageView(const Foundation::NSCoder& coder) : UIView(coder) {
 }
 
 UIImageView::~UIImageView() = default;
+
+void UIImageView::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!image_ || !context) return;
+    image_->draw(*context, imageRect(image_->size(), bounds(), contentMode()), tintColor().cgColor());
+}
+
+CGRect UIImageView::imageRect(CGSize image, CGRect bounds, UIViewContentMode mode) {
+    using Mode = UIViewContentMode;
+    if (mode == Mode::scaleToFill || mode == Mode::redraw || image.width <= 0 || image.height <= 0) return bounds;
+    CGSize size = image;
+    if (mode == Mode::scaleAspectFit || mode == Mode::scaleAspectFill) {
+        CGFloat sx = bounds.width() / image.width, sy = bounds.height() / image.height;
+        CGFloat scale = mode == Mode::scaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        size = {image.width * scale, image.height * scale};
+    }
+    // Where along each axis the image sits: 0 at the start, 0.5 in the middle, 1 at the end.
+    CGFloat x = 0.5, y = 0.5;
+    if (mode == Mode::left || mode == Mode::topLeft || mode == Mode::bottomLeft) x = 0;
+    if (mode == Mode::right || mode == Mode::topRight || mode == Mode::bottomRight) x = 1;
+    if (mode == Mode::top || mode == Mode::topLeft || mode == Mode::topRight) y = 0;
+    if (mode == Mode::bottom || mode == Mode::bottomLeft || mode == Mode::bottomRight) y = 1;
+    return {bounds.minX() + (bounds.width() - size.width) * x, bounds.minY() + (bounds.height() - size.height) * y,
+            size.width, size.height};
+}
 
 }  // namespace UIKit

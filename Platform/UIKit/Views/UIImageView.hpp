@@ -9,7 +9,7 @@
 
 namespace UIKit {
 
-// A view showing an image, kept as state.
+// A view showing an image, placed by its content mode; a template image takes the view's tint.
 class PLATFORM_API UIImageView : public UIView {
 public:
     static std::shared_ptr<UIImageView> create(CGRect frame = CGRect::zero());
@@ -21,6 +21,10 @@ public:
 
     const std::optional<UIImage>& image() const { return image_; }
     virtual void setImage(std::optional<UIImage> image) { setOnMainThread(image_, std::move(image)); }
+
+    void draw(CGRect rect) override;
+    // Where an image of that size shows in the bounds under the mode.
+    static CGRect imageRect(CGSize image, CGRect bounds, UIViewContentMode mode);
 
 protected:
     explicit UIImageView(CGRect frame);

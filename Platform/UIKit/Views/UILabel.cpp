@@ -1,6 +1,9 @@
 #include "Platform/UIKit/Views/UILabel.hpp"
 
+#include "Platform/CoreText/TextDrawing.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
+#include "Platform/UIKit/Drawing/TextColors.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 #include "Platform/UIKit/Text/TextLayoutInput.hpp"
 
 namespace UIKit {
@@ -94,6 +97,15 @@ CGSize UILabel::sizeThatFits(CGSize size) const {
 
 CoreText::TextLayout UILabel::textLayout() const {
     return layout(bounds().size.width, true);
+}
+
+void UILabel::draw(CGRect) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!context || !text_ || text_->empty()) return;
+    auto box = bounds();
+    auto layout = textLayout();
+    auto colors = attributedText_ ? textColors(*attributedText_, textColor_) : textColors(textColor_);
+    CoreText::drawText(layout, {box.minX(), box.midY() - layout.size.height / 2}, colors, *context);
 }
 
 void UILabel::setValue(const std::any& value, const std::string& forKey) {

@@ -63,6 +63,9 @@ public:
 
     void setValue(const std::any& value, const std::string& forKey) override;
 
+    // The text laid out, in the text colour where a run has none of its own.
+    void draw(CGRect rect) override;
+
 protected:
     explicit UILabel(CGRect frame);
     explicit UILabel(const Foundation::NSCoder& coder);

@@ -7,7 +7,8 @@
 
 namespace UIKit {
 
-// A view whose content may be larger than its bounds; kept as state, nothing scrolls.
+// A view whose content may be larger than its bounds; kept as state, nothing scrolls. It clips what it
+// shows to its bounds.
 class PLATFORM_API UIScrollView : public UIView {
 public:
     static std::shared_ptr<UIScrollView> create(CGRect frame = CGRect::zero());
@@ -19,8 +20,8 @@ public:
     void setScrollEnabled(bool enabled) { setOnMainThread(scrollEnabled_, enabled); }
 
 protected:
-    explicit UIScrollView(CGRect frame) : UIView(frame) {}
-    explicit UIScrollView(const Foundation::NSCoder& coder) : UIView(coder) {}
+    explicit UIScrollView(CGRect frame) : UIView(frame) { setClipsToBounds(true); }
+    explicit UIScrollView(const Foundation::NSCoder& coder) : UIView(coder) { setClipsToBounds(true); }
 
 private:
     CGSize contentSize_;

@@ -31,6 +31,9 @@ constexpr UILayoutPriority proportionalPriority = 999;
 // Across the axis, a stack not aligned to fill is as thick as its thickest view, below any wish of
 // its own views or of the fitting.
 constexpr UILayoutPriority canvasFitPriority = 49;
+// With nothing shown, a stack is no longer along its axis than its margins, unless something required
+// holds it open.
+constexpr UILayoutPriority emptyCanvasPriority = 999;
 
 }  // namespace
 
@@ -188,7 +191,11 @@ void UIStackView::arrange() {
         make(view, along.leading, Relation::equal, self, along.leading, before);
         make(view, across.leading, Relation::equal, self, across.leading, acrossBefore);
     }
-    if (shown.empty()) return;
+    if (shown.empty()) {
+        make(self, along.size, Relation::equal, nullptr, Attribute::notAnAttribute, before + after, 1,
+             emptyCanvasPriority);
+        return;
+    }
     make(shown.front(), along.leading, Relation::equal, self, along.leading, before);
     make(self, along.trailing, Relation::equal, shown.back(), along.trailing, after);
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <unordered_set>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/CoreGraphics/CGContext.hpp"
 #include "Platform/Foundation/Runtime/NSCoder.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
+#include "Platform/UIKit/Drawing/UIGraphics.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
@@ -25,13 +29,17 @@ std::shared_ptr<UIView> UIView::create(const Foundation::NSCoder& coder) {
 
 UIView::UIView(CGRect frame)
     : bounds_{CGPoint{}, frame.size},
-      center_{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2} {}
+      center_{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2} {
+    layer_->setDelegate(this);
+}
 
 UIView::UIView(const Foundation::NSCoder& coder) : UIView(CGRect::zero()) {
     if (auto frame = coder.decode<CGRect>("frame")) setFrame(*frame);
 }
 
-UIView::~UIView() = default;
+UIView::~UIView() {
+    layer_->setDelegate(nullptr);  // someone else may still hold the layer
+}
 
 std::shared_ptr<UIResponder> UIView::next() const {
     if (auto controller = viewController_.lock()) return controller;
@@ -124,6 +132,33 @@ void UIView::removeFromSuperview() {
     resignFirstResponderOutsideWindow();
 }
 
+void UIView::removeSubviews(const std::vector<std::shared_ptr<UIView>>& views) {
+    checkMainThread();
+    std::unordered_set<const UIView*> leaving;
+    std::vector<std::shared_ptr<UIView>> removed;  // in the order given, each once; keeps them alive
+    for (const auto& view : views)
+        if (view && view->superview().get() == this && leaving.insert(view.get()).second) removed.push_back(view);
+    if (removed.empty()) return;
+    deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) {
+        for (auto view = layoutItemView(item); view; view = view->superview())
+            if (leaving.contains(view.get())) return true;
+        return false;
+    });
+    std::vector<UIColor> oldTints;
+    oldTints.reserve(removed.size());
+    for (const auto& view : removed) oldTints.push_back(view->tintColor());
+    std::erase_if(subviews_, [&](const std::shared_ptr<UIView>& view) { return leaving.contains(view.get()); });
+    for (const auto& view : removed) view->superview_.reset();
+    setNeedsLayout();
+    setNeedsUpdateConstraints();
+    for (std::size_t index = 0; index < removed.size(); ++index) {
+        auto& view = *removed[index];
+        if (!view.tintColor_ && !(oldTints[index] == view.tintColor())) view.notifyTintChange();
+        view.didMoveToSuperview();
+        view.resignFirstResponderOutsideWindow();
+    }
+}
+
 void UIView::resignFirstResponderOutsideWindow() {
     auto first = std::dynamic_pointer_cast<UIView>(firstResponder());
     if (first && first->isDescendant(*this) && !window()) first->resignOnLeavingWindow();
@@ -138,7 +173,9 @@ void UIView::detachFromSuperview() {
         return view && view->isDescendant(*this);
     });
     auto oldTint = tintColor();
-    std::erase(parent->subviews_, self);
+    // Found from the back: a list drops its rows last first, and a re-added view is often the last one.
+    auto& siblings = parent->subviews_;
+    siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), self)).base());
     superview_.reset();
     parent->setNeedsLayout();
     parent->setNeedsUpdateConstraints();
@@ -146,9 +183,13 @@ void UIView::detachFromSuperview() {
 }
 
 void UIView::deactivateConstraints(const std::function<bool(const std::shared_ptr<Foundation::NSObject>&)>& involving) {
+    std::vector<std::shared_ptr<NSLayoutConstraint>> found;
     for (auto holder = sharedAs<UIView>(); holder; holder = holder->superview()) {
-        for (const auto& constraint : std::vector(holder->constraints_))
-            if (involving(constraint->firstItem()) || involving(constraint->secondItem())) constraint->setActive(false);
+        // Only those found are kept aside, as deactivating one changes the holder's list.
+        found.clear();
+        for (const auto& constraint : holder->constraints_)
+            if (involving(constraint->firstItem()) || involving(constraint->secondItem())) found.push_back(constraint);
+        for (const auto& constraint : found) constraint->setActive(false);
     }
 }
 
@@ -227,6 +268,46 @@ CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
 
 bool UIView::hasAmbiguousLayout() {
     return LayoutEngine::hasAmbiguousLayout(*this);
+}
+
+void UIView::draw(CGRect) {}
+
+bool UIView::drawHierarchy(CGRect in, bool afterScreenUpdates) {
+    auto* context = UIGraphicsGetCurrentContext();
+    if (!context) return false;
+    if (afterScreenUpdates) layoutIfNeeded();
+    if (hidden_) return true;
+    context->saveGState();
+    context->translateBy(in.origin.x, in.origin.y);
+    if (bounds_.size.width > 0 && bounds_.size.height > 0)
+        context->scaleBy(in.size.width / bounds_.size.width, in.size.height / bounds_.size.height);
+    context->setAlpha(context->alpha() * alpha_);
+    layer_->render(*context);
+    context->restoreGState();
+    return true;
+}
+
+void UIView::layerWillDraw(QuartzCore::CALayer& layer) {
+    layer.bounds = bounds_;
+    layer.backgroundColor.reset();
+    if (backgroundColor_) layer.backgroundColor = backgroundColor_->cgColor();
+}
+
+void UIView::drawLayer(QuartzCore::CALayer&, CoreGraphics::CGContext& in) {
+    {
+        UIGraphicsContextScope current(in);
+        draw(bounds_);
+    }
+    for (const auto& view : subviews_) {
+        if (view->hidden_ || view->alpha_ <= 0) continue;
+        in.saveGState();
+        in.translateBy(view->center_.x, view->center_.y);
+        if (!view->transform_.isIdentity()) in.concatenate(view->transform_);
+        in.translateBy(-view->bounds_.size.width / 2, -view->bounds_.size.height / 2);
+        in.setAlpha(in.alpha() * view->alpha_);
+        view->layer_->render(in);
+        in.restoreGState();
+    }
 }
 
 namespace {

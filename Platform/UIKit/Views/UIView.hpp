@@ -69,9 +69,11 @@ enum class UIViewAutoresizing : unsigned {
 };
 BASE_OPTION_SET(UIViewAutoresizing)
 
-// A node of the view tree. It keeps the state that tests read back; nothing is drawn. A view owns its
-// subviews; the link to the superview is weak.
-class PLATFORM_API UIView : public UIResponder, public NSLayoutAnchorSource<UIView> {
+// A node of the view tree. A view owns its subviews; the link to the superview is weak. It draws, on
+// request, its layer, then its own content (draw(_:)), then its subviews in order.
+class PLATFORM_API UIView : public UIResponder,
+                            public NSLayoutAnchorSource<UIView>,
+                            public QuartzCore::CALayerDelegate {
 public:
     using AnimationOptions = UIViewAnimationOptions;
 
@@ -208,6 +210,15 @@ public:
     void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
     const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
+    // The view's own content, in its bounds coordinates, into the current context (UIGraphics). Nothing
+    // for a plain view.
+    virtual void draw(CGRect rect);
+    // Draws the view and its subviews, as they show, into the current context, with the bounds fitted
+    // to the rectangle; after laying out what waits for layout when asked. False without a context.
+    bool drawHierarchy(CGRect in, bool afterScreenUpdates);
+    void layerWillDraw(QuartzCore::CALayer& layer) override;
+    void drawLayer(QuartzCore::CALayer& layer, CoreGraphics::CGContext& in) override;
+
     // Asks for layoutSubviews() in the next pass; a view in a shown window gets one on the main queue's
     // next turn.
     void setNeedsLayout();
@@ -251,6 +262,9 @@ protected:
         static_cast<UIView*>(view)->didCreate();
         return shared;
     }
+    // removeFromSuperview() of each of these that is a subview of this view, in one pass over the subviews
+    // and one over the constraints held here and above, however many go.
+    void removeSubviews(const std::vector<std::shared_ptr<UIView>>& views);
     // A runtime attribute's value as the property's type; another type stops the process.
     template <class T>
     static const T& attributeValue(const std::any& value, const std::string& key) {

@@ -18,20 +18,22 @@ using UIKit::CGPoint;
 using UIKit::CGRect;
 using UIKit::NSLayoutAttribute;
 
-// A sheet 300 high presented from a window of the screen's size (400 × 800).
+// A sheet presented from a window of the screen's size; by default 300 high from its content, a spacer
+// of 208 between the drag indicator's 32 above and the 60 below.
 struct Sheet {
     Dispatch::ManualClock clock;
     CGRect screenBefore = UIKit::UIScreen::main()->bounds();
-    std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create({0, 0, 400, 800});
+    std::shared_ptr<UIKit::UIWindow> window;
     std::shared_ptr<UIKit::UIViewController> root = UIKit::UIViewController::create();
     std::shared_ptr<ActionSheetViewController> sheet;
 
-    explicit Sheet(UIKit::CGFloat threshold = 10, std::vector<ActionSheetItem> items = {}) {
-        UIKit::UIScreen::main()->setBounds({0, 0, 400, 800});
+    explicit Sheet(std::vector<ActionSheetItem> items = {ActionSheetItem::spacer(208)},
+                   UIKit::CGSize screen = {400, 800}, UIKit::CGFloat threshold = 10)
+        : window(UIKit::UIWindow::create({{0, 0}, screen})) {
+        UIKit::UIScreen::main()->setBounds({{0, 0}, screen});
         window->setRootViewController(root);
         window->makeKeyAndVisible();
         sheet = ActionSheetViewController::create(std::move(items), threshold);
-        sheet->view()->setFittingSize(UIKit::CGSize{400, 300});
         sheet->setModalPresentationStyle(UIKit::UIModalPresentationStyle::custom);
         sheet->setTransitioningDelegate(sheet);
         root->present(sheet, true);
@@ -134,23 +136,59 @@ TEST(ActionSheetViewController, ATapOnTheDimmerDismisses) {
 }
 
 TEST(ActionSheetViewController, MovesWithTheKeyboard) {
-    Sheet s;
-    UIKit::UserActions::showKeyboard({0, 550, 400, 250});
-    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 250, 400, 300));
-    Foundation::NotificationCenter::default_()->post(UIKit::keyboardWillChangeFrameNotification());
-    EXPECT_EQ(s.y(), 250);  // no end frame: ignored
-    UIKit::UserActions::hideKeyboard();
-    EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, 500, 400, 300));
+    // A keyboard docked at the bottom: the sheet's bottom meets its top, then the screen's bottom again.
+    for (auto screen : {UIKit::CGSize{400, 800}, UIKit::CGSize{375, 667}, UIKit::CGSize{320, 568}}) {
+        Sheet s({ActionSheetItem::spacer(208)}, screen);
+        UIKit::UserActions::showKeyboard({0, screen.height - 260, screen.width, 260});
+        EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, screen.height - 260 - 300, screen.width, 300)) << screen.width;
+        Foundation::NotificationCenter::default_()->post(UIKit::keyboardWillChangeFrameNotification());
+        EXPECT_EQ(s.y(), screen.height - 560);  // no end frame: ignored
+        UIKit::UserActions::hideKeyboard();
+        EXPECT_EQ(s.sheet->view()->frame(), CGRect(0, screen.height - 300, screen.width, 300)) << screen.width;
+    }
 }
 
 TEST(ModalPresentationController, FrameIsTheClampedBottomSliceOfTheInsetContainer) {
-    Sheet s;
-    auto presentation = s.sheet->presentationController();
-    auto container = presentation->containerView();
-    container->setAlignmentRectInsets({10, 20, 30, 40});
-    EXPECT_EQ(presentation->frameOfPresentedViewInContainerView(), CGRect(20, 470, 340, 300));
-    s.sheet->view()->setFittingSize(UIKit::CGSize{400, 2000});
-    EXPECT_EQ(presentation->frameOfPresentedViewInContainerView(), CGRect(20, 10, 340, 760));
+    struct Case {
+        UIKit::CGFloat content;
+        CGRect frame;
+    };
+    for (auto c : {Case{208, {20, 470, 340, 300}}, Case{2000 - 92, {20, 10, 340, 760}}}) {
+        Sheet s({ActionSheetItem::spacer(c.content)});
+        auto presentation = s.sheet->presentationController();
+        presentation->containerView()->setAlignmentRectInsets({10, 20, 30, 40});
+        EXPECT_EQ(presentation->frameOfPresentedViewInContainerView(), c.frame) << c.content;
+    }
+}
+
+// The slice is the sheet's compressed height at the container's width: the content's height plus 92.
+TEST(ModalPresentationController, TheSheetTakesItsContentsHeightAtTheBottomOfTheScreen) {
+    struct Case {
+        UIKit::CGSize screen;
+        std::vector<UIKit::CGFloat> spacers;
+        UIKit::CGFloat height;
+    };
+    for (const auto& c : std::vector<Case>{{{375, 667}, {}, 92},
+                                           {{320, 568}, {}, 92},
+                                           {{375, 667}, {100}, 192},
+                                           {{320, 568}, {100, 50}, 92 + 150 + 10},
+                                           {{375, 667}, {40, 40, 40}, 92 + 120 + 20}}) {
+        std::vector<ActionSheetItem> items;
+        for (auto height : c.spacers) items.push_back(ActionSheetItem::spacer(height));
+        Sheet s(std::move(items), c.screen);
+        auto view = s.sheet->view();
+        auto label = std::to_string(c.screen.width) + " " + std::to_string(c.spacers.size());
+        EXPECT_EQ(
+            view->systemLayoutSizeFitting({c.screen.width, UIKit::UIView::layoutFittingCompressedSize().height},
+                                          UIKit::UILayoutPriority::required(), UIKit::UILayoutPriority::defaultLow())
+                .height,
+            c.height)
+            << label;
+        EXPECT_EQ(view->frame(), CGRect(0, c.screen.height - c.height, c.screen.width, c.height)) << label;
+        // The drag indicator, 36 × 4, centred 8 below the top; the stack 32 from each side, 20 below it.
+        EXPECT_EQ(s.sheet->dragIndicator()->frame(), CGRect((c.screen.width - 36) / 2, 8, 36, 4)) << label;
+        EXPECT_EQ(view->subviews().at(1)->frame(), CGRect(32, 32, c.screen.width - 64, c.height - 92)) << label;
+    }
 }
 
 TEST(ModalPresentationController, ResizingRecomputesTheSliceAndABeginAgainReusesTheDimmer) {

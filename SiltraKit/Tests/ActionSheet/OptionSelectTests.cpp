@@ -75,6 +75,21 @@ TEST(OptionSelect, RowsAre54HighAndReusedCellsComeBackClean) {
     EXPECT_EQ(reused->accessoryType(), UITableViewCell::AccessoryType::none);
 }
 
+TEST(OptionSelect, EveryRowIs54HighWhateverItsText) {
+    const std::string longTitle(400, 'w');
+    for (UIKit::CGFloat width : {375.0, 320.0}) {
+        OptionList list({false, true, false});
+        list.coordinator->update(TableCellViewModels{OptionSelectViewModel::create("", {}, false),
+                                                     OptionSelectViewModel::create("Short", {}, true),
+                                                     OptionSelectViewModel::create(longTitle, {}, false)});
+        list.table->widthAnchor().constraintEqualToConstant(width)->setActive(true);
+        list.window->layoutIfNeeded();
+        for (std::size_t row = 0; row < 3; ++row)
+            EXPECT_EQ(list.table->rectForRow({row, 0}), UIKit::CGRect(0, row * 54.0, width, 54)) << width << row;
+        EXPECT_EQ(list.table->intrinsicContentSize().height, 3 * 54);
+    }
+}
+
 TEST(IntrinsicTableView, HeightFollowsContentUpToTheMaximum) {
     struct Case {
         std::size_t rows;

@@ -105,10 +105,10 @@ TEST(Percent, AcceptsTheClosedUnitRangeOnly) {
 
 struct Screen {
     Dispatch::ManualClock clock;
-    std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create({0, 0, 400, 800});
+    std::shared_ptr<UIKit::UIWindow> window;
     std::shared_ptr<UIViewController> root = UIViewController::create();
     std::shared_ptr<UIViewController> menu = UIViewController::create();
-    Screen() {
+    explicit Screen(UIKit::CGSize size = {400, 800}) : window(UIKit::UIWindow::create({{0, 0}, size})) {
         window->setRootViewController(root);
         window->makeKeyAndVisible();
     }
@@ -140,6 +140,35 @@ TEST(UITransitionDescriptor, HamburgerSlidesInOverADimmerThatDismissesOnTap) {
     EXPECT_EQ(screen.menu->view()->frame(), CGRect(-400, 0, 300, 800));
     screen.clock.advance(0.3);
     EXPECT_EQ(container->superview(), nullptr);
+}
+
+TEST(UITransitionDescriptor, SlidesPresentOnTheirEdgeOverTheWholeScreenDimmed) {
+    struct Case {
+        UIKit::CGSize screen;
+        Edge edge;
+        double fraction;
+        CGRect in, out;
+    };
+    std::vector<Case> cases{
+        {{375, 667}, Edge::bottom, 0.5, {0, 333.5, 375, 333.5}, {0, 1000.5, 375, 333.5}},
+        {{320, 568}, Edge::bottom, 0.5, {0, 284, 320, 284}, {0, 852, 320, 284}},
+        {{375, 667}, Edge::left, 0.75, {0, 0, 281.25, 667}, {-375, 0, 281.25, 667}},
+        {{320, 568}, Edge::right, 0.25, {240, 0, 80, 568}, {560, 0, 80, 568}},
+        {{320, 568}, Edge::top, 1, {0, 0, 320, 568}, {0, -568, 320, 568}},
+    };
+    for (const auto& c : cases) {
+        Screen screen(c.screen);
+        present(*screen.root, screen.menu, UITransitionDescriptor::slide(*Percent::make(c.fraction), c.edge), true, {});
+        screen.clock.advance(0.3);
+        auto label = std::to_string(c.screen.width) + " " + std::to_string(static_cast<int>(c.edge));
+        auto container = screen.menu->presentationController()->containerView();
+        EXPECT_EQ(container->frame(), CGRect({0, 0}, c.screen)) << label;
+        EXPECT_EQ(container->subviews().front()->frame(), container->bounds()) << label;
+        EXPECT_EQ(screen.menu->view()->frame(), c.in) << label;
+        screen.root->dismiss(true);
+        EXPECT_EQ(screen.menu->view()->frame(), c.out) << label;
+        screen.clock.advance(0.3);
+    }
 }
 
 TEST(UITransitionDescriptor, FadeAndNonePresentFullScreenWithThePlatformsPresentation) {

@@ -128,6 +128,11 @@ std::vector<HTTPHeader> HTTPRequest::headers() const {
     return list;
 }
 
+bool HTTPRequest::hasHeader(const HTTPHeaderKey& key) const {
+    if (headers_.contains(key.lowercased())) return true;
+    return key == HTTPHeaderKey::contentLength() && body_.contentLength();
+}
+
 std::vector<HTTPParameter> HTTPRequest::parameters() const {
     return values(parameters_);
 }

@@ -39,6 +39,9 @@ public:
     // body knows its length; makes the body.
     std::vector<HTTPHeader> headers() const;
     std::vector<HTTPParameter> parameters() const;
+    // Whether headers() holds the key, compared without regard to case; makes the body only for
+    // "Content-Length" when no such header is stored.
+    bool hasHeader(const HTTPHeaderKey& key) const;
     // Replaces whatever is stored under the same key, compared without regard to case.
     void addHeader(HTTPHeader header);
     void addParameter(HTTPParameter parameter);

@@ -1,8 +1,43 @@
 #include "TevoKit/Sources/HTTP/HTTPResponse.hpp"
 
+#include <mutex>
+
+#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/HTTP/HTTPError.hpp"
 
 namespace TevoKit {
+
+// The body as it was read and its tree.
+struct HTTPResponse::JSONBody {
+    std::once_flag once;
+    Foundation::Data read;
+    std::shared_ptr<const Foundation::Value> tree;
+};
+
+namespace {
+
+std::shared_ptr<const Foundation::Value> readTree(const Foundation::Data& body) {
+    auto tree = Foundation::JSONSerialization::jsonObjectIfValid(
+        body, Foundation::JSONSerialization::ReadingOptions::fragmentsAllowed);
+    return tree ? std::make_shared<const Foundation::Value>(std::move(*tree)) : nullptr;
+}
+
+}  // namespace
+
+HTTPResponse::HTTPResponse(int code, std::vector<HTTPHeader> headers, std::optional<Foundation::Data> data)
+    : code(code), headers(std::move(headers)), data(std::move(data)), jsonBody_(std::make_shared<JSONBody>()) {}
+
+std::shared_ptr<const Foundation::Value> HTTPResponse::jsonBody() const {
+    if (!data) return nullptr;
+    // A moved-from response has no cache left.
+    if (!jsonBody_) return readTree(*data);
+    std::call_once(jsonBody_->once, [&] {
+        jsonBody_->read = *data;
+        jsonBody_->tree = readTree(*data);
+    });
+    // A copy whose body was changed since reads its own.
+    return jsonBody_->read == *data ? jsonBody_->tree : readTree(*data);
+}
 
 HTTPResponse HTTPResponse::create(const Foundation::URLResponse& urlResponse, std::optional<Foundation::Data> data) {
     auto http = dynamic_cast<const Foundation::HTTPURLResponse*>(&urlResponse);

@@ -21,8 +21,7 @@ struct TEVOKIT_API HTTPResponse {
     std::vector<HTTPHeader> headers;
     std::optional<Foundation::Data> data;
 
-    HTTPResponse(int code, std::vector<HTTPHeader> headers, std::optional<Foundation::Data> data = std::nullopt)
-        : code(code), headers(std::move(headers)), data(std::move(data)) {}
+    HTTPResponse(int code, std::vector<HTTPHeader> headers, std::optional<Foundation::Data> data = std::nullopt);
     // The status, the header lines in arrival order and the body; throws HTTPError::invalidResponse when the
     // answer is not an HTTP answer.
     static HTTPResponse create(const Foundation::URLResponse& urlResponse, std::optional<Foundation::Data> data);
@@ -30,12 +29,24 @@ struct TEVOKIT_API HTTPResponse {
     // The cookies of the valued "Set-Cookie" headers (key without regard to case), in header order.
     std::vector<Cookie> cookies() const;
 
+    // The body read as JSON (any value at the top), or null when there is none or it is not JSON. Read once
+    // for a response and all its copies, as long as the body stays as it was read: the error checks, the
+    // answer's decoding and the log all look at the same answer.
+    std::shared_ptr<const Foundation::Value> jsonBody() const;
+
     // Header lists compare in order, element by element.
-    bool operator==(const HTTPResponse&) const = default;
+    bool operator==(const HTTPResponse& other) const {
+        return code == other.code && headers == other.headers && data == other.data;
+    }
 
     // "code", "headers" and, when there is a body, "data" as Base64.
     void encode(Foundation::Encoder& encoder) const;
     static HTTPResponse decode(Foundation::Decoder& decoder);
+
+private:
+    struct JSONBody;
+    // Shared by the copies, so that whichever looks first reads the body for all of them.
+    std::shared_ptr<JSONBody> jsonBody_;
 };
 
 // The platform's HTTP answer for the response at the URL: its valued headers, in order and with their

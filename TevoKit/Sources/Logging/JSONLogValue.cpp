@@ -1,7 +1,9 @@
 #include "TevoKit/Sources/Logging/JSONLogValue.hpp"
 
 #include <exception>
-#include <set>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "Platform/Foundation/Coding/JSONSerialization.hpp"
 
@@ -11,78 +13,67 @@ namespace {
 
 using Foundation::JSONSerialization;
 using Foundation::Value;
-using Path = std::vector<std::string>;
 
 constexpr const char* invalid = "<invalid>";
 
-// Empty components count: "a..b" is a, empty, b.
-Path components(const std::string& keyPath) {
-    Path path;
-    std::string::size_type start = 0;
-    while (true) {
-        auto dot = keyPath.find('.', start);
-        path.push_back(keyPath.substr(start, dot - start));
-        if (dot == std::string::npos) return path;
-        start = dot + 1;
-    }
-}
-
-std::string serialized(const Value& value, JSONSerialization::WritingOptions options) {
+// The writer refuses text that is not UTF-8, so what it wrote is.
+std::string serialized(const std::function<Foundation::Data()>& write) {
     try {
-        return JSONSerialization::data(value, options).utf8String().value_or(invalid);
+        return write().toString();
     } catch (const std::exception&) {
         return invalid;
     }
 }
 
-std::string prettyText(const Value& object) {
-    using Options = JSONSerialization::WritingOptions;
-    return serialized(object, Options::prettyPrinted | Options::sortedKeys);
-}
+constexpr auto pretty =
+    JSONSerialization::WritingOptions::prettyPrinted | JSONSerialization::WritingOptions::sortedKeys;
 
 // A text leaf prints as itself; other leaves as their compact JSON.
 std::string printedForm(const Value& leaf) {
     if (const auto* text = leaf.stringValue()) return *text;
-    return serialized(leaf, JSONSerialization::WritingOptions::fragmentsAllowed);
+    return serialized(
+        [&] { return JSONSerialization::data(leaf, JSONSerialization::WritingOptions::fragmentsAllowed); });
 }
 
-class Redaction {
-public:
-    Redaction(const std::unordered_set<std::string>& allowed, const LogModifier& modifier) : modifier_(modifier) {
-        for (const auto& keyPath : allowed) allowed_.insert(components(keyPath));
-    }
-
-    // Whether any leaf was replaced.
-    bool walk(Value::Object& object, Path& path) const {
-        bool replaced = false;
-        for (std::size_t i = 0; i < object.size(); ++i) {
-            auto& [key, value] = object.member(i);
-            path.push_back(key);
-            if (auto* nested = value.objectValue()) {
-                replaced = walk(*nested, path) || replaced;
-            } else if (!allowed_.contains(path)) {
-                value = modifier_.modify(printedForm(value));
-                replaced = true;
+// The leaves at the allowed paths: a path through nested objects, each component a key (empty ones count:
+// "a..b" is a, empty, b), to a value that is no object.
+std::unordered_set<const Value*> allowedLeaves(const Value::Object& object,
+                                               const std::unordered_set<std::string>& allowed) {
+    std::unordered_set<const Value*> leaves;
+    for (std::string_view keyPath : allowed) {
+        const Value::Object* current = &object;
+        while (current) {
+            auto dot = keyPath.find('.');
+            const auto* found = current->find(keyPath.substr(0, dot));
+            if (!found) break;
+            if (dot == std::string_view::npos) {
+                if (!found->objectValue()) leaves.insert(found);
+                break;
             }
-            path.pop_back();
+            current = found->objectValue();
+            keyPath.remove_prefix(dot + 1);
         }
-        return replaced;
     }
-
-private:
-    std::set<Path> allowed_;
-    const LogModifier& modifier_;
-};
+    return leaves;
+}
 
 }  // namespace
 
 JSONLogValue::JSONLogValue(const Value::Object& value, const std::unordered_set<std::string>& allowed,
                            const LogModifier& modifier) {
-    // One copy, written as it is and then redacted in place; with nothing replaced it is not written twice.
-    Value redacted(value);
-    auto full = prettyText(redacted);
-    Path path;
-    auto shown = Redaction(allowed, modifier).walk(*redacted.objectValue(), path) ? prettyText(redacted) : full;
+    // Redacted while it is written; with nothing replaced, the full text is the same and not written again.
+    auto shownLeaves = allowedLeaves(value, allowed);
+    // The private modifier's text is the same for every leaf, so no leaf is printed for it.
+    auto hides = modifier == LogModifier::private_();
+    auto hidden = hides ? modifier.modify({}) : std::string();
+    bool replaced = false;
+    JSONSerialization::Replacement redact = [&](const Value& leaf) -> std::optional<std::string> {
+        if (shownLeaves.contains(&leaf)) return std::nullopt;
+        replaced = true;
+        return hides ? hidden : modifier.modify(printedForm(leaf));
+    };
+    auto shown = serialized([&] { return JSONSerialization::data(value, pretty, redact); });
+    auto full = replaced ? serialized([&] { return JSONSerialization::data(value, pretty, {}); }) : shown;
     segment_ = LogSegment{std::move(full), std::move(shown)};
 }
 

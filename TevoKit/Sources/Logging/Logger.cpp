@@ -18,7 +18,7 @@ std::shared_ptr<Logger> Logger::create(Configuration config) {
 
 void Logger::log(const Message& message, const Execution& execution, StaticString file, StaticString function,
                  std::uint64_t line) const {
-    if (!accepts(message.level)) return;
+    if (!passes(message.level)) return;
     Metadata metadata{execution.prefix, lastPathComponent(file), function, line};
     if (config_.attributes.empty()) {
         send(message, metadata);

@@ -44,8 +44,9 @@ public:
 
     const Configuration& config() const { return config_; }
 
-    // Whether a message of that level is written; the log macros ask before they build the message.
-    bool accepts(const Level& level) const { return level.value >= config_.minimumLevel.value; }
+    // Whether a message of that level reaches a destination: the log macros ask before they build the
+    // message, whose execution (continue) needs none, so a logger without destinations renders nothing.
+    bool accepts(const Level& level) const { return passes(level) && !config_.destinations.empty(); }
 
     // file, function and line are the log call's own; the message's are not used here.
     void log(const Message& message, const Execution& execution, StaticString file, StaticString function,
@@ -55,6 +56,8 @@ public:
 private:
     explicit Logger(Configuration config) : config_(std::move(config)) {}
 
+    // Whether the level is at least the minimum; log then runs the execution even without destinations.
+    bool passes(const Level& level) const { return level.value >= config_.minimumLevel.value; }
     void send(const Message& message, const Metadata& metadata) const;
 
     const Configuration config_;

@@ -45,4 +45,16 @@ void setSharedJSONEncoder(std::shared_ptr<const Foundation::JSONEncoder> encoder
     sharedCoder<Foundation::JSONEncoder>().store(std::move(encoder));
 }
 
+bool mayHoldJSONKey(const Foundation::Data& body, std::string_view key) {
+    std::string_view text(reinterpret_cast<const char*>(body.bytes()), body.count());
+    // Any character may be written as \u; these few also as a short escape.
+    bool shortEscapes = key.find_first_of("\"\\/\b\f\n\r\t") != std::string_view::npos;
+    if (text.find(shortEscapes ? "\\" : "\\u") != std::string_view::npos) return true;
+    for (auto at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        auto end = at + key.size();
+        if (at > 0 && text[at - 1] == '"' && end < text.size() && text[end] == '"') return true;
+    }
+    return false;
+}
+
 }  // namespace TevoKit

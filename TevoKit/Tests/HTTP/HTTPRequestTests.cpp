@@ -14,6 +14,7 @@ using Foundation::URL;
 using Foundation::URLRequest;
 using TevoKit::HTTPBody;
 using TevoKit::HTTPHeader;
+using TevoKit::HTTPHeaderKey;
 using TevoKit::HTTPInputStream;
 using TevoKit::HTTPMethod;
 using TevoKit::HTTPParameter;
@@ -81,6 +82,15 @@ TEST(HTTPRequestTest, settingTheBodyDropsAStoredLengthButNotOneAddedAfter) {
     made.addHeader({"content-length", "3"});
     EXPECT_EQ(texts(made.headers()),
               (decltype(texts({})){{"content-length", "3"}, {"X-A", "1"}, {"Content-Length", "10"}}));
+}
+
+// hasHeader answers as a look through headers() would.
+TEST(HTTPRequestTest, holdsAHeaderWhenOneIsStoredUnderTheKeyOrTheBodyGivesItsLength) {
+    auto made = request({{"X-A", "1"}, {"X-Empty", std::nullopt}}, dataBody("abc"));
+    for (const char* key : {"x-a", "X-EMPTY", "content-length"}) EXPECT_TRUE(made.hasHeader(HTTPHeaderKey(key))) << key;
+    EXPECT_FALSE(made.hasHeader(HTTPHeaderKey("X-B")));
+    EXPECT_FALSE(request({{"X-A", "1"}}).hasHeader(HTTPHeaderKey::contentLength()));
+    EXPECT_FALSE(request({}, throwingBody()).hasHeader(HTTPHeaderKey::contentLength()));
 }
 
 TEST(HTTPRequestTest, copiesShareTheirBody) {

@@ -48,6 +48,26 @@ TEST(HTTPResponseTest, comparesHeadersInOrderAndKeysWithoutCase) {
     EXPECT_NE(response, HTTPResponse(201, {{"A", "1"}, {"B", "2"}}, Data::fromString("x")));
 }
 
+TEST(HTTPResponseTest, readsTheJSONBodyOnceForAllCopiesWhileTheBodyStaysTheSame) {
+    HTTPResponse response(200, {}, Data::fromString(R"({"a":[1,2]})"));
+    auto copy = response;
+    auto tree = copy.jsonBody();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(*tree, Foundation::Value(Foundation::Value::Object{{"a", Foundation::Value::Array{1, 2}}}));
+    EXPECT_EQ(response.jsonBody(), tree);
+
+    copy.data = Data::fromString(R"({"a":3})");
+    EXPECT_EQ(*copy.jsonBody(), Foundation::Value(Foundation::Value::Object{{"a", 3}}));
+    EXPECT_EQ(response.jsonBody(), tree);
+    auto moved = std::move(copy);
+    EXPECT_EQ(*moved.jsonBody(), Foundation::Value(Foundation::Value::Object{{"a", 3}}));
+
+    EXPECT_EQ(*HTTPResponse(200, {}, Data::fromString("5")).jsonBody(), Foundation::Value(5));
+    for (const auto& body : {std::optional<Data>(), std::optional(Data()), std::optional(Data::fromString("{x"))}) {
+        EXPECT_EQ(HTTPResponse(200, {}, body).jsonBody(), nullptr);
+    }
+}
+
 TEST(HTTPResponseTest, codesAsJSONAndBack) {
     Foundation::JSONEncoder encoder;
     Foundation::JSONDecoder decoder;

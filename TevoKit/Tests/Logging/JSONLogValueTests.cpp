@@ -24,6 +24,7 @@ std::string pretty(const Object& object) {
 TEST(JSONLogValue, showsOnlyTheLeavesAtAllowedKeyPaths) {
     Object user{{"user", Object{{"name", "x"}, {"id", 7}}}};
     Object list{{"list", Value::Array{1, 2}}};
+    Object records{{"records", Value::Array{Object{{"id", 1}}}}};
     Object deep{{"a", Object{{"b", Object{{"c", 1}}}, {"d", 2}}}, {"b", 3}};
     struct Case {
         Object value;
@@ -38,6 +39,8 @@ TEST(JSONLogValue, showsOnlyTheLeavesAtAllowedKeyPaths) {
         {list, {}, Modifier::private_(), {{"list", "<private>"}}},
         {list, {}, Modifier::public_(), {{"list", "[1,2]"}}},
         {list, {"list"}, Modifier::private_(), list},
+        {records, {"records"}, Modifier::private_(), records},
+        {records, {"records.id"}, Modifier::private_(), {{"records", "<private>"}}},
         {deep,
          {"a.b", "a"},
          Modifier::private_(),

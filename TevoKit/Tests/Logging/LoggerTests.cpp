@@ -73,6 +73,23 @@ TEST(Logger, runsTheExecutionWithTheFullTextAndPathAlsoWithoutDestinations) {
     EXPECT_EQ(executed[0].line, 42u);
 }
 
+// A logger renders a message only for a destination: the macros ask accepts before they build it.
+TEST(Logger, acceptsALevelOnlyWhenItPassesTheMinimumAndSomeDestinationTakesIt) {
+    Testing::LogCapture log(Level::info());
+    EXPECT_TRUE(log.logger()->accepts(Level::info()));
+    EXPECT_FALSE(log.logger()->accepts(Level::debug()));
+
+    auto silent = Logger::create(Logger::Configuration({}, Level::verbose(), {}));
+    EXPECT_FALSE(silent->accepts(Level::alert()));
+    bool built = false;
+    auto value = [&built] {
+        built = true;
+        return Value::public_(1);
+    };
+    TEVOKIT_LOG(silent, network, alert, "f()", "rendered {}", value());
+    EXPECT_FALSE(built);
+}
+
 TEST(Logger, sendsToDestinationsInOrderAndFlushesThemInOrder) {
     std::vector<std::string> calls;
     auto destination = [&calls](std::string name) {

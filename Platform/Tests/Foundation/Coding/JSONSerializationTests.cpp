@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,24 @@ TEST(JSONSerialization, writesPrettyAndSorted) {
               "    \"name\" : \"x\"\n"
               "  }\n"
               "}");
+}
+
+TEST(JSONSerialization, writesMemberValuesReplacedThroughNestedObjectsOnly) {
+    Value::Object tree{{"user", Value::Object{{"name", "x"}, {"id", 7}}},
+                       {"list", Value::Array{Value::Object{{"id", 1}}}},
+                       {"keep", "y"}};
+    std::vector<Value> offered;
+    auto text =
+        JSONSerialization::data(tree, Writing::sortedKeys, [&](const Value& member) -> std::optional<std::string> {
+            offered.push_back(member);
+            if (member == Value("y") || member.arrayValue()) return std::nullopt;
+            return "/" + std::string(member.kindDescription());
+        });
+
+    EXPECT_EQ(text.toString(), R"({"keep":"y","list":[{"id":1}],"user":{"id":"\/a number","name":"\/a string"}})");
+    EXPECT_EQ(offered, (std::vector<Value>{"y", Value::Array{Value::Object{{"id", 1}}}, 7, "x"}));
+    EXPECT_EQ(JSONSerialization::data(tree, Writing::sortedKeys, {}),
+              JSONSerialization::data(tree, Writing::sortedKeys));
 }
 
 TEST(JSONSerialization, readingErrorsNameThePositionNotTheText) {

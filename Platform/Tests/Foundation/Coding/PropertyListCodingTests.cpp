@@ -60,6 +60,20 @@ TEST(PropertyListCoding, writesTheStandardLayout) {
     EXPECT_EQ(data.vector(), expected);
 }
 
+TEST(PropertyListCoding, aKeySharedByDictionariesIsWrittenOnceAndReadInEach) {
+    using Rows = std::vector<std::map<std::string, std::string>>;
+    Rows rows{{{"username", "ann"}, {"email", "a@example.com"}},
+              {{"username", "bob"}, {"email", "b@example.com"}},
+              {{"username", "cy"}, {"email", "c@example.com"}}};
+
+    auto data = PropertyListEncoder().encode(rows);
+
+    auto text = data.toString();
+    EXPECT_EQ(text.find("username"), text.rfind("username"));
+    EXPECT_EQ(text.find("email"), text.rfind("email"));
+    EXPECT_EQ(PropertyListDecoder().decode<Rows>(data), rows);
+}
+
 TEST(PropertyListCoding, nullAndTheTextOfTheOldNullPlaceholderBothRoundTrip) {
     std::vector<std::optional<std::string>> values{"ordinary", "$null", std::nullopt};
     auto data = PropertyListEncoder().encode(values);

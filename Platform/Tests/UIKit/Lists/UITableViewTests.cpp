@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/OS/OSLogCapture.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 
 namespace {
 
@@ -100,6 +102,123 @@ TEST(UITableView, TapsSelectAsThePlatformDoes) {
 
     f.table->setHidden(true);
     EXPECT_FALSE(UIKit::UserActions::tapRow(f.table, {0, 0}));
+}
+
+// A label of as many lines as its text needs, 8 below the top of the content view and above its bottom, 16
+// from its sides.
+class TextCell : public UITableViewCell {
+public:
+    static constexpr UIKit::CGFloat vertical = 8, horizontal = 16;
+    static std::shared_ptr<TextCell> create(CellStyle style, std::optional<std::string> identifier) {
+        auto cell = finishCreating(new TextCell(style, std::move(identifier)));
+        auto content = cell->contentView();
+        auto& label = cell->label;
+        label->setNumberOfLines(0);
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        content->addSubview(label);
+        UIKit::NSLayoutConstraint::activate(
+            {label->topAnchor().constraintEqualTo(content->topAnchor(), vertical),
+             content->bottomAnchor().constraintEqualTo(label->bottomAnchor(), vertical),
+             label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), horizontal),
+             content->trailingAnchor().constraintEqualTo(label->trailingAnchor(), horizontal)});
+        return cell;
+    }
+    std::shared_ptr<UIKit::UILabel> label = UIKit::UILabel::create();
+
+protected:
+    using UITableViewCell::UITableViewCell;
+};
+
+struct Texts : Foundation::NSObject, UIKit::UITableViewDataSource {
+    std::vector<std::string> texts;
+    std::size_t numberOfRowsInSection(UITableView&, std::size_t) override { return texts.size(); }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& at) override {
+        auto cell = std::dynamic_pointer_cast<TextCell>(table.dequeueReusableCell("text", at));
+        cell->label->setText(texts[at.row]);
+        return cell;
+    }
+};
+
+TEST(UITableView, AutomaticRowsTakeTheHeightTheirCellsConstraintsGiveAtTheTablesWidth) {
+    const std::string longText =
+        "A row whose text runs over several lines at the width of a phone held upright, and more at a narrow one.";
+    for (UIKit::CGFloat width : {375.0, 320.0}) {
+        auto window = UIKit::UIWindow::create({0, 0, width, width == 375 ? 667.0 : 568.0});
+        auto table = UITableView::create(window->bounds(), UITableView::Style::plain);
+        auto texts = std::make_shared<Texts>();
+        texts->texts = {"One line", longText, ""};
+        table->register_(UITableView::cellClass<TextCell>(), "text");
+        table->setDataSource(texts);
+        window->addSubview(table);
+        window->layoutIfNeeded();
+        UIKit::CGFloat y = 0;
+        for (std::size_t row = 0; row < texts->texts.size(); ++row) {
+            auto cell = std::dynamic_pointer_cast<TextCell>(table->cellForRow({row, 0}));
+            auto text = cell->label->sizeThatFits({width - 2 * TextCell::horizontal, 10000}).height;
+            auto rect = table->rectForRow({row, 0});
+            auto label = cell->label->frame();
+            EXPECT_EQ(rect.origin, (UIKit::CGPoint{0, y})) << width << " " << row;
+            EXPECT_EQ(rect.width(), width);
+            EXPECT_NEAR(rect.height(), text + 2 * TextCell::vertical, 1e-9) << width << " " << row;
+            EXPECT_EQ(label.origin, (UIKit::CGPoint{TextCell::horizontal, TextCell::vertical})) << width << " " << row;
+            EXPECT_EQ(label.width(), width - 2 * TextCell::horizontal);
+            EXPECT_NEAR(label.height(), text, 1e-9) << width << " " << row;
+            y += rect.height();
+        }
+        auto oneLine = table->rectForRow({0, 0}).height();
+        EXPECT_GT(table->rectForRow({1, 0}).height(), 2 * oneLine - 2 * TextCell::vertical) << width;
+        EXPECT_EQ(table->rectForRow({2, 0}).height(), 2 * TextCell::vertical) << width;
+        EXPECT_EQ(table->contentSize(), (UIKit::CGSize{width, y}));
+    }
+}
+
+// A block of a required height filling the content view; reused cells change it.
+class BlockCell : public UITableViewCell {
+public:
+    static std::shared_ptr<BlockCell> create(CellStyle style, std::optional<std::string> identifier) {
+        auto cell = finishCreating(new BlockCell(style, std::move(identifier)));
+        auto content = cell->contentView();
+        auto block = UIKit::UIView::create();
+        block->setTranslatesAutoresizingMaskIntoConstraints(false);
+        content->addSubview(block);
+        cell->height = block->heightAnchor().constraintEqualToConstant(0);
+        UIKit::NSLayoutConstraint::activate({block->topAnchor().constraintEqualTo(content->topAnchor()),
+                                             content->bottomAnchor().constraintEqualTo(block->bottomAnchor()),
+                                             cell->height});
+        return cell;
+    }
+    std::shared_ptr<UIKit::NSLayoutConstraint> height;
+
+protected:
+    using UITableViewCell::UITableViewCell;
+};
+
+struct Blocks : Foundation::NSObject, UIKit::UITableViewDataSource {
+    std::vector<UIKit::CGFloat> heights;
+    std::size_t numberOfRowsInSection(UITableView&, std::size_t) override { return heights.size(); }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& at) override {
+        auto cell = std::dynamic_pointer_cast<BlockCell>(table.dequeueReusableCell("block", at));
+        cell->height->setConstant(heights[at.row]);
+        return cell;
+    }
+};
+
+TEST(UITableView, ReusedCellsTakeTheirNewHeightsWithoutAConflict) {
+    OS::OSLogCapture capture;
+    auto table = UITableView::create({0, 0, 320, 568}, UITableView::Style::plain);
+    auto blocks = std::make_shared<Blocks>();
+    blocks->heights = {40, 48, 56};
+    table->register_(UITableView::cellClass<BlockCell>(), "block");
+    table->setDataSource(blocks);
+    table->layoutIfNeeded();
+    blocks->heights = {56, 40, 48};
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}), UIKit::CGRect(0, 0, 320, 56));
+    EXPECT_EQ(table->rectForRow({1, 0}), UIKit::CGRect(0, 56, 320, 40));
+    EXPECT_EQ(table->rectForRow({2, 0}), UIKit::CGRect(0, 96, 320, 48));
+    EXPECT_EQ(table->contentSize().height, 144);
+    EXPECT_TRUE(capture.entries().empty());
 }
 
 TEST(UITableViewDeathTest, UnregisteredIdentifierStops) {

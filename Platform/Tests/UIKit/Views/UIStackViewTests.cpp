@@ -41,6 +41,38 @@ TEST(UIStackView, customSpacingIsPerViewWithTheDefaultElsewhere) {
     EXPECT_EQ(stack->customSpacing(b), UIStackView::spacingUseDefault);
 }
 
+// A stack showing nothing is no longer than its margins along its axis, so what holds it may shrink.
+TEST(UIStackView, showingNothingItCollapsesAlongItsAxis) {
+    struct Case {
+        int shown, hidden;
+        UIKit::CGFloat height;
+    };
+    for (auto c : {Case{0, 0, 10}, Case{0, 2, 10}, Case{1, 1, 40}}) {
+        auto card = UIView::create();
+        auto stack = UIStackView::create();
+        stack->setAxis(UIKit::NSLayoutConstraint::Axis::vertical);
+        stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+        for (int i = 0; i < c.shown + c.hidden; ++i) {
+            auto view = UIView::create();
+            view->setTranslatesAutoresizingMaskIntoConstraints(false);
+            view->heightAnchor().constraintEqualToConstant(30)->setActive(true);
+            view->setHidden(i >= c.shown);
+            stack->addArrangedSubview(view);
+        }
+        card->addSubview(stack);
+        UIKit::NSLayoutConstraint::activate(
+            {stack->topAnchor().constraintEqualTo(card->topAnchor()),
+             stack->leftAnchor().constraintEqualTo(card->leftAnchor()),
+             stack->rightAnchor().constraintEqualTo(card->rightAnchor()),
+             stack->bottomAnchor().constraintLessThanOrEqualTo(card->bottomAnchor(), -10)});
+        EXPECT_EQ(card->systemLayoutSizeFitting({320, 0}, UIKit::UILayoutPriority::required(),
+                                                UIKit::UILayoutPriority::defaultLow())
+                      .height,
+                  c.height)
+            << c.shown << " " << c.hidden;
+    }
+}
+
 TEST(UIView, hearsEveryMoveToASuperview) {
     struct Moving : UIView {
         Moving() : UIView(UIKit::CGRect::zero()) {}

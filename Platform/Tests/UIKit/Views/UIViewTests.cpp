@@ -74,6 +74,49 @@ TEST(UIView, removeFromSuperviewUnlinksEvenWhenTheSuperviewHeldTheLastReference)
     EXPECT_TRUE(child.expired());
 }
 
+// A view that takes several subviews out at once.
+class Host final : public UIView {
+public:
+    static std::shared_ptr<Host> create() { return finishCreating(new Host()); }
+    using UIView::removeSubviews;
+
+private:
+    Host() : UIView(CGRect{}) {}
+};
+
+TEST(UIView, removingSubviewsAtOnceIsRemovingEachFromItsSuperview) {
+    for (bool atOnce : {false, true}) {
+        auto host = Host::create();
+        auto a = UIView::create(), b = UIView::create(), c = UIView::create(), d = UIView::create();
+        auto inner = UIView::create(), stranger = UIView::create();
+        for (const auto& view : {a, b, c, d}) host->addSubview(view);
+        a->addSubview(inner);
+        auto innerToC = inner->leadingAnchor().constraintEqualTo(c->trailingAnchor());
+        auto aToB = a->trailingAnchor().constraintEqualTo(b->leadingAnchor());
+        auto cToD = c->trailingAnchor().constraintEqualTo(d->leadingAnchor());
+        auto innerToA = inner->topAnchor().constraintEqualTo(a->topAnchor());
+        auto bWidth = b->widthAnchor().constraintEqualToConstant(10);
+        UIKit::NSLayoutConstraint::activate({innerToC, aToB, cToD, innerToA, bWidth});
+
+        if (atOnce) {
+            host->removeSubviews({b, stranger, a, b});
+        } else {
+            b->removeFromSuperview();
+            a->removeFromSuperview();
+        }
+
+        EXPECT_EQ(host->subviews(), (std::vector{c, d})) << atOnce;
+        EXPECT_EQ(a->superview(), nullptr) << atOnce;
+        EXPECT_EQ(b->superview(), nullptr) << atOnce;
+        EXPECT_EQ(inner->superview(), a) << atOnce;
+        EXPECT_FALSE(innerToC->isActive()) << atOnce;
+        EXPECT_FALSE(aToB->isActive()) << atOnce;
+        EXPECT_TRUE(cToD->isActive()) << atOnce;
+        EXPECT_TRUE(innerToA->isActive()) << atOnce;
+        EXPECT_TRUE(bWidth->isActive()) << atOnce;
+    }
+}
+
 TEST(UIView, theSuperviewLinkIsWeak) {
     auto child = UIView::create();
     std::weak_ptr<UIView> parent;

@@ -11,6 +11,7 @@ template <class Collection, class Transform>
 auto failableMap(const Collection& collection, Transform transform)
     -> std::optional<std::vector<typename decltype(transform(*std::begin(collection)))::value_type>> {
     std::vector<typename decltype(transform(*std::begin(collection)))::value_type> results;
+    results.reserve(std::size(collection));
     for (const auto& element : collection) {
         auto result = transform(element);
         if (!result) return std::nullopt;

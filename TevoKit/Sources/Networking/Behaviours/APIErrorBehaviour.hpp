@@ -7,7 +7,6 @@
 
 #include "Platform/Base/Error.hpp"
 #include "Platform/Foundation/Coding/Codable.hpp"
-#include "Platform/Foundation/Coding/JSONSerialization.hpp"
 #include "TevoKit/Sources/Networking/APIBehaviour.hpp"
 #include "TevoKit/Sources/Networking/JSONCoders.hpp"
 
@@ -15,8 +14,9 @@ namespace TevoKit {
 
 // Turns an answer whose body decodes as the service's error type E into that error, whatever the status,
 // before the operation reads the answer. A body that does not decode passes unchanged. Most bodies are no
-// error, so the body is read once into a tree and decoded only when it is JSON holding every key of
-// E::requiredKeys (when E declares them): a successful answer costs no thrown decoding error.
+// error: when E declares E::requiredKeys, a body whose text cannot hold every one of them is not read at all,
+// and one that is read is decoded only when its tree holds them all, so a successful answer costs no thrown
+// decoding error. The tree read is the response's own, which the operation then decodes.
 //
 //   APIClient::create(http, {APIErrorBehaviour<OrvaneAPIError>::create(), HTTPStatusCodeBehaviour::create({})});
 template <class E>
@@ -29,14 +29,24 @@ public:
 
     void operationReceived(const std::shared_ptr<APIClient>&, const AnyAPIOperation&, const HTTPRequest&,
                            ResponseResult response, ResponseNext next) override {
-        next(response.throwingMap([](const HTTPResponse& received) {
-            if (auto error = decodedError(received)) throw *error;
-            return received;
-        }));
+        // Most answers pass as they came, not copied.
+        const auto* received = response.value();
+        auto error = received ? decodedError(*received) : std::nullopt;
+        if (!error) return next(std::move(response));
+        next(response.throwingMap([&](const HTTPResponse&) -> HTTPResponse { throw *error; }));
     }
 
 private:
     APIErrorBehaviour() = default;
+
+    static bool mayHoldRequiredKeys(const Foundation::Data& body) {
+        if constexpr (requires { E::requiredKeys; }) {
+            for (std::string_view key : E::requiredKeys) {
+                if (!mayHoldJSONKey(body, key)) return false;
+            }
+        }
+        return true;
+    }
 
     static bool holdsRequiredKeys(const Foundation::Value& tree) {
         if constexpr (requires { E::requiredKeys; }) {
@@ -50,9 +60,8 @@ private:
     }
 
     static std::optional<E> decodedError(const HTTPResponse& response) {
-        if (!response.data) return std::nullopt;
-        auto tree = Foundation::JSONSerialization::jsonObjectIfValid(
-            *response.data, Foundation::JSONSerialization::ReadingOptions::fragmentsAllowed);
+        if (!response.data || !mayHoldRequiredKeys(*response.data)) return std::nullopt;
+        auto tree = response.jsonBody();
         if (!tree || !holdsRequiredKeys(*tree)) return std::nullopt;
         try {
             return sharedJSONDecoder()->decodeTree<E>(*tree);

@@ -1,6 +1,5 @@
 #include "TevoKit/Sources/Networking/Behaviours/CommonHeadersBehaviour.hpp"
 
-#include <algorithm>
 #include <vector>
 
 namespace TevoKit {
@@ -13,13 +12,14 @@ void CommonHeadersBehaviour::operationWillBegin(const std::shared_ptr<APIClient>
                                                 RequestResult request, RequestNext next) {
     if (request.isFailure()) return next(std::move(request));
     auto completed = std::move(request).get();
-    // The request's own keys, valueless ones and the body's length included; what is added here does not
-    // count, so which of two common headers differing only in case is kept stays open.
-    std::vector<HTTPHeader::Key> present;
-    for (const auto& header : completed.headers()) present.push_back(header.key);
-    for (const auto& header : headers_()) {
-        if (std::ranges::find(present, header.key) == present.end()) completed.addHeader(header);
+    // Against the request's own keys, valueless ones and the body's length included; what is added here does
+    // not count, so which of two common headers differing only in case is kept stays open.
+    auto common = headers_();
+    std::vector<const HTTPHeader*> missing;
+    for (const auto& header : common) {
+        if (!completed.hasHeader(header.key)) missing.push_back(&header);
     }
+    for (const auto* header : missing) completed.addHeader(*header);
     next(std::move(completed));
 }
 

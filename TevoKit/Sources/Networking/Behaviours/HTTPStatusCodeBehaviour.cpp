@@ -11,10 +11,12 @@ std::shared_ptr<HTTPStatusCodeBehaviour> HTTPStatusCodeBehaviour::create(HTTPLog
 void HTTPStatusCodeBehaviour::operationReceived(const std::shared_ptr<APIClient>&, const AnyAPIOperation&,
                                                 const HTTPRequest& request, ResponseResult response,
                                                 ResponseNext next) {
-    next(response.throwingMap([&](const HTTPResponse& received) {
-        if (received.code >= 400 && received.code <= 499) throw HTTPClientError(config_, request, received);
-        if (received.code >= 500 && received.code <= 599) throw HTTPServerError(config_, request, received);
-        return received;
+    // Most answers pass as they came, not copied.
+    const auto* received = response.value();
+    if (!received || received->code < 400 || received->code > 599) return next(std::move(response));
+    next(response.throwingMap([&](const HTTPResponse& failed) -> HTTPResponse {
+        if (failed.code <= 499) throw HTTPClientError(config_, request, failed);
+        throw HTTPServerError(config_, request, failed);
     }));
 }
 

@@ -143,16 +143,13 @@ void appendHeaders(Pieces& out, std::vector<HTTPHeader> headers, const std::unor
     }
 }
 
-void appendBody(Pieces& out, const Foundation::Data& data, const HTTPLoggingConfig::Allowed& config) {
+// A body as its JSON object when it is one (tree, which may be null), else as hidden text.
+void appendBody(Pieces& out, const Value* tree, const Foundation::Data& data,
+                const HTTPLoggingConfig::Allowed& config) {
     out.shown("");
-    try {
-        auto json = Foundation::JSONSerialization::jsonObject(data);
-        if (const auto* object = json.objectValue()) {
-            out.append(JSONLogValue(*object, shownKeyPaths(*object, config), LogModifier::private_()).logValue());
-            return out.shown("");
-        }
-    } catch (const std::exception&) {
-        // Not JSON: shown as hidden text below.
+    if (const auto* object = tree ? tree->objectValue() : nullptr) {
+        out.append(JSONLogValue(*object, shownKeyPaths(*object, config), LogModifier::private_()).logValue());
+        return out.shown("");
     }
     out.hidden(data.utf8String().value_or("<invalid>"));
     out.shown("");
@@ -171,7 +168,9 @@ void appendRequestBody(Pieces& out, const HTTPRequest& request, const HTTPLoggin
         out.shown(file->absoluteString());
         return out.shown(">");
     }
-    appendBody(out, *stream->data(), config);
+    const auto& data = *stream->data();
+    auto tree = Foundation::JSONSerialization::jsonObjectIfValid(data);
+    appendBody(out, tree ? &*tree : nullptr, data, config);
 }
 
 std::string addressText(const HTTPRequest& request) {
@@ -268,7 +267,7 @@ LogMessageValue logValue(const HTTPResponse& response, const HTTPRequest& reques
     appendHeaders(out, response.headers, config.allowedHeaders);
     out.shown("\nBody: ");
     if (response.data) {
-        appendBody(out, *response.data, config);
+        appendBody(out, response.jsonBody().get(), *response.data, config);
     } else {
         out.shown("<nil>");
     }

@@ -24,20 +24,20 @@ struct SSOOrvaneAPIError {
     CODABLE(SSOOrvaneAPIError, data, message, code)
 };
 
-// Whether the body can be the error body at all for a decoder of default settings: its key "reason" is there
-// as it is, or written with escapes. Most answers are not, and a decoding that fails costs far more than this
-// look. A decoder the host installed may read other keys, so it is always asked.
-bool mayBeServiceError(const Foundation::Data& body) {
-    std::string_view text(reinterpret_cast<const char*>(body.bytes()), body.count());
-    return text.find("reason") != std::string_view::npos || text.find("\\u") != std::string_view::npos;
-}
+// The key the error body cannot be without, for a decoder of default settings. Most answers lack it, and a
+// decoding that fails costs far more than this look. A decoder the host installed may read other keys, so it
+// is always asked.
+constexpr std::string_view errorKey = "reason";
 
 std::optional<SSOOrvaneAPIError> serviceError(const HTTPResponse& response) {
     if (!response.data) return std::nullopt;
     auto decoder = sharedJSONDecoder();
-    if (isDefaultSharedJSONDecoder(decoder) && !mayBeServiceError(*response.data)) return std::nullopt;
+    if (isDefaultSharedJSONDecoder(decoder) && !mayHoldJSONKey(*response.data, errorKey)) return std::nullopt;
+    // The response's own tree, which the operation then decodes; not JSON is no error body.
+    auto tree = response.jsonBody();
+    if (!tree) return std::nullopt;
     try {
-        return decoder->decode<SSOOrvaneAPIError>(*response.data);
+        return decoder->decodeTree<SSOOrvaneAPIError>(*tree);
     } catch (...) {
         // Any other body is left to the later behaviours and the operation.
         return std::nullopt;
@@ -52,11 +52,12 @@ std::shared_ptr<ErrorMappingBehaviour> ErrorMappingBehaviour::create() {
 
 void ErrorMappingBehaviour::operationReceived(const std::shared_ptr<APIClient>&, const AnyAPIOperation&,
                                               const HTTPRequest&, ResponseResult response, ResponseNext next) {
-    next(response.throwingMap([](const HTTPResponse& received) {
-        if (auto error = serviceError(received)) {
-            throw OrvaneAPIError(error->data.id, received.code, error->code, error->data.reason);
-        }
-        return received;
+    // Most answers pass as they came, not copied.
+    const auto* received = response.value();
+    auto error = received ? serviceError(*received) : std::nullopt;
+    if (!error) return next(std::move(response));
+    next(response.throwingMap([&](const HTTPResponse& failed) -> HTTPResponse {
+        throw OrvaneAPIError(error->data.id, failed.code, error->code, error->data.reason);
     }));
 }
 

@@ -40,10 +40,20 @@ TEST_F(APIErrorBehaviourTests, AnErrorBodyBecomesTheServiceErrorWhateverTheStatu
     }
 }
 
+// The look at the text before any reading must not miss a key written with an escape.
+TEST_F(APIErrorBehaviourTests, AnErrorBodyWithEscapedKeysIsStillTheServiceError) {
+    auto result =
+        call(HTTPTestAnswer{400, {}, R"({"\u0074ype":"auth","status":400,"code":3,"message":"Bad password"})"});
+
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(*result.error()->as<OrvaneAPIError>(), OrvaneAPIError("auth", 400, 3, "Bad password"));
+}
+
 TEST_F(APIErrorBehaviourTests, AnAnswerThatIsNoErrorBodyPassesUnchanged) {
     const char* bodies[] = {
         R"({"type":"auth","status":400,"code":3})",
         R"({"type":"auth","status":"400","code":3,"message":"Bad password"})",
+        R"({"note":"type status code message"})",
         "not json",
         "",
     };

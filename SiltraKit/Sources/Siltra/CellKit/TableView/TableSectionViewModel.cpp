@@ -44,22 +44,17 @@ void TableSectionViewModel::markChanged() {
     setIdentifier(std::move(current));
 }
 
-std::shared_ptr<DiffableTableCellViewModel> DiffableTableCellViewModel::make(const AnyTableCellViewModel& base) {
+std::optional<DiffableTableCellViewModel> DiffableTableCellViewModel::make(const AnyTableCellViewModel& base) {
     auto identifier = base.identifier();
-    if (!identifier) return nullptr;
-    return std::make_shared<DiffableTableCellViewModel>(std::move(*identifier));
+    if (!identifier) return std::nullopt;
+    return DiffableTableCellViewModel(std::move(*identifier));
 }
 
 std::shared_ptr<DiffableTableSectionViewModel> DiffableTableSectionViewModel::make(
     const std::shared_ptr<TableSectionViewModel>& base) {
     const auto& identifier = base->identifier();
     if (!identifier) return nullptr;
-    auto cells =
-        failableMap(base->cells(), [](const auto& cell) -> std::optional<std::shared_ptr<DiffableTableCellViewModel>> {
-            auto wrapped = DiffableTableCellViewModel::make(*cell);
-            if (!wrapped) return std::nullopt;
-            return wrapped;
-        });
+    auto cells = failableMap(base->cells(), [](const auto& cell) { return DiffableTableCellViewModel::make(*cell); });
     if (!cells) return nullptr;
     return std::make_shared<DiffableTableSectionViewModel>(*identifier, std::move(*cells), base);
 }

@@ -54,7 +54,7 @@ private:
 // A copy of an identified row's identifier; the model is not kept.
 class SILTRAKIT_API DiffableTableCellViewModel {
 public:
-    static std::shared_ptr<DiffableTableCellViewModel> make(const AnyTableCellViewModel& base);
+    static std::optional<DiffableTableCellViewModel> make(const AnyTableCellViewModel& base);
     const DiffableDataIdentifier& identifier() const { return identifier_; }
     explicit DiffableTableCellViewModel(DiffableDataIdentifier identifier) : identifier_(std::move(identifier)) {}
 
@@ -67,17 +67,16 @@ class SILTRAKIT_API DiffableTableSectionViewModel {
 public:
     static std::shared_ptr<DiffableTableSectionViewModel> make(const std::shared_ptr<TableSectionViewModel>& base);
     const DiffableDataIdentifier& identifier() const { return identifier_; }
-    const std::vector<std::shared_ptr<DiffableTableCellViewModel>>& diffableCells() const { return cells_; }
+    const std::vector<DiffableTableCellViewModel>& diffableCells() const { return cells_; }
     const std::shared_ptr<TableSectionViewModel>& base() const { return base_; }
 
-    DiffableTableSectionViewModel(DiffableDataIdentifier identifier,
-                                  std::vector<std::shared_ptr<DiffableTableCellViewModel>> cells,
+    DiffableTableSectionViewModel(DiffableDataIdentifier identifier, std::vector<DiffableTableCellViewModel> cells,
                                   std::shared_ptr<TableSectionViewModel> base)
         : identifier_(std::move(identifier)), cells_(std::move(cells)), base_(std::move(base)) {}
 
 private:
     DiffableDataIdentifier identifier_;
-    std::vector<std::shared_ptr<DiffableTableCellViewModel>> cells_;
+    std::vector<DiffableTableCellViewModel> cells_;
     std::shared_ptr<TableSectionViewModel> base_;
 };
 

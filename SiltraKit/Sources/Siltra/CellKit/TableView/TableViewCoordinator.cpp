@@ -1,9 +1,10 @@
 #include "SiltraKit/Sources/Siltra/CellKit/TableView/TableViewCoordinator.hpp"
 
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "Platform/Base/FatalError.hpp"
+#include "Platform/UIKit/Lists/PositionIndex.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/FailableMap.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Contextual.hpp"
 #include "SiltraKit/Sources/Siltra/CellKit/Traits/Selectable.hpp"
@@ -23,21 +24,25 @@ std::shared_ptr<TableViewCoordinator> connected(const std::weak_ptr<TableViewCoo
 }
 
 // Rows are found by key alone, so two rows (or two sections) whose keys are equal would show one model
-// for both, even when their versions make them different items to the snapshot.
+// for both, even when their versions make them different items to the snapshot. `keyAt` reads the key
+// inserted before at a position (a section's at row 0 of it).
+template <class KeyAt>
 class UniqueKeys {
 public:
-    explicit UniqueKeys(const char* what) : what_(what) {}
-    void insert(const DiffableDataIdentifier& identifier, std::size_t section) {
-        auto [first, added] = firstSectionOf_.emplace(identifier.key(), section);
-        if (added) return;
-        Base::fatalError(std::string("Diffable identifiers are not unique: ") + what_ + " key '" +
-                         identifier.key().description() + "' in section " + std::to_string(section) +
-                         " is already in section " + std::to_string(first->second));
+    UniqueKeys(const char* what, KeyAt keyAt) : what_(what), keyAt_(std::move(keyAt)) {}
+    void insert(const DiffableDataIdentifier& identifier, const IndexPath& at) {
+        const auto& key = identifier.key();
+        auto first = held_.insert(key.hash(), at, [&](const IndexPath& held) { return keyAt_(held) == key; });
+        if (!first) return;
+        Base::fatalError(std::string("Diffable identifiers are not unique: ") + what_ + " key '" + key.description() +
+                         "' in section " + std::to_string(at.section) + " is already in section " +
+                         std::to_string(first->section));
     }
 
 private:
     const char* what_;
-    std::unordered_map<Base::AnyHashable, std::size_t> firstSectionOf_;
+    KeyAt keyAt_;
+    UIKit::PositionIndex held_;
 };
 
 }  // namespace
@@ -126,18 +131,27 @@ void TableViewCoordinator::setMode(Mode mode) {
 UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier>
 TableViewCoordinator::generateSnapshot(const std::vector<std::shared_ptr<DiffableTableSectionViewModel>>& from) {
     UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier> snapshot;
-    UniqueKeys sectionKeys("section"), rowKeys("row");
+    UniqueKeys sectionKeys("section", [&](const IndexPath& at) -> const Base::AnyHashable& {
+        return from[at.section]->identifier().key();
+    });
+    UniqueKeys rowKeys("row", [&](const IndexPath& at) -> const Base::AnyHashable& {
+        return from[at.section]->diffableCells()[at.row].identifier().key();
+    });
     std::vector<DiffableDataIdentifier> sections;
+    sections.reserve(from.size());
     for (std::size_t index = 0; index < from.size(); ++index) {
-        sectionKeys.insert(from[index]->identifier(), index);
+        sectionKeys.insert(from[index]->identifier(), {0, index});
         sections.push_back(from[index]->identifier());
     }
     snapshot.appendSections(sections);
+    std::vector<DiffableDataIdentifier> items;
     for (std::size_t index = 0; index < from.size(); ++index) {
-        std::vector<DiffableDataIdentifier> items;
-        for (const auto& cell : from[index]->diffableCells()) {
-            rowKeys.insert(cell->identifier(), index);
-            items.push_back(cell->identifier());
+        const auto& cells = from[index]->diffableCells();
+        items.clear();
+        items.reserve(cells.size());
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            rowKeys.insert(cells[row].identifier(), {row, index});
+            items.push_back(cells[row].identifier());
         }
         snapshot.appendItems(items, from[index]->identifier());
     }
@@ -164,7 +178,7 @@ std::optional<std::string> TableViewCoordinator::titleForHeaderInSection(UITable
 
 std::shared_ptr<UIKit::UITableViewCell> TableViewCoordinator::cellForRowAt(
     UITableView& tableView, const IndexPath& indexPath, const std::optional<DiffableDataIdentifier>& identifiedBy) {
-    auto model = identifiedBy ? viewModel(indexPath.section, *identifiedBy) : viewModel(indexPath);
+    auto model = identifiedBy ? identifiedModel(indexPath, *identifiedBy) : viewModel(indexPath);
     return detail::registeredCell(registered_, *model, tableView, indexPath);
 }
 
@@ -219,6 +233,17 @@ std::shared_ptr<AnyTableCellViewModel> TableViewCoordinator::viewModel(std::size
     }
     Base::fatalError("Mismatch between data store and table view state: cannot find requested id '" +
                      for_.key().description() + "' in section " + std::to_string(in));
+}
+
+std::shared_ptr<AnyTableCellViewModel> TableViewCoordinator::identifiedModel(const IndexPath& at,
+                                                                             const DiffableDataIdentifier& for_) {
+    // The snapshot was made from these models, so the row at the same place is the one unless the
+    // section's cells were changed since without an update.
+    if (auto found = section(at.section); found && at.row < found->cells().size()) {
+        const auto& cell = found->cells()[at.row];
+        if (auto identifier = cell->identifier(); identifier && identifier->key() == for_.key()) return cell;
+    }
+    return viewModel(at.section, for_);
 }
 
 std::shared_ptr<DiffableDataSource> DiffableDataSource::create(const std::shared_ptr<TableViewCoordinator>& coordinator,

@@ -80,6 +80,9 @@ private:
 
     std::vector<std::shared_ptr<TableSectionViewModel>> data() const;
     std::shared_ptr<TableSectionViewModel> section(std::size_t index) const;
+    // viewModel(in:for:) that tries the row at `at` first.
+    std::shared_ptr<AnyTableCellViewModel> identifiedModel(const Foundation::IndexPath& at,
+                                                           const DiffableDataIdentifier& for_);
     // Every change of mode goes through here and shows at once.
     void setMode(Mode mode);
     static UIKit::NSDiffableDataSourceSnapshot<DiffableDataIdentifier, DiffableDataIdentifier> generateSnapshot(

@@ -29,6 +29,14 @@ LogMessage tokenChannel(LogLevel level, Value value, LogAttributes attributes, S
 #define TOKEN_LOG(level, function, ...) \
     TEVOKIT_LOG_WITH(logger_, tokenChannel, ::TevoKit::Logger::Level::level(), function, __VA_ARGS__)
 
+// The last "Date" text read and its date. Answers within one second carry the same text, and the formatter
+// costs more than all the rest of an answer's handling.
+struct ReadDate {
+    Base::Mutex mutex;
+    std::string text ORVANE_GUARDED_BY(mutex);
+    std::optional<Foundation::Date> date ORVANE_GUARDED_BY(mutex);
+};
+
 // The answer's "Date" header, read in English whatever the process's locale.
 std::optional<Foundation::Date> answerDate(const HTTPResponse& response) {
     static const auto formatter = [] {
@@ -37,10 +45,21 @@ std::optional<Foundation::Date> answerDate(const HTTPResponse& response) {
         made->setLocale(Foundation::Locale::en_US_POSIX());
         return made;
     }();
+    static ReadDate last;
     for (const auto& header : response.headers) {
         if (header.key.lowercased() != "date") continue;
         if (!header.value) return std::nullopt;
-        return formatter->date(*header.value);
+        {
+            Base::MutexLock lock(last.mutex);
+            if (last.date && last.text == *header.value) return last.date;
+        }
+        auto date = formatter->date(*header.value);
+        if (date) {
+            Base::MutexLock lock(last.mutex);
+            last.text = *header.value;
+            last.date = date;
+        }
+        return date;
     }
     return std::nullopt;
 }
