@@ -77,6 +77,10 @@ void VerificationMethodCell::buildConstraints() {
     titleLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
     descriptionLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto& safeArea = safeAreaLayoutGuide();
+    // Just below required: it sizes the row when the row is fitted, then gives way to the box that
+    // layoutSubviews cuts from the content view.
+    auto height = contentView()->heightAnchor().constraintEqualToConstant(rowHeight);
+    height->setPriority(UIKit::UILayoutPriority(999));
     UIKit::NSLayoutConstraint::activate({
         titleLabel_->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor(), 16),
         titleLabel_->topAnchor().constraintEqualTo(safeArea->topAnchor(), 20),
@@ -85,7 +89,7 @@ void VerificationMethodCell::buildConstraints() {
         descriptionLabel_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), 6),
         descriptionLabel_->trailingAnchor().constraintEqualTo(titleLabel_->trailingAnchor()),
         descriptionLabel_->bottomAnchor().constraintEqualTo(safeArea->bottomAnchor(), -20),
-        contentView()->heightAnchor().constraintEqualToConstant(rowHeight),
+        height,
     });
 }
 
