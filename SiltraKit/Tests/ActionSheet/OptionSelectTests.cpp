@@ -87,7 +87,7 @@ TEST(OptionSelect, EveryRowIs54HighWhateverItsText) {
         list.coordinator->update(TableCellViewModels{OptionSelectViewModel::create("", {}, false),
                                                      OptionSelectViewModel::create("Short", {}, true),
                                                      OptionSelectViewModel::create(longTitle, {}, false)});
-        list.table->widthAnchor().constraintEqualToConstant(width)->setActive(true);
+        list.window->setFrame({0, 0, width, 667});
         list.window->layoutIfNeeded();
         for (std::size_t row = 0; row < 3; ++row)
             EXPECT_EQ(list.table->rectForRow({row, 0}), UIKit::CGRect(0, row * 54.0, width, 54)) << width << row;

@@ -54,6 +54,8 @@ TEST(ButtonFormField, oneTapOneReportWithTheButtonHoweverOftenTheLookIsApplied) 
     window->addSubview(field);
     auto delegate = std::make_shared<TapDelegate>();
     field->setDelegate(delegate);
+    field->button()->setTitle("Change",
+                              UIKit::UIControl::State::normal);  // a button with nothing in it has no size to tap
     field->setConfiguration(ButtonFormFieldConfiguration::horizontal());
     field->setConfiguration(field->configuration());
     field->prepareForInterfaceBuilder();
