@@ -50,10 +50,17 @@ function(orvane_add_library name)
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name}
     FILES_MATCHING PATTERN "*.hpp" REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(Tests|Resources)$" EXCLUDE)
   # Resources sit in <name>.resources beside the library, in the build tree and under share/ after install.
+  # They are copied again whenever one of them changes, not only when the library is linked.
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Resources)
-    add_custom_command(TARGET ${name} POST_BUILD
+    file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Resources/*)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.resources.stamp)
+    add_custom_command(OUTPUT ${stamp}
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/Resources
-              $<TARGET_FILE_DIR:${name}>/${name}.resources)
+              $<TARGET_FILE_DIR:${name}>/${name}.resources
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${resources} VERBATIM)
+    add_custom_target(${name}Resources DEPENDS ${stamp})
+    add_dependencies(${name} ${name}Resources)
     install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/Resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${name})
   endif()
 endfunction()

@@ -16,8 +16,9 @@ CoreGraphics::CGImage draw(const Scene& scene, Appearance appearance, UIKit::CGF
     auto traits = before;
     traits.userInterfaceStyle =
         appearance == Appearance::light ? UIKit::UIUserInterfaceStyle::light : UIKit::UIUserInterfaceStyle::dark;
+    // What resolves a colour outside a view's own traits reads the current ones.
     UIKit::UITraitCollection::setCurrent(traits);
-    auto stage = Stage::create();
+    auto stage = Stage::create(traits.userInterfaceStyle);
     scene.setUp(*stage);
     auto picture = stage->draw(scale);
     UIKit::UITraitCollection::setCurrent(before);

@@ -7,11 +7,12 @@ namespace Gallery {
 
 using Variant = SiltraKit::SignInSupplementaryView::Variant;
 
-std::shared_ptr<Stage> Stage::create() {
-    return std::shared_ptr<Stage>(new Stage());
+std::shared_ptr<Stage> Stage::create(UIKit::UIUserInterfaceStyle appearance) {
+    return std::shared_ptr<Stage>(new Stage(appearance));
 }
 
-Stage::Stage() : window_(UIKit::UIWindow::create({0, 0, width, height})) {
+Stage::Stage(UIKit::UIUserInterfaceStyle appearance) : window_(UIKit::UIWindow::create({0, 0, width, height})) {
+    window_->setOverrideUserInterfaceStyle(appearance);
     window_->makeKeyAndVisible();
 }
 

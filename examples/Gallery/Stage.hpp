@@ -24,7 +24,8 @@ class Stage final : public SiltraKit::SignInUsernamePasswordViewDelegate,
 public:
     static constexpr UIKit::CGFloat width = 375, height = 667;
 
-    static std::shared_ptr<Stage> create();
+    // A shown window in the appearance.
+    static std::shared_ptr<Stage> create(UIKit::UIUserInterfaceStyle appearance);
 
     const std::shared_ptr<UIKit::UIWindow>& window() const { return window_; }
     Dispatch::ManualClock& clock() { return clock_; }
@@ -54,7 +55,7 @@ public:
                                                     std::function<void()> completion) override;
 
 private:
-    Stage();
+    explicit Stage(UIKit::UIUserInterfaceStyle appearance);
 
     Dispatch::ManualClock clock_;
     std::shared_ptr<UIKit::UIWindow> window_;

@@ -20,6 +20,10 @@ UIColor UIColor::systemBackground() {
     return dynamic(white(), black());
 }
 
+UIColor UIColor::label() {
+    return dynamic(black(), white());
+}
+
 std::optional<UIColor> UIColor::named(const std::string& name, const std::shared_ptr<Foundation::Bundle>& in) {
     if (!in) return std::nullopt;
     return AssetCatalog::of(*in).color(name);

@@ -34,6 +34,8 @@ public:
     static UIColor systemBlue() { return {0, 122.0 / 255, 1, 1}; }
     // White in the light appearance, black in the dark one.
     static UIColor systemBackground();
+    // Text: black in the light appearance, white in the dark one.
+    static UIColor label();
 
     // The colour of that full name in the bundle's asset catalogue; none when it has none.
     static std::optional<UIColor> named(const std::string& name, const std::shared_ptr<Foundation::Bundle>& in);

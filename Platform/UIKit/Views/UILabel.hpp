@@ -77,7 +77,7 @@ private:
     std::optional<std::string> text_;
     std::shared_ptr<Foundation::NSAttributedString> attributedText_;
     UIFont font_ = UIFont::systemFont(17);
-    UIColor textColor_ = UIColor::black();
+    UIColor textColor_ = UIColor::label();
     NSTextAlignment textAlignment_ = NSTextAlignment::natural;
     int numberOfLines_ = 1;
     NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;

@@ -35,6 +35,13 @@ constexpr UILayoutPriority canvasFitPriority = 49;
 // holds it open.
 constexpr UILayoutPriority emptyCanvasPriority = 999;
 
+// Where the views' own priorities tie, a fill stack settles by index: each earlier view is kept as small
+// as everything else allows, so spare length goes to the later views and a shortfall is taken from the
+// earlier ones. Below every other wish, and each earlier view's wish above the next one's.
+UILayoutPriority tieBreakPriority(std::size_t index, std::size_t count) {
+    return static_cast<float>(2 - static_cast<double>(index + 1) / static_cast<double>(count));
+}
+
 }  // namespace
 
 std::shared_ptr<UIStackView> UIStackView::create(CGRect frame) {
@@ -223,6 +230,10 @@ void UIStackView::arrange() {
     if (distribution_ == Distribution::fillEqually) {
         for (std::size_t i = 1; i < shown.size(); ++i)
             make(shown[i], along.size, Relation::equal, shown.front(), along.size, 0);
+    } else if (distribution_ == Distribution::fill) {
+        for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+            make(shown[i], along.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0, 1,
+                 tieBreakPriority(i, shown.size()));
     } else if (distribution_ == Distribution::fillProportionally) {
         std::vector<CGFloat> sizes;
         for (const auto& view : shown) {

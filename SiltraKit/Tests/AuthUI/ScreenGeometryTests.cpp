@@ -71,8 +71,10 @@ const char* screenName(Screen screen) {
 
 // A screen filling a shown window of a phone's size after a layout pass, with what the pass logged.
 struct LaidOut {
-    LaidOut(std::shared_ptr<UIView> screen, UIKit::CGSize size)
+    LaidOut(std::shared_ptr<UIView> screen, UIKit::CGSize size, Appearance appearance = Appearance::light)
         : window(UIKit::UIWindow::create({{0, 0}, size})), view(std::move(screen)) {
+        window->setOverrideUserInterfaceStyle(appearance == Appearance::dark ? UIKit::UIUserInterfaceStyle::dark
+                                                                            : UIKit::UIUserInterfaceStyle::light);
         window->makeKeyAndVisible();
         view->setFrame(window->bounds());
         window->addSubview(view);
@@ -106,57 +108,32 @@ bool mayOverlap(const UIView& view) {
     return parent && dynamic_cast<const SiltraKit::VerificationMethodCell*>(parent);
 }
 
-enum class Check { constraintsAgree, frameIsSettled, siblingsApart, controlsOnScreen, textsFit };
-
-// What the platform or a neighbouring component does not yet give these screens, by screen and check.
-std::optional<std::string> blocked(const Case& c, Check check) {
-    if (c.appearance == Appearance::dark)
-        return "the platform has no trait collection per window yet, so a window cannot be dark";
-    bool form = c.screen == Screen::signIn || c.screen == Screen::createAccount;
-    if (check == Check::constraintsAgree && form)
-        return "a form field's hidden show/hide button keeps a required width against its stack's hiding";
-    if (check == Check::frameIsSettled && c.screen == Screen::signIn)
-        return "the platform's stack view does not break a tie of equal hugging by arranged index";
-    if ((check == Check::frameIsSettled || check == Check::textsFit) && c.screen == Screen::createAccount)
-        return "the password field's hint and rating share one line, tied in hugging, and the hint is cut";
-    if (check == Check::frameIsSettled && c.screen == Screen::accountVerification)
-        return "the verification row's labels fill its height exactly, yet the solver reports them unsettled";
-    return std::nullopt;
-}
-
 class ScreenLayout : public testing::TestWithParam<Case> {
 protected:
     Testing::LayoutAudit audit() const {
-        LaidOut screen(makeScreen(GetParam().screen), GetParam().phone.size);
+        LaidOut screen(makeScreen(GetParam().screen), GetParam().phone.size, GetParam().appearance);
+        EXPECT_EQ(screen.view->traitCollection().userInterfaceStyle, screen.window->overrideUserInterfaceStyle());
         return Testing::LayoutAudit::of(screen.view, screen.logTexts, mayOverlap);
     }
 };
 
-#define SKIP_WHEN_BLOCKED(check) \
-    if (auto reason = blocked(GetParam(), check)) GTEST_SKIP() << *reason
-
 TEST_P(ScreenLayout, requiredConstraintsAgree) {
-    SKIP_WHEN_BLOCKED(Check::constraintsAgree);
     EXPECT_EQ(audit().conflicts, std::vector<std::string>{});
 }
 
 TEST_P(ScreenLayout, everyShownFrameIsSettled) {
-    SKIP_WHEN_BLOCKED(Check::frameIsSettled);
     EXPECT_EQ(audit().ambiguous, std::vector<std::string>{});
 }
 
 TEST_P(ScreenLayout, noSiblingOverlapsAnother) {
-    SKIP_WHEN_BLOCKED(Check::siblingsApart);
     EXPECT_EQ(audit().overlaps, std::vector<std::string>{});
 }
 
 TEST_P(ScreenLayout, everyControlIsOnTheScreen) {
-    SKIP_WHEN_BLOCKED(Check::controlsOnScreen);
     EXPECT_EQ(audit().controlsOutside, std::vector<std::string>{});
 }
 
 TEST_P(ScreenLayout, everyTextFitsItsLabel) {
-    SKIP_WHEN_BLOCKED(Check::textsFit);
     EXPECT_EQ(audit().textsCut, std::vector<std::string>{});
 }
 

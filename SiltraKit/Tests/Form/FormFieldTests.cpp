@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Platform/OS/OSLogCapture.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
+#include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Form/FormField.hpp"
@@ -62,7 +64,7 @@ TEST_F(FormFieldTest, theConstraintsHoldTheirSizesAndPriorities) {
     auto button = find(*field->button(), field->button(), NSLayoutAttribute::width);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->constant(), 22);
-    EXPECT_EQ(button->priority(), UIKit::UILayoutPriority(1000));
+    EXPECT_EQ(button->priority(), UIKit::UILayoutPriority(999));
     auto height = find(*field->textField(), field->textField(), NSLayoutAttribute::height);
     ASSERT_TRUE(height);
     EXPECT_EQ(height->constant(), 48);
@@ -210,6 +212,19 @@ TEST_P(FormFieldGeometry, theShowHideButtonIsTwentyTwoWideAtTheTrailingInset) {
     EXPECT_EQ(layout.frameOf(field->button()), UIKit::CGRect(width() - 16 - 22, container.minY(), 22, 48));
     EXPECT_EQ(layout.frameOf(field->textField()), UIKit::CGRect(16, container.minY(), width() - 32 - 8 - 22, 48));
     EXPECT_EQ(field->textFieldContainerView()->layer()->cornerRadius, 6);
+}
+
+TEST_P(FormFieldGeometry, hidingTheButtonCollapsesItWithoutAConflict) {
+    OS::OSLogCapture log;
+    auto field = FormField::create();
+    field->setTextFieldContentType(UITextContentType::password());
+    Testing::ScreenLayout layout(field, screen());
+    field->setTextFieldContentType(UITextContentType::username());
+    layout.layOut();
+    ASSERT_TRUE(field->button()->isHidden());
+    EXPECT_EQ(layout.frameOf(field->textField()).width(), width() - 32);
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.text.find(UIKit::LayoutEngine::unsatisfiableMessage), std::string::npos) << entry.text;
 }
 
 TEST_P(FormFieldGeometry, eachLookUnderlinesTheContainerAlongItsBottom) {

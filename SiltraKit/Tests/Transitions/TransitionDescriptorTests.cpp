@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Platform/Dispatch/MainQueue.hpp"
 #include "Platform/Dispatch/ManualClock.hpp"
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
@@ -258,8 +259,6 @@ TEST(PresentationDescriptor, FadedBackgroundWithoutATransitionSetsTheDimmerAtOnc
 }
 
 TEST(PresentationDescriptor, ATapRunsOnTapBeforeTheDismissalBegins) {
-    GTEST_SKIP() << "a faded-background presentation without a slide never lays its dimmer out, so a tap cannot "
-                    "reach it";
     Dispatch::ManualClock clock;
     auto window = UIKit::UIWindow::create({0, 0, 400, 800});
     auto root = UIKit::UIViewController::create(), menu = UIKit::UIViewController::create();
@@ -271,7 +270,7 @@ TEST(PresentationDescriptor, ATapRunsOnTapBeforeTheDismissalBegins) {
                                                          presentedAtTap = root->presentedViewController() == menu;
                                                      }));
     present(*root, menu, descriptor, false, {});
-    clock.advance(0.3);  // the presentation ends, and its container lays out
+    Dispatch::MainQueue::drain();  // the presentation ends, and its container lays out
     auto dimmer = menu->presentationController()->containerView()->subviews().front();
     EXPECT_EQ(dimmer->backgroundColor(), UIKit::UIColor::black().withAlphaComponent(0.8));
     EXPECT_EQ(dimmer->alpha(), 1);

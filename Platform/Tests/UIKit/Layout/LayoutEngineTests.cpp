@@ -440,6 +440,32 @@ INSTANTIATE_TEST_SUITE_P(Table, StackArrangement,
                                                    {{0, 0, 30, 20}, {97.5, 0, 90, 20}, {240, 0, 60, 20}}}),
                          [](const auto& info) { return info.param.name; });
 
+// Three views of intrinsic widths 30, 90 and 60 and equal priorities in a fill row: the tie settles by index,
+// and the frame is no longer ambiguous.
+TEST(UIStackViewLayout, aFillRowSettlesATieOfPrioritiesByIndex) {
+    struct Case {
+        const char* name;
+        double width;
+        std::vector<double> widths;
+    };
+    for (const auto& c : {Case{"spare length goes to the last view", 300, {30, 90, 180}},
+                          Case{"a shortfall is taken from the first view", 120, {0, 60, 60}},
+                          Case{"then from the next", 100, {0, 40, 60}}}) {
+        SCOPED_TRACE(c.name);
+        auto root = UIView::create(CGRect(0, 0, c.width, 50));
+        auto stack = UIStackView::create(CGRect(0, 0, c.width, 50));
+        root->addSubview(stack);
+        std::vector<std::shared_ptr<Sized>> views{Sized::create({30, 20}), Sized::create({90, 20}),
+                                                  Sized::create({60, 20})};
+        for (const auto& view : views) stack->addArrangedSubview(view);
+        root->layoutIfNeeded();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            EXPECT_EQ(views[i]->frame().width(), c.widths[i]) << i;
+            EXPECT_FALSE(views[i]->hasAmbiguousLayout()) << i;
+        }
+    }
+}
+
 TEST(UIStackViewLayout, aColumnOfFixedSizesWithSpacingHidingAndCustomSpacing) {
     auto root = UIView::create(CGRect(0, 0, 375, 667));
     auto stack = UIStackView::create();

@@ -17,7 +17,7 @@ TEST(UILabel, startsOnOneLineInTheSystemFontAndHugsItsText) {
     EXPECT_EQ(label->text(), std::nullopt);
     EXPECT_EQ(label->numberOfLines(), 1);
     EXPECT_EQ(label->font().pointSize(), 17);
-    EXPECT_EQ(label->textColor(), UIKit::UIColor::black());
+    EXPECT_EQ(label->textColor(), UIKit::UIColor::label());
     EXPECT_EQ(label->textAlignment(), UIKit::NSTextAlignment::natural);
     EXPECT_EQ(label->contentHuggingPriority(NSLayoutConstraint::Axis::horizontal), 251);
 }

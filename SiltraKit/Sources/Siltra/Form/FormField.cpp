@@ -64,10 +64,11 @@ void FormField::buildInterface() {
 }
 
 void FormField::buildConstraints(const Views& views) {
+    // The button's width gives way to its stack's hiding it, which is required.
     NSLayoutConstraint::activate(constraintsFromVisualFormats(
         {"H:|-0@750-[stackView]-0@750-|", "V:|-0@750-[stackView]-0@750-|", "V:[label(>=20@750)]",
          "V:[textField(48@750)]", "H:|-16@750-[inputStackView]-16@750-|", "V:|-0@750-[inputStackView]-0@750-|",
-         "H:[button(22@1000)]"},
+         "H:[button(22@999)]"},
         views));
 }
 

@@ -76,6 +76,11 @@ void VerificationMethodCell::buildInterface() {
 void VerificationMethodCell::buildConstraints() {
     titleLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
     descriptionLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // The two lines are shorter than the row leaves them: the title takes the spare height, so the
+    // layout has one answer.
+    descriptionLabel_->setContentHuggingPriority(
+        UIKit::UILayoutPriority(titleLabel_->contentHuggingPriority(UIKit::NSLayoutConstraint::Axis::vertical).rawValue + 1),
+        UIKit::NSLayoutConstraint::Axis::vertical);
     const auto& safeArea = safeAreaLayoutGuide();
     // Just below required: it sizes the row when the row is fitted, then gives way to the box that
     // layoutSubviews cuts from the content view.
