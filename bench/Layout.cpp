@@ -1,14 +1,20 @@
 // Laying out a screen: a window of 375 × 812 with a column of 24 rows, each a stack of a label, a
 // field and a square button (about 100 views, 600 solver constraints), from scratch and after one
-// changed constant, beside the solver alone building and moving the same system; and a keystroke (a
-// label's intrinsic width changing) through the whole pass.
+// changed constant, beside the solver alone building and moving the same system; a keystroke (a
+// label's intrinsic width changing) through the whole pass, and as many keystrokes as rows touched.
+// Then the sign-in screen itself at 375 × 667: from scratch beside the solver alone on its
+// constraints, and a character typed into its username field (or taken out again) with the pass after.
 #include <benchmark/benchmark.h>
+
+#include <tuple>
 
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Layout/LayoutEngine.hpp"
 #include "Platform/UIKit/Layout/LayoutSolver.hpp"
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
+#include "Platform/UIKit/Text/TextInputActions.hpp"
 #include "Platform/UIKit/Views/UIStackView.hpp"
+#include "SiltraKit/Sources/Siltra/AuthUI/SignInUsernamePasswordView.hpp"
 #include "bench/Anchors.hpp"
 #include "testing/IntrinsicSizeView.hpp"
 
@@ -28,7 +34,7 @@ using Sized = Testing::IntrinsicSizeView;
 struct Screen {
     std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create(CGRect(0, 0, 375, 812));
     std::shared_ptr<NSLayoutConstraint> top;
-    std::shared_ptr<Sized> label;
+    std::vector<std::shared_ptr<Sized>> labels;
 
     explicit Screen(bool laidOut = true) {
         window->setSafeAreaInsets({44, 0, 34, 0});
@@ -55,7 +61,7 @@ struct Screen {
             NSLayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(44),
                                           button->heightAnchor().constraintEqualTo(button->widthAnchor())});
             column->addArrangedSubview(row);
-            if (i == 0) label = title;
+            labels.push_back(title);
         }
         if (laidOut) window->layoutIfNeeded();
     }
@@ -132,9 +138,109 @@ BENCHMARK(solverAfterOneConstant)->Unit(benchmark::kMicrosecond);
 BENCH_ANCHOR(layoutAfterOneConstant, solverAfterOneConstant);
 
 void layoutAfterKeystroke(benchmark::State& state) {
-    layoutAfter(state, [](Screen& screen, bool flip) { screen.label->setSize({flip ? 88.0 : 80.0, 20}); });
+    layoutAfter(state, [](Screen& screen, bool flip) { screen.labels.front()->setSize({flip ? 88.0 : 80.0, 20}); });
 }
 BENCHMARK(layoutAfterKeystroke)->Unit(benchmark::kMicrosecond);
 BENCH_ANCHOR(layoutAfterKeystroke, solverAfterOneConstant);
+
+// The cost of a pass as it grows with the rows whose label changed.
+void layoutAfterKeystrokesInRows(benchmark::State& state) {
+    auto rows = static_cast<std::size_t>(state.range(0));
+    layoutAfter(state, [rows](Screen& screen, bool flip) {
+        for (std::size_t i = 0; i < rows; ++i) screen.labels[i]->setSize({flip ? 88.0 : 80.0, 20});
+    });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(layoutAfterKeystrokesInRows)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(24)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+struct SignInScreen {
+    std::shared_ptr<UIKit::UIWindow> window = UIKit::UIWindow::create(CGRect(0, 0, 375, 667));
+    std::shared_ptr<SiltraKit::SignInUsernamePasswordView> view = SiltraKit::SignInUsernamePasswordView::create();
+
+    explicit SignInScreen(bool laidOut = true) {
+        window->makeKeyAndVisible();
+        view->setFrame(window->bounds());
+        window->addSubview(view);
+        if (laidOut) window->layoutIfNeeded();
+    }
+};
+
+void signInFromScratch(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            SignInScreen screen(false);
+            state.ResumeTiming();
+            screen.window->layoutIfNeeded();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(signInFromScratch)->Unit(benchmark::kMicrosecond);
+
+void signInSolverFromScratch(benchmark::State& state) {
+    SignInScreen screen;
+    const auto& solver = UIKit::LayoutEngine::solver(*screen.window);
+    auto entries = solver.entries();
+    state.counters["constraints"] = static_cast<double>(entries.size());
+    for (auto _ : state) {
+        Replay replay(solver.variableCount(), entries);
+        benchmark::DoNotOptimize(replay.constraints.data());
+    }
+}
+BENCHMARK(signInSolverFromScratch)->Unit(benchmark::kMicrosecond);
+BENCH_ANCHOR(signInFromScratch, signInSolverFromScratch);
+
+void signInAfterKeystroke(benchmark::State& state) {
+    SignInScreen screen;
+    const auto& field = screen.view->usernameFormField()->textField();
+    UIKit::UserActions::focus(field);
+    bool typed = false;
+    for (auto _ : state) {
+        if ((typed = !typed))
+            UIKit::UserActions::type(field, "a");
+        else
+            UIKit::UserActions::deleteBackward(field);
+        screen.window->layoutIfNeeded();
+    }
+}
+BENCHMARK(signInAfterKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The solver alone making the changes a keystroke makes to the sign-in screen's system (the constants
+// that differ between the screen with and without the character), back and forth.
+void signInSolverAfterKeystroke(benchmark::State& state) {
+    SignInScreen screen;
+    const auto& field = screen.view->usernameFormField()->textField();
+    UIKit::UserActions::focus(field);
+    screen.window->layoutIfNeeded();
+    const auto& solver = UIKit::LayoutEngine::solver(*screen.window);
+    auto before = solver.entries();
+    UIKit::UserActions::type(field, "a");
+    screen.window->layoutIfNeeded();
+    auto after = solver.entries();
+    Replay replay(solver.variableCount(), before);
+    std::vector<std::tuple<std::size_t, double, double>> changes;  // index, constant before, after
+    for (std::size_t i = 0; i < before.size(); ++i)
+        for (const auto& entry : after)
+            if (entry.constraint == before[i].constraint && entry.expression.constant != before[i].expression.constant)
+                changes.emplace_back(i, before[i].expression.constant, entry.expression.constant);
+    state.counters["changed"] = static_cast<double>(changes.size());
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        for (const auto& [index, from, to] : changes)
+            benchmark::DoNotOptimize(replay.solver.setConstant(replay.constraints[index], typed ? to : from));
+    }
+}
+BENCHMARK(signInSolverAfterKeystroke)->Unit(benchmark::kMicrosecond);
+BENCH_ANCHOR(signInAfterKeystroke, signInSolverAfterKeystroke);
 
 }  // namespace

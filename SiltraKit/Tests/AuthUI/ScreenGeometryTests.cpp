@@ -74,7 +74,7 @@ struct LaidOut {
     LaidOut(std::shared_ptr<UIView> screen, UIKit::CGSize size, Appearance appearance = Appearance::light)
         : window(UIKit::UIWindow::create({{0, 0}, size})), view(std::move(screen)) {
         window->setOverrideUserInterfaceStyle(appearance == Appearance::dark ? UIKit::UIUserInterfaceStyle::dark
-                                                                            : UIKit::UIUserInterfaceStyle::light);
+                                                                             : UIKit::UIUserInterfaceStyle::light);
         window->makeKeyAndVisible();
         view->setFrame(window->bounds());
         window->addSubview(view);

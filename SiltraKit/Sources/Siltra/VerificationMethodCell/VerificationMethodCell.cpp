@@ -79,7 +79,8 @@ void VerificationMethodCell::buildConstraints() {
     // The two lines are shorter than the row leaves them: the title takes the spare height, so the
     // layout has one answer.
     descriptionLabel_->setContentHuggingPriority(
-        UIKit::UILayoutPriority(titleLabel_->contentHuggingPriority(UIKit::NSLayoutConstraint::Axis::vertical).rawValue + 1),
+        UIKit::UILayoutPriority(
+            titleLabel_->contentHuggingPriority(UIKit::NSLayoutConstraint::Axis::vertical).rawValue + 1),
         UIKit::NSLayoutConstraint::Axis::vertical);
     const auto& safeArea = safeAreaLayoutGuide();
     // Just below required: it sizes the row when the row is fitted, then gives way to the box that
