@@ -154,19 +154,40 @@ TEST_F(AccountVerificationScreen, continueBeforeAnyChoiceEmitsNothing) {
     EXPECT_TRUE(table()->isUserInteractionEnabled());
 }
 
-TEST_F(AccountVerificationScreen, everyLayoutPassReturnsToPending) {
+TEST_F(AccountVerificationScreen, aLayoutPassReturnsAChoiceToPending) {
     loadAndLayOut();
     tapRow(table(), {1, 0});
     view->setFrame({{0, 0}, {844, 390}});
     view->layoutIfNeeded();
     EXPECT_FALSE(continueButton()->isEnabled());
     EXPECT_FALSE(highlighted(1));
+    EXPECT_TRUE(tapRow(table(), {0, 0}));
+    EXPECT_TRUE(continueButton()->isEnabled());
+}
 
-    tapRow(table(), {0, 0});
-    tap(continueButton());
-    layOut();
-    EXPECT_TRUE(table()->isUserInteractionEnabled());
-    EXPECT_FALSE(continueButton()->isLoading());
+// The host sends a code request for each emitted method; while one is out, the screen turning and every
+// tap that follows it send nothing more, until the host lets the user choose again.
+TEST_F(AccountVerificationScreen, aMethodIsSentOnceWhateverIsTappedWhileItIsOut) {
+    loadAndLayOut();
+    ASSERT_TRUE(tapRow(table(), {1, 0}));
+    ASSERT_TRUE(tap(continueButton()));
+    for (CoreGraphics::CGSize size : {CoreGraphics::CGSize{844, 390}, Testing::phoneScreenSize}) {
+        window->setFrame({{0, 0}, size});
+        view->setFrame(window->bounds());
+        EXPECT_FALSE(tapRow(table(), {0, 0}));
+        EXPECT_FALSE(tap(continueButton()));
+        layOut();
+        EXPECT_FALSE(continueButton()->isEnabled());
+        EXPECT_TRUE(continueButton()->isLoading());
+        EXPECT_FALSE(table()->isUserInteractionEnabled());
+        EXPECT_TRUE(highlighted(1));
+    }
+    EXPECT_EQ(emitted, (std::vector{mobile}));
+
+    view->reset();
+    ASSERT_TRUE(tapRow(table(), {0, 0}));
+    ASSERT_TRUE(tap(continueButton()));
+    EXPECT_EQ(emitted, (std::vector{mobile, email}));
 }
 
 TEST_F(AccountVerificationScreen, loadingKeepsTheEarlierChoiceUntilReset) {

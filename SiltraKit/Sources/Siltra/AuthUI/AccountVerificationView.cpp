@@ -109,10 +109,12 @@ void AccountVerificationView::reset() {
 
 void AccountVerificationView::layoutSubviews() {
     UIView::layoutSubviews();
-    reset();
+    // A pass runs after every change; one during working would unlock a second send while the first is out.
+    if (!working_) reset();
 }
 
 void AccountVerificationView::updateState(const State& state) {
+    working_ = state.case_() == State::Case::working;
     switch (state.case_()) {
         case State::Case::pending:
             continueButton_->setEnabled(false);

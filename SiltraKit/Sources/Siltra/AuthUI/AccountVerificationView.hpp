@@ -24,8 +24,8 @@ class TableViewCoordinator;
 class VerificationMethodCellViewModel;
 
 // The screen on which the user chooses how the account is verified: a title, an instruction, one row
-// per method and a Continue button. The chosen method is its only output; every layout pass returns it
-// to pending.
+// per method and a Continue button. The chosen method is its only output. A layout pass returns a choice
+// to pending; once Continue has sent it, the screen waits until the host calls reset().
 class SILTRAKIT_API AccountVerificationView : public UIKit::UIView {
 public:
     class State {
@@ -66,6 +66,7 @@ public:
 
     // New rows for the methods, in order; the state stays as it was.
     void load(const std::vector<VerificationMethod>& with);
+    // Back to pending, also from working: the one way the wait for the host ends.
     void reset();
     void layoutSubviews() override;
 
@@ -82,6 +83,7 @@ private:
 
     Combine::PassthroughSubject<VerificationMethod> verificationMethodSelectionSubject_;
     std::optional<VerificationMethod> selectedVerificationMethod_;
+    bool working_ = false;
     std::vector<std::shared_ptr<VerificationMethodCellViewModel>> cellViewModels_;
     std::vector<Combine::AnyCancellable> subscriptions_;
     std::shared_ptr<TableViewCoordinator> coordinator_;
