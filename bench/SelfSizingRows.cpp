@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Platform/UIKit/Layout/LayoutSolver.hpp"
-#include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
 #include "Platform/UIKit/Lists/UITableView.hpp"
 #include "bench/Anchors.hpp"
+#include "testing/BlockCell.hpp"
 
 namespace {
 
@@ -21,43 +21,11 @@ CGFloat heightOf(std::size_t row) {
     return 40 + static_cast<CGFloat>(row % 7) * 8;
 }
 
-class BlockCell : public UIKit::UITableViewCell {
-public:
-    static std::shared_ptr<BlockCell> create(CellStyle style, std::optional<std::string> identifier) {
-        auto cell = finishCreating(new BlockCell(style, std::move(identifier)));
-        auto content = cell->contentView();
-        auto block = UIKit::UIView::create();
-        block->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(block);
-        cell->height = block->heightAnchor().constraintEqualToConstant(0);
-        UIKit::NSLayoutConstraint::activate({block->topAnchor().constraintEqualTo(content->topAnchor()),
-                                             block->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
-                                             block->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-                                             block->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-                                             cell->height});
-        return cell;
-    }
-    std::shared_ptr<UIKit::NSLayoutConstraint> height;
-
-protected:
-    using UITableViewCell::UITableViewCell;
-};
-
-struct Blocks : Foundation::NSObject, UIKit::UITableViewDataSource {
-    std::size_t numberOfRowsInSection(UIKit::UITableView&, std::size_t) override { return rows; }
-    std::shared_ptr<UIKit::UITableViewCell> cellForRowAt(UIKit::UITableView& table,
-                                                         const Foundation::IndexPath& at) override {
-        auto cell = std::static_pointer_cast<BlockCell>(table.dequeueReusableCell("block", at));
-        cell->height->setConstant(heightOf(at.row));
-        return cell;
-    }
-};
-
 void tableLayout(benchmark::State& state) {
     auto table = UIKit::UITableView::create({0, 0, width, 667}, UIKit::UITableView::Style::plain);
-    auto blocks = std::make_shared<Blocks>();
-    table->register_(UIKit::UITableView::cellClass<BlockCell>(), "block");
-    table->setDataSource(blocks);
+    std::vector<CGFloat> heights(rows);
+    for (std::size_t row = 0; row < rows; ++row) heights[row] = heightOf(row);
+    auto blocks = Testing::BlockCell::Rows::serve(*table, std::move(heights));
     table->layoutIfNeeded();
     for (auto _ : state) {
         table->reloadData();

@@ -1,11 +1,8 @@
 #include "examples/KeychainDataStore.hpp"
 
-#include <map>
-
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
 #include "Platform/Security/SecItem.hpp"
-#include "TevoKit/Sources/Storage/DataStore/RecordingTransaction.hpp"
 
 using TevoKit::StorableType;
 using Value = TevoKit::Logger::Message::Value;
@@ -17,45 +14,6 @@ Security::KeychainAttributes itemOf(const std::string& service, const std::strin
 }
 
 }  // namespace
-
-// Records the changes after loading their types, and which types to save once they are made.
-class KeychainDataStore::ChangeSet final : public TevoKit::RecordingTransaction {
-public:
-    explicit ChangeSet(std::shared_ptr<KeychainDataStore> source) : source_(std::move(source)) {}
-
-    void upsertErased(const StorableType& type, std::vector<std::any> items) override {
-        changing(type);
-        RecordingTransaction::upsertErased(type, std::move(items));
-    }
-    void removeErased(const StorableType& type, std::vector<std::string> ids) override {
-        changing(type);
-        RecordingTransaction::removeErased(type, std::move(ids));
-    }
-    void removeAllErased(const StorableType& type) override {
-        changing(type);
-        RecordingTransaction::removeAllErased(type);
-    }
-    void removeAllErased() override {
-        RecordingTransaction::removeAllErased();
-        erase_ = true;
-    }
-
-    void commit() {
-        source_->store_->transaction([this](Transaction& inner) { apply(inner); });
-        if (erase_) source_->eraseData();
-        for (const auto& [name, type] : saves_) source_->save(type);
-    }
-
-private:
-    void changing(const StorableType& type) {
-        source_->loadIfRequired(type);
-        saves_.insert_or_assign(type.name(), type);
-    }
-
-    std::shared_ptr<KeychainDataStore> source_;
-    std::map<std::string, StorableType> saves_;  // by type name: each type saved once
-    bool erase_ = false;
-};
 
 std::shared_ptr<KeychainDataStore> KeychainDataStore::create(std::shared_ptr<DataStore> store, std::string service,
                                                              std::shared_ptr<TevoKit::Logger> logger) {
@@ -81,9 +39,8 @@ std::optional<std::any> KeychainDataStore::itemErased(const StorableType& type, 
 }
 
 void KeychainDataStore::transaction(const Body& body) {
-    ChangeSet changes(std::static_pointer_cast<KeychainDataStore>(shared_from_this()));
-    body(changes);
-    changes.commit();
+    auto self = shared_from_this();  // held until the keychain is written, whatever the body lets go
+    TevoKit::PersistingChangeSet::run(body, *store_, *this);
 }
 
 Core::Cancellable KeychainDataStore::subscribeErased(Core::ExecutionContext deliverOn, Callback callback) {

@@ -7,6 +7,7 @@
 #include "Platform/Security/OSStatus.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/Storage/DataStore/DataStore.hpp"
+#include "TevoKit/Sources/Storage/DataStore/Stores/PersistingChangeSet.hpp"
 
 // Keeps the items of an inner store in the keychain, so that a secret such as the token record is never a
 // plain file: one generic-password item per stored type (service: the store's service, account: the type's
@@ -18,7 +19,7 @@
 //   auto store = KeychainDataStore::isAvailable()
 //                    ? KeychainDataStore::create(TevoKit::MemoryDataStore::create(), "my-host", logger)
 //                    : ...;  // a file store, and the user told so
-class KeychainDataStore final : public TevoKit::DataStore {
+class KeychainDataStore final : public TevoKit::DataStore, private TevoKit::PersistingChangeSet::Persistence {
 public:
     static std::shared_ptr<KeychainDataStore> create(std::shared_ptr<DataStore> store, std::string service,
                                                      std::shared_ptr<TevoKit::Logger> logger);
@@ -33,14 +34,12 @@ public:
                                       Callback callback) override;
 
 private:
-    class ChangeSet;
-
     KeychainDataStore(std::shared_ptr<DataStore> store, std::string service, std::shared_ptr<TevoKit::Logger> logger)
         : store_(std::move(store)), service_(std::move(service)), logger_(std::move(logger)) {}
 
-    void loadIfRequired(const TevoKit::StorableType& type);
-    void save(const TevoKit::StorableType& type);
-    void eraseData();
+    void loadIfRequired(const TevoKit::StorableType& type) override;
+    void save(const TevoKit::StorableType& type) override;
+    void eraseData() override;
     void logFailure(const char* what, const std::string& typeName, Security::OSStatus status) const;
 
     std::shared_ptr<DataStore> store_;

@@ -6,6 +6,7 @@
 #include "Platform/UIKit/Application/UIWindow.hpp"
 #include "Platform/UIKit/Gestures/UserActions.hpp"
 #include "Platform/UIKit/Layout/NSLayoutConstraint.hpp"
+#include "testing/BlockCell.hpp"
 
 namespace {
 
@@ -172,44 +173,10 @@ TEST(UITableView, AutomaticRowsTakeTheHeightTheirCellsConstraintsGiveAtTheTables
     }
 }
 
-// A block of a required height filling the content view; reused cells change it.
-class BlockCell : public UITableViewCell {
-public:
-    static std::shared_ptr<BlockCell> create(CellStyle style, std::optional<std::string> identifier) {
-        auto cell = finishCreating(new BlockCell(style, std::move(identifier)));
-        auto content = cell->contentView();
-        auto block = UIKit::UIView::create();
-        block->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(block);
-        cell->height = block->heightAnchor().constraintEqualToConstant(0);
-        UIKit::NSLayoutConstraint::activate({block->topAnchor().constraintEqualTo(content->topAnchor()),
-                                             content->bottomAnchor().constraintEqualTo(block->bottomAnchor()),
-                                             cell->height});
-        return cell;
-    }
-    std::shared_ptr<UIKit::NSLayoutConstraint> height;
-
-protected:
-    using UITableViewCell::UITableViewCell;
-};
-
-struct Blocks : Foundation::NSObject, UIKit::UITableViewDataSource {
-    std::vector<UIKit::CGFloat> heights;
-    std::size_t numberOfRowsInSection(UITableView&, std::size_t) override { return heights.size(); }
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& at) override {
-        auto cell = std::dynamic_pointer_cast<BlockCell>(table.dequeueReusableCell("block", at));
-        cell->height->setConstant(heights[at.row]);
-        return cell;
-    }
-};
-
 TEST(UITableView, ReusedCellsTakeTheirNewHeightsWithoutAConflict) {
     OS::OSLogCapture capture;
     auto table = UITableView::create({0, 0, 320, 568}, UITableView::Style::plain);
-    auto blocks = std::make_shared<Blocks>();
-    blocks->heights = {40, 48, 56};
-    table->register_(UITableView::cellClass<BlockCell>(), "block");
-    table->setDataSource(blocks);
+    auto blocks = Testing::BlockCell::Rows::serve(*table, {40, 48, 56});
     table->layoutIfNeeded();
     blocks->heights = {56, 40, 48};
     table->reloadData();

@@ -1,12 +1,9 @@
 #include "TevoKit/Sources/Storage/DataStore/Stores/BinaryDataStore.hpp"
 
-#include <map>
-
 #include "Platform/Base/FatalError.hpp"
 #include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
 #include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
 #include "Platform/Foundation/Files/FileError.hpp"
-#include "TevoKit/Sources/Storage/DataStore/RecordingTransaction.hpp"
 
 namespace TevoKit {
 
@@ -15,48 +12,6 @@ using Value = Logger::Message::Value;
 namespace {
 constexpr std::string_view fileExtension = ".plist";
 }  // namespace
-
-// Records the changes after loading their types, and which types to save once they are made.
-class BinaryDataStore::ChangeSet final : public RecordingTransaction {
-public:
-    explicit ChangeSet(std::shared_ptr<BinaryDataStore> source) : source_(std::move(source)) {}
-
-    void upsertErased(const StorableType& type, std::vector<std::any> items) override {
-        changing(type);
-        RecordingTransaction::upsertErased(type, std::move(items));
-    }
-    void removeErased(const StorableType& type, std::vector<std::string> ids) override {
-        changing(type);
-        RecordingTransaction::removeErased(type, std::move(ids));
-    }
-    void removeAllErased(const StorableType& type) override {
-        changing(type);
-        RecordingTransaction::removeAllErased(type);
-    }
-    void removeAllErased() override {
-        RecordingTransaction::removeAllErased();
-        erase_ = true;
-    }
-
-    // The inner store announces here, before any file is touched. After erasing, the types changed in the
-    // same transaction are still saved, so what it made after the removal survives a relaunch.
-    void commit() {
-        source_->store_->transaction([this](Transaction& inner) { apply(inner); });
-        if (erase_) source_->eraseData();
-        for (const auto& [name, type] : saves_) source_->save(type);
-    }
-
-private:
-    // The file's items are in the inner store before the change is made.
-    void changing(const StorableType& type) {
-        source_->loadIfRequired(type);
-        saves_.insert_or_assign(type.name(), type);
-    }
-
-    std::shared_ptr<BinaryDataStore> source_;
-    std::map<std::string, StorableType> saves_;  // by type name: each type saved once
-    bool erase_ = false;
-};
 
 std::shared_ptr<BinaryDataStore> BinaryDataStore::create(std::string name, std::shared_ptr<DataStore> store,
                                                          StorageDirectory storageDirectory,
@@ -88,9 +43,8 @@ std::optional<std::any> BinaryDataStore::itemErased(const StorableType& type, co
 }
 
 void BinaryDataStore::transaction(const Body& body) {
-    ChangeSet changes(std::static_pointer_cast<BinaryDataStore>(shared_from_this()));
-    body(changes);
-    changes.commit();
+    auto self = shared_from_this();  // held until the files are written, whatever the body lets go
+    PersistingChangeSet::run(body, *store_, *this);
 }
 
 Core::Cancellable BinaryDataStore::subscribeErased(Core::ExecutionContext deliverOn, Callback callback) {

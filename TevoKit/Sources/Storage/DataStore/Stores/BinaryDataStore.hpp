@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
 #include "TevoKit/Sources/Storage/DataStore/DataStore.hpp"
+#include "TevoKit/Sources/Storage/DataStore/Stores/PersistingChangeSet.hpp"
 #include "TevoKit/Sources/Storage/StorageDirectory.hpp"
 
 namespace TevoKit {
@@ -24,7 +25,7 @@ namespace TevoKit {
 //   auto store = TevoKit::binaryStore(TevoKit::MemoryDataStore::create(), "Session",
 //                                     Foundation::FileManager::default_(), TevoKit::StorageDirectory::support(),
 //                                     logger);
-class TEVOKIT_API BinaryDataStore : public DataStore {
+class TEVOKIT_API BinaryDataStore : public DataStore, private PersistingChangeSet::Persistence {
 public:
     // Stops the process when the name is not one folder name (StorageDirectory::checkStoreName).
     static std::shared_ptr<BinaryDataStore> create(std::string name, std::shared_ptr<DataStore> store,
@@ -50,11 +51,9 @@ protected:
                     std::shared_ptr<Foundation::FileManager> fileManager, std::shared_ptr<Logger> logger);
 
 private:
-    class ChangeSet;
-
-    void loadIfRequired(const StorableType& type);
-    void save(const StorableType& type);
-    void eraseData();
+    void loadIfRequired(const StorableType& type) override;
+    void save(const StorableType& type) override;
+    void eraseData() override;
     void removeWriteLeftovers() const;
     // Made at every use; stops the process when it cannot be found or made.
     std::filesystem::path dataDirectory() const;
