@@ -49,9 +49,19 @@ std::shared_ptr<Foundation::NSObject> land(const std::shared_ptr<UIView>& view) 
     return taken;
 }
 
+// Whether a touch on the middle of the view lands on it or inside it.
+bool touchesInside(const std::shared_ptr<UIView>& view) {
+    auto touched = touchedView(view);
+    return touched && touched->isDescendant(*view);
+}
+
 // A tap on the middle of a list's cell: true when it lands inside the cell and neither a control nor a
-// tap recogniser takes it; what takes it instead acts.
-bool landsOnCell(const std::shared_ptr<UIView>& cell) {
+// tap recogniser takes it; what takes it instead acts. A middle the list's bounds, less its insets, do
+// not show is first swiped into view, as little as shows the whole cell.
+bool landsOnCell(const std::shared_ptr<UIScrollView>& list, const std::shared_ptr<UIView>& cell) {
+    auto frame = cell->frame();
+    if (!list->bounds().inset(list->contentInset()).contains({frame.midX(), frame.midY()}))
+        scroll(list, list->contentOffsetShowing(frame, UIScrollView::ScrollPosition::none));
     auto touched = touchedView(cell);
     if (!touched) return false;
     // The cell's own touch, unless a control or a tap recogniser takes it on its way up.
@@ -82,16 +92,22 @@ bool tap(const std::shared_ptr<UIControl>& control, std::optional<CoreGraphics::
     return land(touchedView(control, at)) == control;
 }
 
+bool scroll(const std::shared_ptr<UIScrollView>& scrollView, CoreGraphics::CGPoint to) {
+    if (!touchesInside(scrollView) || !scrollView->isScrollEnabled()) return false;
+    scrollView->setContentOffset(scrollView->clampedContentOffset(to), true);
+    return true;
+}
+
 bool tapRow(const std::shared_ptr<UITableView>& tableView, const Foundation::IndexPath& indexPath) {
     auto cell = tableView->cellForRow(indexPath);
-    if (!cell || !landsOnCell(cell) || !tableView->allowsSelection()) return false;
+    if (!cell || !landsOnCell(tableView, cell) || !tableView->allowsSelection()) return false;
     tableView->userSelectRow(indexPath);
     return true;
 }
 
 bool tapItem(const std::shared_ptr<UICollectionView>& collectionView, const Foundation::IndexPath& indexPath) {
     auto cell = collectionView->cellForItem(indexPath);
-    if (!cell || !landsOnCell(cell)) return false;
+    if (!cell || !landsOnCell(collectionView, cell)) return false;
     collectionView->userSelectItem(indexPath);
     return true;
 }
@@ -103,8 +119,7 @@ bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer, std::optiona
 bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,
          const std::vector<CoreGraphics::CGPoint>& translations, bool cancelled) {
     auto view = recognizer->view();
-    auto touched = touchedView(view);
-    if (!touched || !touched->isDescendant(*view) || !recognizer->isEnabled()) return false;
+    if (!touchesInside(view) || !recognizer->isEnabled()) return false;
     recognizer->setTranslation({}, view);
     recognizer->moveTo(UIGestureRecognizer::State::began);
     for (const auto& translation : translations) {

@@ -12,6 +12,7 @@ namespace UIKit {
 
 class UIControl;
 class UIView;
+class UIScrollView;
 class UITableView;
 class UICollectionView;
 class UITapGestureRecognizer;
@@ -30,13 +31,18 @@ namespace UserActions {
 // Taps the control at the point (its bounds coordinates): when the tap lands on it (so it is
 // enabled), it sends its touch-up-inside actions.
 PLATFORM_API bool tap(const std::shared_ptr<UIControl>& control, std::optional<CoreGraphics::CGPoint> at = {});
-// Taps the middle of a row or item: the list selects it as the platform does and tells its delegate.
+// Taps the middle of a row or item: the list selects it as the platform does and tells its delegate. A
+// row whose middle the list does not show is first scrolled into view as a user's swipe would (scroll),
+// so one of a list whose scrolling is off stays out of reach.
 PLATFORM_API bool tapRow(const std::shared_ptr<UITableView>& tableView, const Foundation::IndexPath& indexPath);
 PLATFORM_API bool tapItem(const std::shared_ptr<UICollectionView>& collectionView,
                           const Foundation::IndexPath& indexPath);
 // Taps the recogniser's view at the point (its bounds coordinates): the recogniser reports ended.
 PLATFORM_API bool tap(const std::shared_ptr<UITapGestureRecognizer>& recognizer,
                       std::optional<CoreGraphics::CGPoint> at = {});
+// Swipes the content of the scroll view to the offset, as far as its edges let it
+// (UIScrollView::clampedContentOffset): only when a touch on its middle lands inside it and scrolling is on.
+PLATFORM_API bool scroll(const std::shared_ptr<UIScrollView>& scrollView, CoreGraphics::CGPoint to);
 // Drags on the recogniser's view: began at no translation, changed at each translation, then ended
 // (or cancelled).
 PLATFORM_API bool pan(const std::shared_ptr<UIPanGestureRecognizer>& recognizer,

@@ -94,6 +94,11 @@ std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCell
     return cells;
 }
 
+void UICollectionView::scrollToItem(const IndexPath& at, ScrollPosition position, bool animated) {
+    if (needsReload_) layoutIfNeeded();
+    if (auto cell = cellForItem(at)) setContentOffset(contentOffsetShowing(cell->frame(), position), animated);
+}
+
 void UICollectionView::setCellSelected(const IndexPath& indexPath, bool selected) {
     selection_.set(indexPath, selected);
     if (auto cell = cellForItem(indexPath)) cell->setSelected(selected);

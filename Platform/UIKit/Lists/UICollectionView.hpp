@@ -76,6 +76,8 @@ public:
 
     std::shared_ptr<UICollectionViewCell> cellForItem(const IndexPath& at) const;
     std::vector<std::shared_ptr<UICollectionViewCell>> visibleCells() const;
+    // Scrolls, as code does, to show the item at the position; an item it does not have leaves it where it is.
+    void scrollToItem(const IndexPath& at, ScrollPosition position, bool animated);
 
     void selectItem(const std::optional<IndexPath>& at, bool animated);
     void deselectItem(const IndexPath& at, bool animated);

@@ -157,13 +157,19 @@ CGRect UITableView::rectForRow(const IndexPath& at) const {
     return {0, found->second.y, bounds().width(), found->second.height};
 }
 
+void UITableView::scrollToRow(const IndexPath& at, ScrollPosition position, bool animated) {
+    if (needsReload_) layoutIfNeeded();  // the rows of a reload are placed before the table scrolls to one
+    if (rows_.contains(at)) setContentOffset(contentOffsetShowing(rectForRow(at), position), animated);
+}
+
 void UITableView::setCellSelected(const IndexPath& indexPath, bool selected, bool animated) {
     selection_.set(indexPath, selected);
     if (auto cell = cellForRow(indexPath)) cell->setSelected(selected, animated);
 }
 
-void UITableView::selectRow(const std::optional<IndexPath>& at, bool animated, ScrollPosition) {
+void UITableView::selectRow(const std::optional<IndexPath>& at, bool animated, ScrollPosition scrollPosition) {
     for (const auto& [path, selected] : selection_.select(at)) setCellSelected(path, selected, animated);
+    if (at && scrollPosition != ScrollPosition::none) scrollToRow(*at, scrollPosition, animated);
 }
 
 void UITableView::deselectRow(const IndexPath& at, bool animated) {

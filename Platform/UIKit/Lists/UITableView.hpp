@@ -56,13 +56,12 @@ public:
 };
 
 // Rows in sections, asked from a weak data source and delegate. A layout pass (after a reload, a new
-// data source or a size change) asks for every row, as though all were visible, and sets the content
-// size through the overridable setter.
+// data source or a size change) asks for every row, as though all were visible (so scrolling asks for
+// none), and sets the content size through the overridable setter.
 class PLATFORM_API UITableView : public UIScrollView {
 public:
     enum class Style { plain, grouped, insetGrouped };
     enum class RowAnimation { fade, right, left, top, bottom, none, middle, automatic = 100 };
-    enum class ScrollPosition { none, top, middle, bottom };
     using CellClass = ReuseQueue<UITableViewCell>::CellClass;
 
     static constexpr CGFloat automaticDimension = -1;
@@ -106,8 +105,12 @@ public:
     std::vector<std::shared_ptr<UITableViewCell>> visibleCells() const;
     std::vector<IndexPath> indexPathsForVisibleRows() const;
     CGRect rectForRow(const IndexPath& at) const;
+    // Scrolls, as code does (with scrolling on or off), to show the row at the position; a row the table
+    // does not have leaves it where it is.
+    void scrollToRow(const IndexPath& at, ScrollPosition position, bool animated);
 
-    // Selection made in code: the cells follow, the delegate is not told.
+    // Selection made in code: the cells follow, the delegate is not told; the table scrolls to the row
+    // unless the position is none.
     void selectRow(const std::optional<IndexPath>& at, bool animated, ScrollPosition scrollPosition);
     void deselectRow(const IndexPath& at, bool animated);
     std::optional<IndexPath> indexPathForSelectedRow() const;

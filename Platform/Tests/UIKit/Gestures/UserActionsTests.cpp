@@ -10,6 +10,7 @@
 #include "Platform/UIKit/Gestures/UIGestureRecognizer.hpp"
 #include "Platform/UIKit/Lists/UITableView.hpp"
 #include "Platform/UIKit/Views/UILabel.hpp"
+#include "testing/BlockCell.hpp"
 #include "testing/RecordingTextFieldDelegate.hpp"
 #include "testing/ScreenWindow.hpp"
 
@@ -156,13 +157,66 @@ TEST(UserActionsTap, aRowIsSelectedOnlyWhenTheTapLandsInsideItsCell) {
     window->layoutIfNeeded();
 
     EXPECT_TRUE(UserActions::tapRow(table, {0, 0}));
+    table->setScrollEnabled(false);
     EXPECT_FALSE(UserActions::tapRow(table, {1, 0})) << "its middle, at 66, lies below the table's";
+    table->setScrollEnabled(true);
+    EXPECT_TRUE(UserActions::tapRow(table, {1, 0}));
+    EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, 28})) << "scrolled just enough to show it";
     auto button = UIButton::create({0, 0, 375, 44});
     auto taps = ActionCounter::listening(*button, UIControl::Event::touchUpInside);
     table->cellForRow({0, 0})->contentView()->addSubview(button);
     EXPECT_FALSE(UserActions::tapRow(table, {0, 0}));
     EXPECT_EQ(taps->count, 1);
-    EXPECT_EQ(rows->selected, (std::vector<Foundation::IndexPath>{{0, 0}}));
+    EXPECT_EQ(rows->selected, (std::vector<Foundation::IndexPath>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, 0})) << "scrolled back to reach the button";
+}
+
+// Twenty rows of 44 in a table 200 high on a screen.
+struct LongTable {
+    std::shared_ptr<UIKit::UIWindow> window = Testing::shownWindow();
+    std::shared_ptr<UIKit::UITableView> table =
+        UIKit::UITableView::create({0, 100, 375, 200}, UIKit::UITableView::Style::plain);
+    std::shared_ptr<Testing::BlockCell::Rows> blocks =
+        Testing::BlockCell::Rows::serve(*table, std::vector<UIKit::CGFloat>(20, 44));
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    LongTable() {
+        table->setDelegate(rows);
+        window->addSubview(table);
+        window->layoutIfNeeded();
+    }
+};
+
+TEST(UserActionsTap, aRowBelowTheBoundsIsScrolledIntoViewAndSelected) {
+    LongTable screen;
+    ASSERT_TRUE(UserActions::tapRow(screen.table, {12, 0}));
+    EXPECT_EQ(screen.rows->selected, (std::vector<Foundation::IndexPath>{{12, 0}}));
+    // Row 12 spans 528 to 572 of the content: its bottom comes to the table's.
+    EXPECT_EQ(screen.table->contentOffset(), (UIKit::CGPoint{0, 372}));
+    // At 110 on the screen, 10 into the table, lies 382 of the content: row 8.
+    auto touched = screen.window->hitTest({20, 110});
+    ASSERT_TRUE(touched);
+    EXPECT_TRUE(touched->isDescendant(*screen.table->cellForRow({8, 0})));
+
+    ASSERT_TRUE(UserActions::tapRow(screen.table, {0, 0}));
+    EXPECT_EQ(screen.table->contentOffset(), (UIKit::CGPoint{0, 0}));
+    ASSERT_TRUE(UserActions::tapRow(screen.table, {19, 0}));
+    EXPECT_EQ(screen.table->contentOffset(), (UIKit::CGPoint{0, 20 * 44 - 200}));
+    EXPECT_EQ(screen.rows->selected, (std::vector<Foundation::IndexPath>{{12, 0}, {0, 0}, {19, 0}}));
+}
+
+TEST(UserActionsTap, aRowOutsideATableThatDoesNotScrollStaysOutOfReach) {
+    LongTable screen;
+    screen.table->setScrollEnabled(false);
+    EXPECT_FALSE(UserActions::tapRow(screen.table, {12, 0}));
+    EXPECT_EQ(screen.table->contentOffset(), (UIKit::CGPoint{0, 0}));
+    EXPECT_TRUE(screen.rows->selected.empty());
+    EXPECT_TRUE(UserActions::tapRow(screen.table, {2, 0})) << "a row it shows is still reached";
+
+    // Moved in code, the table shows other rows, and those are reached.
+    screen.table->scrollToRow({12, 0}, UIKit::UITableView::ScrollPosition::middle, false);
+    EXPECT_TRUE(UserActions::tapRow(screen.table, {12, 0}));
+    EXPECT_FALSE(UserActions::tapRow(screen.table, {2, 0}));
+    EXPECT_EQ(screen.rows->selected, (std::vector<Foundation::IndexPath>{{2, 0}, {12, 0}}));
 }
 
 }  // namespace

@@ -188,6 +188,74 @@ TEST(UITableView, ReusedCellsTakeTheirNewHeightsWithoutAConflict) {
     EXPECT_TRUE(capture.entries().empty());
 }
 
+// A table 200 high of rows 44 high, laid out, scrolled to the offset.
+std::shared_ptr<UITableView> scrolledTable(std::size_t rows, UIKit::UIEdgeInsets inset, UIKit::CGFloat offset,
+                                           std::shared_ptr<Testing::BlockCell::Rows>& blocks) {
+    auto table = UITableView::create({0, 0, 320, 200}, UITableView::Style::plain);
+    blocks = Testing::BlockCell::Rows::serve(*table, std::vector<UIKit::CGFloat>(rows, 44));
+    table->setContentInset(inset);
+    table->layoutIfNeeded();
+    table->setContentOffset({0, offset});
+    return table;
+}
+
+TEST(UITableView, ScrollsToARowAtThePositionAskedKeptToTheContent) {
+    using enum UITableView::ScrollPosition;
+    struct Case {
+        std::size_t rows;
+        UIKit::UIEdgeInsets inset;
+        UIKit::CGFloat from;
+        std::size_t row;
+        UITableView::ScrollPosition position;
+        UIKit::CGFloat to;
+    };
+    // Ten rows make 440 of content: offsets run from 0 to 240.
+    for (const auto& c : std::vector<Case>{
+             {10, {}, 0, 5, top, 220},
+             {10, {}, 0, 5, middle, 142},
+             {10, {}, 0, 5, bottom, 64},
+             {10, {}, 0, 5, none, 64},     // below: the least that shows it
+             {10, {}, 240, 1, none, 44},   // above
+             {10, {}, 100, 4, none, 100},  // shown already: it stays
+             {10, {}, 100, 0, top, 0},
+             {10, {}, 100, 0, bottom, 0},
+             {10, {}, 0, 9, top, 240},
+             {10, {}, 0, 9, middle, 240},
+             {10, {}, 0, 9, bottom, 240},
+             {10, {50, 0, 20, 0}, 0, 0, top, -50},
+             {10, {50, 0, 20, 0}, 0, 9, bottom, 260},
+             {10, {50, 0, 20, 0}, 0, 5, top, 170},
+             {10, {50, 0, 20, 0}, 0, 5, middle, 127},
+             {3, {}, 0, 2, bottom, 0},  // 132 of content in 200: the top stays shown
+             {3, {}, 0, 2, top, 0},
+             {3, {10, 0, 0, 0}, 0, 2, top, -10},
+         }) {
+        std::shared_ptr<Testing::BlockCell::Rows> blocks;
+        auto table = scrolledTable(c.rows, c.inset, c.from, blocks);
+        table->scrollToRow({c.row, 0}, c.position, false);
+        EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, c.to}))
+            << c.rows << " rows, inset " << c.inset.top << ", from " << c.from << ", row " << c.row << " at "
+            << static_cast<int>(c.position);
+    }
+}
+
+TEST(UITableView, SelectionInCodeScrollsUnlessThePositionIsNoneAndUnknownRowsStay) {
+    std::shared_ptr<Testing::BlockCell::Rows> blocks;
+    auto table = scrolledTable(10, {}, 0, blocks);
+    table->selectRow(IndexPath{4, 0}, false, UITableView::ScrollPosition::none);
+    EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, 0}));
+    table->selectRow(IndexPath{4, 0}, true, UITableView::ScrollPosition::top);
+    EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, 4 * 44}));
+    table->scrollToRow({10, 0}, UITableView::ScrollPosition::top, false);
+    EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, 4 * 44}));
+
+    // Right after a reload, before a pass, the table places the new rows to scroll to one.
+    blocks->heights.assign(20, 44);
+    table->reloadData();
+    table->scrollToRow({15, 0}, UITableView::ScrollPosition::top, false);
+    EXPECT_EQ(table->contentOffset(), (UIKit::CGPoint{0, 15 * 44}));
+}
+
 TEST(UITableViewDeathTest, UnregisteredIdentifierStops) {
     Fixture f;
     EXPECT_DEATH(f.table->dequeueReusableCell("other", {0, 0}),
