@@ -242,7 +242,16 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
         current.push_back(&item(view));
         for (const auto& guide : view->allLayoutGuides()) current.push_back(&item(guide));
     }
-    for (auto* each : current) each->stamp = stamp_;
+    bool turned = false;  // some item's leading and trailing changed sides
+    for (auto* each : current) {
+        each->stamp = stamp_;
+        auto owner = each->view ? nullptr : each->guide->owningView();
+        auto* view = each->view ? each->view : owner.get();
+        bool rightToLeft =
+            view && view->effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+        turned = turned || rightToLeft != each->rightToLeft;
+        each->rightToLeft = rightToLeft;
+    }
 
     std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> fresh;
     for (const auto& view : views) {
@@ -289,13 +298,14 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
     for (auto& [key, bound] : constraints_) {
         auto constraint = bound.constraint.lock();
         if (!bound.bound || !constraint || bound.outside) continue;
-        if (constraint->priority().rawValue != bound.priority) {
+        if (constraint->priority().rawValue != bound.priority || (turned && flipped(*constraint) != bound.flipped)) {
             unbind(bound);
             retried.emplace_back(constraint, &bound);
         } else if (constraint->constant() != bound.constant) {
             bound.constant = constraint->constant();
             if (bound.handle)
-                reconstant(bound.handle, -bound.constant, Origin{constraint, nullptr, nullptr});
+                reconstant(bound.handle, bound.flipped ? bound.constant : -bound.constant,
+                           Origin{constraint, nullptr, nullptr});
             else
                 retried.emplace_back(constraint, &bound);
         } else if (!bound.handle && removed) {
@@ -322,6 +332,7 @@ void LayoutEngine::bind(const std::shared_ptr<NSLayoutConstraint>& constraint, B
     bound.priority = constraint->priority().rawValue;
     bound.first = constraint->firstItem().get();
     bound.second = constraint->secondItem().get();
+    bound.flipped = flipped(*constraint);
     Item* content = nullptr;
     auto expression = this->expression(*constraint, &content);
     bound.outside = !expression;
@@ -346,13 +357,28 @@ void LayoutEngine::unbind(Bound& bound) {
     bound.bound = false;
 }
 
+// Bit 0 for the first item, bit 1 for the second: whether its leading or trailing runs right to left.
+int LayoutEngine::flipped(const NSLayoutConstraint& constraint) {
+    auto flips = [&](const Foundation::NSObject* object, NSLayoutAttribute attribute) {
+        if (attribute != NSLayoutAttribute::leading && attribute != NSLayoutAttribute::trailing) return 0;
+        auto* item = find(object);
+        return item && item->rightToLeft ? 1 : 0;
+    };
+    return flips(constraint.firstItem().get(), constraint.firstAttribute()) |
+           flips(constraint.secondItem().get(), constraint.secondAttribute()) << 1;
+}
+
 LayoutSolver::Expression LayoutEngine::attribute(const Item& item, NSLayoutAttribute attribute) const {
     switch (attribute) {
-        case NSLayoutAttribute::left:
         case NSLayoutAttribute::leading:
+            if (item.rightToLeft) return this->attribute(item, NSLayoutAttribute::right);
+            [[fallthrough]];
+        case NSLayoutAttribute::left:
             return {{{item.x, 1}}, 0};
-        case NSLayoutAttribute::right:
         case NSLayoutAttribute::trailing:
+            if (item.rightToLeft) return this->attribute(item, NSLayoutAttribute::left);
+            [[fallthrough]];
+        case NSLayoutAttribute::right:
             return {{{item.x, 1}, {item.width, 1}}, 0};
         case NSLayoutAttribute::top:
             return {{{item.y, 1}}, 0};
@@ -419,7 +445,8 @@ std::optional<LayoutSolver::Expression> LayoutEngine::expression(const NSLayoutC
         for (const auto& term : side(*other, constraint.secondAttribute(), first).terms)
             expression.terms.push_back({term.variable, -constraint.multiplier() * term.coefficient});
     }
-    expression.constant = -constraint.constant();
+    // Right to left, the constant runs from the leading edge towards the trailing one too: leftwards.
+    expression.constant = flipped(constraint) ? constraint.constant() : -constraint.constant();
     return expression;
 }
 

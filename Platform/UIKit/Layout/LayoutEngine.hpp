@@ -27,6 +27,10 @@ class UIView;
 // content); a frame is a view's rectangle less its superview's origin. The root stays at its own
 // size.
 //
+// Leading and trailing are an item's left and right, or its right and left where its effective layout
+// direction (a guide's owning view's) is right to left; a constraint naming a flipped side has its
+// constant run leftwards, so an inset from the leading edge stays an inset. Left and right never flip.
+//
 // A pass, from UIView::layoutIfNeeded (or the main queue's next turn after setNeedsLayout for a
 // window on show): bring the solver up to date with whatever changed since the last pass
 // (noteChange), solve, set every frame that moved, then top-down run layoutSubviews where a layout
@@ -96,7 +100,8 @@ private:
         std::optional<Constraint> hugging[2], resistance[2];
         double intrinsic[2] = {-1, -1};
         float huggingPriority[2] = {0, 0}, resistancePriority[2] = {0, 0};
-        int uses = 0;  // active constraints that name it
+        int uses = 0;              // active constraints that name it
+        bool rightToLeft = false;  // its leading and trailing are its right and left
         // A scroll view's content extent, made once a descendant's constraint reaches it.
         std::optional<Variable> contentWidth, contentHeight;
         std::optional<Constraint> contentRest[2];
@@ -113,6 +118,7 @@ private:
         const Foundation::NSObject* content = nullptr;  // the scroll view whose content it reaches
         double constant = 0;
         float priority = 0;
+        int flipped = 0;  // which of its sides ran right to left when it was bound
         bool bound = false;
         bool outside = false;
         std::uint64_t stamp = 0;
@@ -148,6 +154,7 @@ private:
     void bind(const std::shared_ptr<NSLayoutConstraint>& constraint, Bound& bound);
     void unbind(Bound& bound);
     std::optional<Expression> expression(const NSLayoutConstraint& constraint, Item** content);
+    int flipped(const NSLayoutConstraint& constraint);
     Expression attribute(const Item& item, NSLayoutAttribute attribute) const;
     bool reachesContent(const Item& scroll, NSLayoutAttribute attribute, const Item& other) const;
     Expression contentAttribute(Item& scroll, NSLayoutAttribute attribute);

@@ -64,7 +64,7 @@ void UIViewController::setView(const std::shared_ptr<UIView>& view) {
 UITraitCollection UIViewController::inheritedTraits() const {
     if (view_) {
         auto superview = view_->superview();
-        return superview ? superview->traitCollection() : UIView::rootTraits();
+        return superview ? superview->traitsBelow(superview->traitCollection()) : UIView::rootTraits();
     }
     auto parent = this->parent();
     return parent ? parent->traitCollection() : UIView::rootTraits();

@@ -9,6 +9,9 @@ namespace UIKit {
 
 enum class UIUserInterfaceStyle { unspecified, light, dark };
 
+// Which way lines run: where leading and trailing are.
+enum class UIUserInterfaceLayoutDirection { leftToRight, rightToLeft };
+
 // The user's text-size setting, smallest to largest.
 enum class UIContentSizeCategory {
     extraSmall,
@@ -25,11 +28,13 @@ enum class UIContentSizeCategory {
     accessibilityExtraExtraExtraLarge,
 };
 
-// An appearance and a text size: the device's (light and large to start with), a window's or a view's.
+// An appearance, a text size and a layout direction: the device's (light, large and left to right to start
+// with), a window's or a view's.
 // Dynamic colours and scaled fonts read the current traits when they are resolved.
 struct PLATFORM_API UITraitCollection {
     UIUserInterfaceStyle userInterfaceStyle = UIUserInterfaceStyle::light;
     UIContentSizeCategory preferredContentSizeCategory = UIContentSizeCategory::large;
+    UIUserInterfaceLayoutDirection layoutDirection = UIUserInterfaceLayoutDirection::leftToRight;
 
     // The traits in effect on this thread: those of the innermost performAsCurrent running on it, else the
     // device's (the main screen's).

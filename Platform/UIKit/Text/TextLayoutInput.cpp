@@ -34,10 +34,13 @@ CoreText::TextLayout::LineBreak lineBreak(NSLineBreakMode mode) {
     }
 }
 
-CoreText::TextLayout::Alignment alignment(NSTextAlignment alignment) {
+CoreText::TextLayout::Alignment alignment(NSTextAlignment alignment, UIUserInterfaceLayoutDirection direction) {
     switch (alignment) {
         case NSTextAlignment::center:
             return CoreText::TextLayout::Alignment::center;
+        case NSTextAlignment::natural:
+            if (direction == UIUserInterfaceLayoutDirection::leftToRight) return CoreText::TextLayout::Alignment::left;
+            [[fallthrough]];
         case NSTextAlignment::right:
             return CoreText::TextLayout::Alignment::right;
         default:

@@ -20,8 +20,9 @@ PLATFORM_API std::vector<CoreText::TextLayout::Span> spans(const Foundation::NSA
 PLATFORM_API std::vector<CoreText::TextLayout::Span> spans(const std::string& text, const UIFont& font);
 // Head and middle truncation cut the tail, as single-line text mostly reads the same.
 PLATFORM_API CoreText::TextLayout::LineBreak lineBreak(NSLineBreakMode mode);
-// Natural and justified text sets left to right on the left.
-PLATFORM_API CoreText::TextLayout::Alignment alignment(NSTextAlignment alignment);
+// Natural text sets on the leading side, justified text on the left; lines always run left to right.
+PLATFORM_API CoreText::TextLayout::Alignment alignment(NSTextAlignment alignment,
+                                                       UIUserInterfaceLayoutDirection direction);
 // The main screen's pixels per point, to which sizes round up.
 PLATFORM_API CGFloat scale();
 

@@ -71,7 +71,7 @@ CoreText::TextLayout UITextField::layout(const std::string& text) const {
     options.width = std::max<CGFloat>(0, bounds().size.width - 2 * textInset());
     options.maxLines = 1;
     options.lineBreak = CoreText::TextLayout::LineBreak::clipping;
-    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.alignment = TextLayoutInput::alignment(textAlignment_, effectiveUserInterfaceLayoutDirection());
     options.scale = TextLayoutInput::scale();
     return CoreText::TextLayout::cached(text, TextLayoutInput::spans(text, font_), options);
 }

@@ -63,7 +63,7 @@ CoreText::TextLayout UITextView::layout(CGFloat width) const {
     auto padding = 2 * textContainer_->lineFragmentPadding();
     options.width =
         width > 0 ? std::max<CGFloat>(1, width - textContainerInset_.left - textContainerInset_.right - padding) : 0;
-    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.alignment = TextLayoutInput::alignment(textAlignment_, effectiveUserInterfaceLayoutDirection());
     options.scale = TextLayoutInput::scale();
     options.lineAfterFinalBreak = true;
     bool attributed = attributedText_ && attributedText_->string() == text();

@@ -81,7 +81,7 @@ CoreText::TextLayout UILabel::layout(CGFloat width, bool cutsAtWidth) const {
     options.width = numberOfLines_ != 1 || cutsAtWidth ? width : 0;
     options.maxLines = numberOfLines_;
     options.lineBreak = TextLayoutInput::lineBreak(lineBreakMode_);
-    options.alignment = TextLayoutInput::alignment(textAlignment_);
+    options.alignment = TextLayoutInput::alignment(textAlignment_, effectiveUserInterfaceLayoutDirection());
     options.scale = TextLayoutInput::scale();
     auto spans =
         attributedText_ ? TextLayoutInput::spans(*attributedText_, font_) : TextLayoutInput::spans(*text_, font_);

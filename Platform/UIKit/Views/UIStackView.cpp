@@ -1,6 +1,7 @@
 #include "Platform/UIKit/Views/UIStackView.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 
@@ -140,7 +141,8 @@ std::vector<double> UIStackView::arrangementKey() const {
                             margins.top,
                             margins.left,
                             margins.bottom,
-                            margins.right};
+                            margins.right,
+                            static_cast<double>(effectiveUserInterfaceLayoutDirection())};
     for (const auto& view : arrangedSubviews()) {
         key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(view.get())));
         key.push_back(view->isHidden());
@@ -184,6 +186,9 @@ void UIStackView::arrange() {
     auto along = line(axis_), across = line(other(axis_));
     auto margins = layoutMarginsRelative_ ? layoutMargins() : UIEdgeInsets{};
     bool horizontal = axis_ == NSLayoutConstraint::Axis::horizontal;
+    // Leading is the right of a right-to-left stack.
+    if (effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft)
+        std::swap(margins.left, margins.right);
     CGFloat before = horizontal ? margins.left : margins.top, after = horizontal ? margins.right : margins.bottom;
     CGFloat acrossBefore = horizontal ? margins.top : margins.left;
     CGFloat acrossAfter = horizontal ? margins.bottom : margins.right;

@@ -388,7 +388,7 @@ UITraitCollection UIView::rootTraits() {
 
 UITraitCollection UIView::traitCollection() const {
     auto parent = superview();
-    auto traits = parent ? parent->traitCollection() : rootTraits();
+    auto traits = parent ? parent->traitsBelow(parent->traitCollection()) : rootTraits();
     if (auto controller = viewController_.lock()) traits = traits.overriding(controller->overrideUserInterfaceStyle());
     return traits.overriding(overrideUserInterfaceStyle_);
 }
@@ -403,7 +403,42 @@ void UIView::traitCollectionDidChange(const UITraitCollection&) {}
 
 void UIView::updateTraits() {
     auto parent = superview();
-    updateTraits(parent ? parent->traits_ : rootTraits());
+    updateTraits(parent ? parent->traitsBelow(parent->traits_) : rootTraits());
+}
+
+UITraitCollection UIView::traitsBelow(UITraitCollection traits) const {
+    if (semanticContentAttribute_ == UISemanticContentAttribute::forceLeftToRight ||
+        semanticContentAttribute_ == UISemanticContentAttribute::forceRightToLeft)
+        traits.layoutDirection = effectiveUserInterfaceLayoutDirection();
+    return traits;
+}
+
+UIUserInterfaceLayoutDirection UIView::effectiveUserInterfaceLayoutDirection() const {
+    switch (semanticContentAttribute_) {
+        case UISemanticContentAttribute::unspecified:
+            break;
+        case UISemanticContentAttribute::forceRightToLeft:
+            return UIUserInterfaceLayoutDirection::rightToLeft;
+        case UISemanticContentAttribute::playback:
+        case UISemanticContentAttribute::spatial:
+        case UISemanticContentAttribute::forceLeftToRight:
+            return UIUserInterfaceLayoutDirection::leftToRight;
+    }
+    return traits_.layoutDirection;
+}
+
+void UIView::setSemanticContentAttribute(UISemanticContentAttribute attribute) {
+    checkMainThread();
+    if (attribute == semanticContentAttribute_) return;
+    auto direction = effectiveUserInterfaceLayoutDirection();
+    semanticContentAttribute_ = attribute;
+    if (effectiveUserInterfaceLayoutDirection() != direction) layoutDirectionDidChange();
+    for (const auto& view : std::vector(subviews_)) view->updateTraits(traitsBelow(traits_));
+}
+
+void UIView::layoutDirectionDidChange() {
+    setNeedsUpdateConstraints();  // notes the change for the layout
+    setNeedsLayout();
 }
 
 void UIView::updateTraits(const UITraitCollection& inherited) {
@@ -412,9 +447,11 @@ void UIView::updateTraits(const UITraitCollection& inherited) {
     traits = traits.overriding(overrideUserInterfaceStyle_);
     // What a view was told, the views below it were told from it: they change only when it does.
     if (traits == traits_) return;
+    auto direction = effectiveUserInterfaceLayoutDirection();
     auto previous = std::exchange(traits_, traits);
+    if (effectiveUserInterfaceLayoutDirection() != direction) layoutDirectionDidChange();
     traits.performAsCurrent([&] { traitCollectionDidChange(previous); });
-    for (const auto& view : std::vector(subviews_)) view->updateTraits(traits_);
+    for (const auto& view : std::vector(subviews_)) view->updateTraits(traitsBelow(traits_));
 }
 
 void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {

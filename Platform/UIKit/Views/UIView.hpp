@@ -52,6 +52,11 @@ enum class UIViewContentMode {
     bottomRight,
 };
 
+// How a view's content takes the layout direction: playback and spatial content (media controls, a
+// directional pad) always runs left to right, the forced values run as they say, unspecified follows the
+// traits.
+enum class UISemanticContentAttribute { unspecified, playback, spatial, forceLeftToRight, forceRightToLeft };
+
 class LayoutEngine;
 class UILayoutGuide;
 class UIViewController;
@@ -225,6 +230,11 @@ public:
     // Called once for each change of the traits: a move to another tree, an override above or here, the
     // device's setting. The new traits are current while it runs.
     virtual void traitCollectionDidChange(const UITraitCollection& previousTraitCollection);
+    UISemanticContentAttribute semanticContentAttribute() const { return semanticContentAttribute_; }
+    // A forced direction reaches the views below through their traits; a change lays the tree out again.
+    void setSemanticContentAttribute(UISemanticContentAttribute attribute);
+    // The way this view's leading and trailing run: its own attribute's, else its traits' (as last told).
+    UIUserInterfaceLayoutDirection effectiveUserInterfaceLayoutDirection() const;
 
     // Gesture recognisers are owned by the view they are added to.
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
@@ -314,6 +324,10 @@ private:
     void updateTraits(const UITraitCollection& inherited);
     // The same from where this view stands now.
     void updateTraits();
+    // What this view with these traits passes down to its subviews: its forced direction, if any.
+    UITraitCollection traitsBelow(UITraitCollection traits) const;
+    // The layout reads leading and trailing anew, a stack view its margins.
+    void layoutDirectionDidChange();
     void applyRuntimeAttributes(const Foundation::NSCoder& coder);
     [[noreturn]] static void wrongAttributeType(const std::string& key);
     void notifyTintChange();
@@ -366,6 +380,7 @@ private:
     UIViewAutoresizing autoresizingMask_ = UIViewAutoresizing::none;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     UIUserInterfaceStyle overrideUserInterfaceStyle_ = UIUserInterfaceStyle::unspecified;
+    UISemanticContentAttribute semanticContentAttribute_ = UISemanticContentAttribute::unspecified;
     UITraitCollection traits_ = rootTraits();  // as last told to the view
 };
 

@@ -10,6 +10,7 @@
 #include "Platform/UIKit/Text/UIKeyboard.hpp"
 #include "SiltraKit/Sources/Siltra/ActionSheet/ModalPresentationController.hpp"
 #include "SiltraKit/Sources/Siltra/Generated/SiltraAsset.hpp"
+#include "testing/DeviceTraits.hpp"
 
 namespace {
 
@@ -92,6 +93,17 @@ TEST(ActionSheetViewController, LaysOutAnIndicatorOverTheStack) {
     }
     EXPECT_FALSE(s.pan()->delaysTouchesBegan());
     EXPECT_FALSE(s.pan()->delaysTouchesEnded());
+}
+
+// The stack's sides pin to left and right, so the sheet does not turn round in a right-to-left window.
+TEST(ActionSheetViewController, KeepsItsStackWhereItIsInARightToLeftWindow) {
+    auto frames = [] {
+        Sheet s;
+        return std::pair(s.sheet->view()->subviews().at(1)->frame(), s.sheet->dragIndicator()->frame());
+    };
+    auto leftToRight = frames();
+    Testing::DeviceTraits device(Testing::DeviceTraits::rightToLeft());
+    EXPECT_EQ(frames(), leftToRight);
 }
 
 TEST(ActionSheetViewController, SitsAtTheBottomOverADimmerAndFollowsADragPastTheThreshold) {

@@ -9,6 +9,7 @@
 #include "SiltraKit/Sources/Siltra/Extensions/UIButtonExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIColorExtensions.hpp"
 #include "SiltraKit/Sources/Siltra/Extensions/UIViewExtensions.hpp"
+#include "testing/DeviceTraits.hpp"
 #include "testing/PhoneScreenTest.hpp"
 
 namespace {
@@ -188,8 +189,25 @@ TEST_P(AddBorderGeometry, eachBorderRunsAlongItsEdgeOfTheLaidOutReceiver) {
     }
 }
 
-TEST(AddBorder, aLeftBorderStaysLeftInARightToLeftLayout) {
-    GTEST_SKIP() << "the layout knows no right-to-left direction: leading and trailing always mean left and right";
+// The border pins to left and right, so it keeps its side; a view pinned to the leading edge shows that the
+// layout does run right to left.
+TEST_P(AddBorderGeometry, aLeftBorderStaysLeftInARightToLeftLayout) {
+    Testing::DeviceTraits device(Testing::DeviceTraits::rightToLeft());
+    auto w = width();
+    auto view = UIView::create();
+    view->heightAnchor().constraintEqualToConstant(40)->setActive(true);
+    auto leading = UIView::create();
+    leading->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view->addSubview(leading);
+    UIKit::NSLayoutConstraint::activate({leading->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 10),
+                                         leading->widthAnchor().constraintEqualToConstant(20),
+                                         leading->topAnchor().constraintEqualTo(view->topAnchor()),
+                                         leading->heightAnchor().constraintEqualToConstant(20)});
+    addBorder(*view, UIRectEdge::left, UIColor::black(), 3);
+    Testing::ScreenLayout layout(view, screen());
+    EXPECT_EQ(view->effectiveUserInterfaceLayoutDirection(), UIKit::UIUserInterfaceLayoutDirection::rightToLeft);
+    EXPECT_EQ(view->subviews().back()->frame(), CGRect(0, 0, 3, 40));
+    EXPECT_EQ(leading->frame(), CGRect(w - 30, 0, 20, 20));
 }
 
 INSTANTIATE_PHONE_SCREENS(AddBorderGeometry);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "Platform/Dispatch/MainQueue.hpp"
@@ -12,6 +13,7 @@
 #include "Platform/UIKit/Layout/UILayoutGuide.hpp"
 #include "Platform/UIKit/Views/UIStackView.hpp"
 #include "Platform/UIKit/Views/UIView.hpp"
+#include "testing/DeviceTraits.hpp"
 #include "testing/IntrinsicSizeView.hpp"
 
 namespace {
@@ -21,6 +23,7 @@ using CoreGraphics::CGSize;
 using CoreGraphics::UIEdgeInsets;
 using UIKit::NSLayoutConstraint;
 using UIKit::UILayoutPriority;
+using UIKit::UISemanticContentAttribute;
 using UIKit::UIStackView;
 using UIKit::UIView;
 using UIKit::UIWindow;
@@ -496,6 +499,158 @@ TEST(UIStackViewLayout, aColumnOfFixedSizesWithSpacingHidingAndCustomSpacing) {
     root->layoutIfNeeded();
     EXPECT_EQ(a->frame(), CGRect(6, 5, 100, 40));
     EXPECT_EQ(stack->frame(), CGRect(16, 20, 134, 76));
+}
+
+// Layout direction
+
+using Constraints = std::vector<std::shared_ptr<NSLayoutConstraint>>;
+
+// A view 50 wide in a container 300 × 100 whose margins are 4 on the left and 12 on the right; where the
+// view's constraints put it left to right and right to left.
+struct DirectionCase {
+    const char* name;
+    std::function<Constraints(UIView& view, UIView& container)> constraints;
+    double leftToRight, rightToLeft;
+};
+
+const std::vector<DirectionCase> directionCases{
+    {"leadingInset",
+     [](UIView& v, UIView& c) { return Constraints{v.leadingAnchor().constraintEqualTo(c.leadingAnchor(), 10)}; }, 10,
+     240},
+    {"trailingInset",
+     [](UIView& v, UIView& c) { return Constraints{v.trailingAnchor().constraintEqualTo(c.trailingAnchor(), -10)}; },
+     240, 10},
+    {"leadingAfterTheCentre",
+     [](UIView& v, UIView& c) { return Constraints{v.leadingAnchor().constraintEqualTo(c.centerXAnchor(), 10)}; }, 160,
+     90},
+    {"leadingMargin",
+     [](UIView& v, UIView& c) {
+         return Constraints{v.leadingAnchor().constraintEqualTo(c.layoutMarginsGuide()->leadingAnchor())};
+     },
+     4, 238},
+    {"leftNeverFlips",
+     [](UIView& v, UIView& c) { return Constraints{v.leftAnchor().constraintEqualTo(c.leftAnchor(), 10)}; }, 10, 10},
+    {"rightNeverFlips",
+     [](UIView& v, UIView& c) { return Constraints{v.rightAnchor().constraintEqualTo(c.rightAnchor(), -10)}; }, 240,
+     240},
+    {"leftMarginNeverFlips",
+     [](UIView& v, UIView& c) {
+         return Constraints{v.leftAnchor().constraintEqualTo(c.layoutMarginsGuide()->leftAnchor())};
+     },
+     4, 4},
+};
+
+// Where the direction comes from: the window's traits, or a container's own attribute.
+struct DirectionSetting {
+    const char* name;
+    UIKit::UIUserInterfaceLayoutDirection device;
+    UISemanticContentAttribute container;
+    bool rightToLeft;
+};
+
+class LeadingAndTrailing : public testing::TestWithParam<std::tuple<DirectionSetting, DirectionCase>> {};
+
+TEST_P(LeadingAndTrailing, followTheEffectiveDirection) {
+    const auto& [setting, c] = GetParam();
+    auto traits = Testing::DeviceTraits::rightToLeft();
+    traits.layoutDirection = setting.device;
+    Testing::DeviceTraits device(traits);
+    auto window = UIWindow::create(CGRect(0, 0, 300, 100));
+    auto container = UIView::create(CGRect(0, 0, 300, 100));
+    container->setLayoutMargins({0, 4, 0, 12});
+    container->setSemanticContentAttribute(setting.container);
+    window->addSubview(container);
+    auto view = constrained();
+    container->addSubview(view);
+    auto constraints = c.constraints(*view, *container);
+    constraints.push_back(view->widthAnchor().constraintEqualToConstant(50));
+    constraints.push_back(view->topAnchor().constraintEqualTo(container->topAnchor()));
+    constraints.push_back(view->heightAnchor().constraintEqualToConstant(20));
+    NSLayoutConstraint::activate(constraints);
+    window->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), CGRect(setting.rightToLeft ? c.rightToLeft : c.leftToRight, 0, 50, 20));
+}
+
+using Direction = UIKit::UIUserInterfaceLayoutDirection;
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeadingAndTrailing,
+    testing::Combine(testing::Values(DirectionSetting{"leftToRightWindow", Direction::leftToRight,
+                                                      UISemanticContentAttribute::unspecified, false},
+                                     DirectionSetting{"rightToLeftWindow", Direction::rightToLeft,
+                                                      UISemanticContentAttribute::unspecified, true},
+                                     DirectionSetting{"forcedRightToLeftInALeftToRightWindow", Direction::leftToRight,
+                                                      UISemanticContentAttribute::forceRightToLeft, true},
+                                     DirectionSetting{"forcedLeftToRightInARightToLeftWindow", Direction::rightToLeft,
+                                                      UISemanticContentAttribute::forceLeftToRight, false}),
+                     testing::ValuesIn(directionCases)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
+
+// Three views of intrinsic widths 30, 90 and 60, 10 apart, in a row 300 wide whose margins are 5 on the
+// left and 15 on the right.
+TEST(UIStackViewLayout, aRowRunsFromTheRightInARightToLeftWindow) {
+    struct Case {
+        UIKit::UIUserInterfaceLayoutDirection direction;
+        std::vector<double> xs;
+    };
+    for (auto c : {Case{Direction::leftToRight, {5, 45, 225}}, Case{Direction::rightToLeft, {255, 75, 5}}}) {
+        auto traits = Testing::DeviceTraits::rightToLeft();
+        traits.layoutDirection = c.direction;
+        Testing::DeviceTraits device(traits);
+        auto window = UIWindow::create(CGRect(0, 0, 300, 50));
+        auto stack = UIStackView::create(CGRect(0, 0, 300, 50));
+        stack->setSpacing(10);
+        stack->setLayoutMargins({0, 5, 0, 15});
+        stack->setLayoutMarginsRelativeArrangement(true);
+        window->addSubview(stack);
+        std::vector<std::shared_ptr<Sized>> views{Sized::create({30, 20}), Sized::create({90, 20}),
+                                                  Sized::create({60, 20})};
+        views[1]->setContentHuggingPriority(200, Axis::horizontal);
+        for (const auto& view : views) stack->addArrangedSubview(view);
+        window->layoutIfNeeded();
+        std::vector<double> widths{30, 170, 60};
+        for (std::size_t i = 0; i < views.size(); ++i)
+            EXPECT_EQ(views[i]->frame(), CGRect(c.xs[i], 0, widths[i], 50)) << static_cast<int>(c.direction) << i;
+    }
+}
+
+// Each change of direction, from the device or from an attribute above, lays the tree out anew; so does a
+// constant changed while right to left.
+TEST(LayoutEngine, aChangeOfDirectionLaysOutAgain) {
+    auto window = UIWindow::create(CGRect(0, 0, 300, 100));
+    auto container = UIView::create(CGRect(0, 0, 300, 100));
+    window->addSubview(container);
+    auto view = constrained();
+    container->addSubview(view);
+    auto inset = view->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 10);
+    NSLayoutConstraint::activate({inset, view->widthAnchor().constraintEqualToConstant(50),
+                                  view->topAnchor().constraintEqualTo(container->topAnchor()),
+                                  view->heightAnchor().constraintEqualToConstant(20)});
+    auto stack = UIStackView::create(CGRect(0, 50, 300, 50));
+    stack->setLayoutMargins({0, 5, 0, 15});
+    stack->setLayoutMarginsRelativeArrangement(true);
+    auto item = Sized::create({30, 20});
+    stack->addArrangedSubview(item);
+    stack->addArrangedSubview(Sized::create({30, 20}));
+    window->addSubview(stack);
+    auto x = [&] {
+        window->layoutIfNeeded();
+        return view->frame().minX();
+    };
+    EXPECT_EQ(x(), 10);
+    EXPECT_EQ(item->frame().minX(), 5);
+    {
+        Testing::DeviceTraits device(Testing::DeviceTraits::rightToLeft());
+        EXPECT_EQ(x(), 240);
+        EXPECT_EQ(item->frame().maxX(), 285);  // the right margin leads now
+        inset->setConstant(20);
+        EXPECT_EQ(x(), 230);
+        container->setSemanticContentAttribute(UISemanticContentAttribute::forceLeftToRight);
+        EXPECT_EQ(x(), 20);
+        container->setSemanticContentAttribute(UISemanticContentAttribute::unspecified);
+        EXPECT_EQ(x(), 230);
+    }
+    EXPECT_EQ(x(), 20);
+    EXPECT_EQ(item->frame().minX(), 5);
 }
 
 }  // namespace

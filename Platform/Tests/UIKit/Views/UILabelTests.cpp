@@ -113,6 +113,31 @@ TEST_F(UILabelSizeTest, tellsOfEveryChangeToWhatItMeasuresAndShapesARequestOnce)
     EXPECT_EQ(CoreText::TextLayout::layoutsMade(), made + 1);
 }
 
+// Natural text sets on the leading side; the other alignments hold in either direction.
+TEST_F(UILabelSizeTest, setsNaturalTextOnTheLeadingSide) {
+    using Alignment = UIKit::NSTextAlignment;
+    using Semantic = UIKit::UISemanticContentAttribute;
+    struct Case {
+        Alignment alignment;
+        Semantic attribute;
+        bool right;
+    };
+    label->setText("Hello");
+    label->setFrame({0, 0, 200, 30});
+    for (auto c : {Case{Alignment::natural, Semantic::unspecified, false},
+                   Case{Alignment::natural, Semantic::forceRightToLeft, true},
+                   Case{Alignment::left, Semantic::forceRightToLeft, false},
+                   Case{Alignment::right, Semantic::forceLeftToRight, true}}) {
+        label->setTextAlignment(c.alignment);
+        label->setSemanticContentAttribute(c.attribute);
+        auto layout = label->textLayout();
+        ASSERT_EQ(layout.lines.size(), 1u);
+        const auto& line = layout.lines[0];
+        EXPECT_NEAR(line.baselineOrigin.x, c.right ? 200 - line.width : 0, 0.01)
+            << static_cast<int>(c.alignment) << " " << static_cast<int>(c.attribute);
+    }
+}
+
 TEST(UIImageView, isSizedToItsImageAndTakesNoTouches) {
     auto view = UIImageView::create(UIImage("Icon/X", {16, 12}));
     EXPECT_EQ(view->frame(), UIKit::CGRect(0, 0, 16, 12));

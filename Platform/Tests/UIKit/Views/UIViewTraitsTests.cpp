@@ -21,6 +21,8 @@ using UIKit::UIView;
 using UIKit::UIViewController;
 using UIKit::UIWindow;
 using Style = UIKit::UIUserInterfaceStyle;
+using Direction = UIKit::UIUserInterfaceLayoutDirection;
+using Semantic = UIKit::UISemanticContentAttribute;
 
 // What a view or controller heard: the style before and after each change, and a dynamic colour as it
 // resolved while it heard.
@@ -191,6 +193,57 @@ TEST_F(UIViewTraitsTest, theInfoPlistStyleFixesTheAppearanceOfEveryWindow) {
                                                {Style::light, Style::light},
                                                {Style::light, Style::dark}};
     EXPECT_EQ(view->changes.styles, heard);
+}
+
+// Forced attributes win over the traits and reach the views below; playback and spatial content runs left
+// to right itself but passes the traits on unchanged.
+TEST_F(UIViewTraitsTest, theEffectiveDirectionIsTheForcedOneElseTheTraits) {
+    struct Case {
+        Semantic attribute;
+        Direction own, below;
+    };
+    for (auto device : {Direction::leftToRight, Direction::rightToLeft}) {
+        UITraitCollection traits;
+        traits.layoutDirection = device;
+        UITraitCollection::setCurrent(traits);
+        for (auto c :
+             {Case{Semantic::unspecified, device, device}, Case{Semantic::playback, Direction::leftToRight, device},
+              Case{Semantic::spatial, Direction::leftToRight, device},
+              Case{Semantic::forceLeftToRight, Direction::leftToRight, Direction::leftToRight},
+              Case{Semantic::forceRightToLeft, Direction::rightToLeft, Direction::rightToLeft}}) {
+            SCOPED_TRACE(static_cast<int>(c.attribute));
+            auto window = this->window();
+            auto view = UIView::create(), inner = UIView::create();
+            view->addSubview(inner);
+            window->addSubview(view);
+            view->setSemanticContentAttribute(c.attribute);
+            EXPECT_EQ(view->semanticContentAttribute(), c.attribute);
+            EXPECT_EQ(view->traitCollection().layoutDirection, device);
+            EXPECT_EQ(view->effectiveUserInterfaceLayoutDirection(), c.own);
+            EXPECT_EQ(inner->traitCollection().layoutDirection, c.below);
+            EXPECT_EQ(inner->effectiveUserInterfaceLayoutDirection(), c.below);
+        }
+    }
+}
+
+TEST_F(UIViewTraitsTest, theViewsBelowHearOfAChangeOfDirectionOnceAndAControllersViewInheritsIt) {
+    auto window = this->window();
+    auto controller = HearingController::create();
+    auto container = UIView::create();
+    container->addSubview(controller->view());
+    window->addSubview(container);
+    container->setSemanticContentAttribute(Semantic::forceRightToLeft);
+    EXPECT_EQ(controller->traitCollection().layoutDirection, Direction::rightToLeft);
+    EXPECT_EQ(controller->view()->effectiveUserInterfaceLayoutDirection(), Direction::rightToLeft);
+    EXPECT_EQ(controller->hearingView()->changes.styles.size(), 1u);
+    UITraitCollection::setCurrent(
+        UITraitCollection{Style::light, UIKit::UIContentSizeCategory::large, Direction::rightToLeft});
+    EXPECT_EQ(controller->hearingView()->changes.styles.size(), 1u) << "forced right to left already";
+    container->setSemanticContentAttribute(Semantic::unspecified);
+    EXPECT_EQ(controller->hearingView()->changes.styles.size(), 1u) << "right to left from the device now";
+    container->setSemanticContentAttribute(Semantic::forceLeftToRight);
+    EXPECT_EQ(controller->hearingView()->changes.styles.size(), 2u);
+    EXPECT_EQ(controller->view()->effectiveUserInterfaceLayoutDirection(), Direction::leftToRight);
 }
 
 }  // namespace
