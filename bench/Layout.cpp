@@ -90,7 +90,9 @@ void layoutAfter(benchmark::State& state, Change change) {
     }
 }
 
-void layoutFromScratch(benchmark::State& state) {
+// The first pass over a screen made, not yet laid out, outside the timing.
+template <class Screen>
+void firstPass(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -102,9 +104,10 @@ void layoutFromScratch(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(layoutFromScratch)->Unit(benchmark::kMicrosecond);
 
-void solverFromScratch(benchmark::State& state) {
+// The solver alone building the system the screen's first pass left.
+template <class Screen>
+void solverBuilding(benchmark::State& state) {
     Screen screen;
     const auto& solver = UIKit::LayoutEngine::solver(*screen.window);
     auto entries = solver.entries();
@@ -113,6 +116,15 @@ void solverFromScratch(benchmark::State& state) {
         Replay replay(solver.variableCount(), entries);
         benchmark::DoNotOptimize(replay.constraints.data());
     }
+}
+
+void layoutFromScratch(benchmark::State& state) {
+    firstPass<Screen>(state);
+}
+BENCHMARK(layoutFromScratch)->Unit(benchmark::kMicrosecond);
+
+void solverFromScratch(benchmark::State& state) {
+    solverBuilding<Screen>(state);
 }
 BENCHMARK(solverFromScratch)->Unit(benchmark::kMicrosecond);
 BENCH_ANCHOR(layoutFromScratch, solverFromScratch);
@@ -173,28 +185,12 @@ struct SignInScreen {
 };
 
 void signInFromScratch(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            SignInScreen screen(false);
-            state.ResumeTiming();
-            screen.window->layoutIfNeeded();
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-    }
+    firstPass<SignInScreen>(state);
 }
 BENCHMARK(signInFromScratch)->Unit(benchmark::kMicrosecond);
 
 void signInSolverFromScratch(benchmark::State& state) {
-    SignInScreen screen;
-    const auto& solver = UIKit::LayoutEngine::solver(*screen.window);
-    auto entries = solver.entries();
-    state.counters["constraints"] = static_cast<double>(entries.size());
-    for (auto _ : state) {
-        Replay replay(solver.variableCount(), entries);
-        benchmark::DoNotOptimize(replay.constraints.data());
-    }
+    solverBuilding<SignInScreen>(state);
 }
 BENCHMARK(signInSolverFromScratch)->Unit(benchmark::kMicrosecond);
 BENCH_ANCHOR(signInFromScratch, signInSolverFromScratch);
