@@ -43,8 +43,9 @@ public:
     }
 };
 
-// Items in sections from a weak data source and delegate, placed by its layout in one column: a
-// layout pass after a reload asks for every item and sets the content size through the overridable setter.
+// Items in sections from a weak data source and delegate, placed by its flow layout in lines: a layout
+// pass after a reload asks for every item and sets the content size through the overridable setter; one
+// after the bounds change their length along a line places the same cells again.
 class PLATFORM_API UICollectionView : public UIScrollView {
 public:
     using CellClass = ReuseQueue<UICollectionViewCell>::CellClass;
@@ -92,12 +93,16 @@ protected:
 
 private:
     void setCellSelected(const IndexPath& indexPath, bool selected);
+    // Gives the cells back to reuse and asks the data source for every item and its size.
+    void loadItems(const UICollectionViewFlowLayout& flow);
 
     std::shared_ptr<UICollectionViewLayout> layout_;
     std::weak_ptr<UICollectionViewDataSource> dataSource_;
     std::weak_ptr<UICollectionViewDelegate> delegate_;
     ReuseQueue<UICollectionViewCell> reuse_;
     std::map<IndexPath, std::shared_ptr<UICollectionViewCell>> cells_;
+    std::vector<std::vector<CGSize>> itemSizes_;  // per section, in the order of cells_
+    CGFloat placedLineRoom_ = -1;                 // the bounds' length along a line at the last placing
     ListSelection selection_;
     bool needsReload_ = true;
     int reloadCount_ = 0;

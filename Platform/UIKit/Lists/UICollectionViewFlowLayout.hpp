@@ -8,9 +8,11 @@
 
 namespace UIKit {
 
-// How a collection places its items; a collection here stacks them in one column and reads only the
-// item size, the estimated size (items size themselves from their cells' constraints when it is not
-// zero) and the line spacing.
+// How a collection places its items. A collection here places them as a flow layout does, whatever
+// its layout: in lines inside each section's insets, the least spacing apart, a full line spread from
+// inset to inset, its items centred across it. Items all take the item size, or size themselves from
+// their cells' constraints when the estimated size is not zero; supplementary views (headers,
+// footers) and sizes a delegate gives per item are not modelled.
 class PLATFORM_API UICollectionViewLayout : public Foundation::NSObject {
 public:
     static std::shared_ptr<UICollectionViewLayout> create() {

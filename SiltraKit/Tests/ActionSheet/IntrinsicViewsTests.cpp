@@ -186,8 +186,9 @@ TEST(IntrinsicCollectionView, TakesItsSelfSizedItemsHeightUpToTheMaximum) {
         CGFloat height;
         bool scrolls;
     };
-    // Tiles are 60 high, 10 apart.
-    for (auto c : {Case{0, 0, false}, Case{3, 200, false}, Case{7, 480, false}, Case{8, 500, true}}) {
+    // Tiles are 100 by 60, 10 apart: three to a line.
+    for (auto c :
+         {Case{0, 0, false}, Case{3, 60, false}, Case{7, 200, false}, Case{21, 480, false}, Case{22, 500, true}}) {
         auto layout = UIKit::UICollectionViewFlowLayout::create();
         layout->estimatedItemSize = {100, 50};
         auto collection = IntrinsicCollectionView::create(CGRect::zero(), layout);
@@ -200,7 +201,7 @@ TEST(IntrinsicCollectionView, TakesItsSelfSizedItemsHeightUpToTheMaximum) {
         EXPECT_EQ(collection->frame(), CGRect(0, 0, 320, c.height)) << c.items;
         EXPECT_EQ(collection->isScrollEnabled(), c.scrolls) << c.items;
         if (c.items > 1) {
-            EXPECT_EQ(collection->visibleCells().at(1)->frame(), CGRect(0, 70, 100, 60));
+            EXPECT_EQ(collection->visibleCells().at(1)->frame(), CGRect(110, 0, 100, 60));
         }
     }
 }

@@ -52,8 +52,8 @@ TEST(CollectionViewCoordinator, AttachingReloadsAndShowsEarlierSections) {
     EXPECT_EQ(collection->reloadCount(), 1);
     collection->layoutIfNeeded();
     EXPECT_NE(std::dynamic_pointer_cast<CellKitTests::TileCell>(collection->cellForItem({1, 0})), nullptr);
-    EXPECT_EQ(collection->contentSize().height, 50 + 10 + 50);
-    EXPECT_EQ(collection->intrinsicContentSize().height, 110);
+    EXPECT_EQ(collection->contentSize().height, 50);  // both items of 50 on one line
+    EXPECT_EQ(collection->intrinsicContentSize().height, 50);
     EXPECT_EQ(collection->backgroundColor(), SiltraKit::SiltraAsset::Color::Background::base().color());
 
     EXPECT_TRUE(UIKit::UserActions::tapItem(collection, {0, 0}));
