@@ -30,6 +30,25 @@ std::uint64_t& revision() {
     return value;
 }
 
+// Moves on with every change but constants and intrinsic sizes: until it does, each engine's items and
+// bound constraints stand as its last pass read them.
+std::uint64_t& structure() {
+    static std::uint64_t value = 1;
+    return value;
+}
+
+// The constraints whose constants changed since the last change of structure, with the revision of each.
+struct Restated {
+    std::uint64_t revision;
+    const NSLayoutConstraint* constraint;
+};
+constexpr std::size_t maxRestated = 4096;
+
+std::vector<Restated>& restated() {
+    static std::vector<Restated> list;
+    return list;
+}
+
 // A solved value as the arithmetic meant it: 89.99999999 is 90.
 double snap(double value) {
     double rounded = std::round(value * 1024) / 1024;
@@ -65,6 +84,12 @@ std::string number(double value) {
     return text;
 }
 
+// Whether the two name the same object; reads no counts, unlike locking the weak one.
+template <class A, class B>
+bool sameOwner(const A& a, const B& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 std::string address(const void* object) {
     char text[32];
     std::snprintf(text, sizeof text, "%p", object);
@@ -76,6 +101,17 @@ std::string address(const void* object) {
 // Entry points
 
 void LayoutEngine::noteChange() {
+    ++revision();
+    ++structure();
+    restated().clear();  // every engine reads the whole tree again
+}
+
+void LayoutEngine::noteConstant(const NSLayoutConstraint& constraint) {
+    if (restated().size() >= maxRestated) return noteChange();
+    restated().push_back({++revision(), &constraint});
+}
+
+void LayoutEngine::noteIntrinsicSize() {
     ++revision();
 }
 
@@ -204,7 +240,7 @@ LayoutEngine::Item* LayoutEngine::find(const Foundation::NSObject* object) {
 LayoutEngine::Item& LayoutEngine::item(const std::shared_ptr<Foundation::NSObject>& object) {
     auto [found, inserted] = items_.try_emplace(object.get());
     auto& item = found->second;
-    if (!inserted && item.object.lock() == object) return item;
+    if (!inserted && sameOwner(item.object, object)) return item;
     if (!inserted) {
         dropItem(item);
         item = Item{};
@@ -229,14 +265,27 @@ void LayoutEngine::dropItem(Item& item) {
     }
 }
 
-std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
+LayoutEngine::Views LayoutEngine::sync() {
     auto root = root_.lock();
     if (!root) return {};
     reading_ = true;
-    ++stamp_;
     root->updateConstraintsIfNeeded();
-    revision_ = revision();
+    auto since = std::exchange(revision_, revision());
+    bool unchanged = structure_ == structure();
+    structure_ = structure();
     auto views = readTree();
+    if (unchanged)
+        syncConstants(views, since);
+    else
+        syncTree(views);
+    for (const auto& view : views)
+        if (auto* self = find(view.get())) updateIntrinsic(*self, *view);
+    reading_ = false;
+    return views;
+}
+
+void LayoutEngine::syncTree(const Views& views) {
+    ++stamp_;
     std::vector<Item*> current;
     for (const auto& view : views) {
         current.push_back(&item(view));
@@ -253,12 +302,12 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
         each->rightToLeft = rightToLeft;
     }
 
-    std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> fresh;
+    Rebinding fresh;
     for (const auto& view : views) {
         for (const auto& constraint : view->constraints()) {
             auto [found, inserted] = constraints_.try_emplace(constraint.get());
             auto& bound = found->second;
-            if (!inserted && bound.constraint.lock() != constraint) {
+            if (!inserted && !sameOwner(bound.constraint, constraint)) {
                 unbind(bound);
                 bound = Bound{};
                 inserted = true;
@@ -294,34 +343,62 @@ std::vector<std::shared_ptr<UIView>> LayoutEngine::sync() {
     for (auto* each : current) updatePins(*each);
     unpinning_ = false;
 
-    std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>> retried;
+    // Every constraint left was found in the tree just now, so each key is a live constraint.
+    std::size_t order = 0;
     for (auto& [key, bound] : constraints_) {
-        auto constraint = bound.constraint.lock();
-        if (!bound.bound || !constraint || bound.outside) continue;
-        if (constraint->priority().rawValue != bound.priority || (turned && flipped(*constraint) != bound.flipped)) {
-            unbind(bound);
-            retried.emplace_back(constraint, &bound);
-        } else if (constraint->constant() != bound.constant) {
-            bound.constant = constraint->constant();
-            if (bound.handle)
-                reconstant(bound.handle, bound.flipped ? bound.constant : -bound.constant,
-                           Origin{constraint, nullptr, nullptr});
-            else
-                retried.emplace_back(constraint, &bound);
-        } else if (!bound.handle && removed) {
-            retried.emplace_back(constraint, &bound);
-        }
+        bound.order = order++;
+        restate(*key, bound, turned, removed, fresh);
     }
     for (auto* each : current) updatePins(*each);
-    fresh.insert(fresh.end(), retried.begin(), retried.end());
-    std::sort(fresh.begin(), fresh.end(),
-              [](const auto& a, const auto& b) { return a.first->activationOrder_ < b.first->activationOrder_; });
-    for (auto& [constraint, bound] : fresh) bind(constraint, *bound);
+    bindInOrder(fresh);
+}
 
-    for (auto* each : current)
-        if (each->view) updateIntrinsic(*each, *each->view);
-    reading_ = false;
-    return views;
+// Only constants and intrinsic sizes changed since the last pass, and frames the pass set: the constants
+// noted since then move, in the order a whole reading would move them, and the guides follow the frames.
+void LayoutEngine::syncConstants(const Views& views, std::uint64_t since) {
+    std::vector<Item*> guides;
+    for (const auto& view : views)
+        for (const auto* guide : {view->safeAreaLayoutGuide_.get(), view->layoutMarginsGuide_.get()})
+            if (auto* item = guide ? find(guide) : nullptr) guides.push_back(item);
+    std::vector<std::pair<const NSLayoutConstraint* const, Bound>*> moved;
+    for (auto each = restated().rbegin(); each != restated().rend() && each->revision > since; ++each)
+        if (auto found = constraints_.find(each->constraint); found != constraints_.end()) moved.push_back(&*found);
+    std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->second.order < b->second.order; });
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+
+    unpinning_ = true;
+    for (auto* each : guides) updatePins(*each);
+    unpinning_ = false;
+    Rebinding retried;
+    for (auto* each : moved) restate(*each->first, each->second, false, false, retried);
+    for (auto* each : guides) updatePins(*each);
+    bindInOrder(retried);
+}
+
+// A bound constraint whose priority, sides or constant changed moves in place, or is taken out to be
+// bound again.
+void LayoutEngine::restate(const NSLayoutConstraint& constraint, Bound& bound, bool turned, bool removed,
+                           Rebinding& retried) {
+    if (!bound.bound || bound.outside) return;
+    if (constraint.priority().rawValue != bound.priority || (turned && flipped(constraint) != bound.flipped)) {
+        unbind(bound);
+        retried.emplace_back(bound.constraint.lock(), &bound);
+    } else if (constraint.constant() != bound.constant) {
+        bound.constant = constraint.constant();
+        if (bound.handle)
+            reconstant(bound.handle, bound.flipped ? bound.constant : -bound.constant,
+                       Origin{bound.constraint, nullptr, nullptr});
+        else
+            retried.emplace_back(bound.constraint.lock(), &bound);
+    } else if (!bound.handle && removed) {
+        retried.emplace_back(bound.constraint.lock(), &bound);
+    }
+}
+
+void LayoutEngine::bindInOrder(Rebinding& constraints) {
+    std::sort(constraints.begin(), constraints.end(),
+              [](const auto& a, const auto& b) { return a.first->activationOrder_ < b.first->activationOrder_; });
+    for (auto& [constraint, bound] : constraints) bind(constraint, *bound);
 }
 
 // Constraints
@@ -526,8 +603,7 @@ void LayoutEngine::reportConflict(const Origin& broken, const std::vector<Constr
 
 void LayoutEngine::updatePins(Item& item) {
     if (item.view) {
-        auto root = root_.lock();
-        if (item.view == root.get())
+        if (sameOwner(item.object, root_))
             pinRoot(item, *item.view);
         else if (item.view->translatesAutoresizingMaskIntoConstraints())
             pinTranslated(item, *item.view);
@@ -712,6 +788,7 @@ CGRect LayoutEngine::solvedRect(const Item& item) const {
 }
 
 void LayoutEngine::apply(const Views& views) {
+    auto root = root_.lock();
     for (const auto& view : views) {
         auto* self = find(view.get());
         if (!self) continue;
@@ -728,8 +805,9 @@ void LayoutEngine::apply(const Views& views) {
                 CGSize content{snap(solver_.value(*self->contentWidth)), snap(solver_.value(*self->contentHeight))};
                 if (content != scroll->contentSize()) scroll->setContentSize(content);
             }
+        if (view == root) continue;
         auto* parent = find(view->superview().get());
-        if (!parent || view == root_.lock()) continue;
+        if (!parent) continue;
         bool used = !self->pins.empty() || self->uses > 0 || self->intrinsic[0] >= 0 || self->intrinsic[1] >= 0;
         if (!used) continue;
         auto rect = solvedRect(*self);

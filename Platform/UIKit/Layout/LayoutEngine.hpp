@@ -33,10 +33,11 @@ class UIView;
 //
 // A pass, from UIView::layoutIfNeeded (or the main queue's next turn after setNeedsLayout for a
 // window on show): bring the solver up to date with whatever changed since the last pass
-// (noteChange), solve, set every frame that moved, then top-down run layoutSubviews where a layout
-// is pending, solving again when a layoutSubviews moved translated views; then ask the intrinsic
-// sizes again, and go round again (at most a few times) where they changed after the views learned
-// their widths.
+// (noteChange; where only constants and intrinsic sizes changed, noteConstant and noteIntrinsicSize,
+// the tree is not read again: the noted constants move and the intrinsic sizes are asked again),
+// solve, set every frame that moved, then top-down run layoutSubviews where a layout is pending,
+// solving again when a layoutSubviews moved translated views; then ask the intrinsic sizes again, and
+// go round again (at most a few times) where they changed after the views learned their widths.
 //
 // A scroll view's edges, as a descendant's constraints name them, are those of its content, which starts
 // at its bounds origin and is as large as those constraints make it; the pass gives that size to the
@@ -63,6 +64,9 @@ public:
     // Something a layout reads has changed: constraints, a translated view's frame or mask, an intrinsic
     // size, the tree.
     static void noteChange();
+    // Lighter notes: an active constraint's constant, or a view's intrinsic size, changed.
+    static void noteConstant(const NSLayoutConstraint& constraint);
+    static void noteIntrinsicSize();
     // The view, whose frame its superview sets and that nothing outside its subtree constrains (a list's
     // cell), is laid out as a tree of its own: its superview's tree holds none of its constraints, and a
     // pass over that tree lays the view out with its own engine at the frame it was given. A list calls
@@ -86,6 +90,8 @@ private:
     using Expression = LayoutSolver::Expression;
     using Relation = LayoutSolver::Relation;
     using Views = std::vector<std::shared_ptr<UIView>>;
+    struct Bound;
+    using Rebinding = std::vector<std::pair<std::shared_ptr<NSLayoutConstraint>, Bound*>>;
 
     // A view or a guide, with its variables and the constraints made for it.
     struct Item {
@@ -122,6 +128,7 @@ private:
         bool bound = false;
         bool outside = false;
         std::uint64_t stamp = 0;
+        std::size_t order = 0;  // its place among the constraints as the tree was last read whole
     };
     // What a solver constraint stands for, for the conflict log.
     struct Origin {
@@ -140,6 +147,10 @@ private:
     void collect(const std::shared_ptr<UIView>& view, Views& views) const;
 
     Views sync();
+    void syncTree(const Views& views);
+    void syncConstants(const Views& views, std::uint64_t since);
+    void restate(const NSLayoutConstraint& constraint, Bound& bound, bool turned, bool removed, Rebinding& retried);
+    void bindInOrder(Rebinding& constraints);
     Views readTree() const;
     Item& item(const std::shared_ptr<Foundation::NSObject>& object);
     Item* find(const Foundation::NSObject* object);
@@ -177,6 +188,7 @@ private:
     std::unordered_map<const NSLayoutConstraint*, Bound> constraints_;
     std::unordered_map<std::uint32_t, Origin> origins_;
     std::uint64_t revision_ = 0;
+    std::uint64_t structure_ = 0;  // the structure the last pass read
     std::uint64_t stamp_ = 0;
     bool reading_ = false;    // while it asks the tree: a nested pass only lays out
     bool unpinning_ = false;  // updatePins only takes stale pins out

@@ -56,7 +56,7 @@ void NSLayoutConstraint::setConstant(CGFloat constant) {
     requireFinite(constant, "constant");
     if (constant == constant_) return;
     constant_ = constant;
-    if (isActive()) LayoutEngine::noteChange();
+    if (isActive()) LayoutEngine::noteConstant(*this);
 }
 
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {

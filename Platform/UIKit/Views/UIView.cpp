@@ -252,10 +252,11 @@ void UIView::updateConstraintsIfNeeded() {
 
 void UIView::invalidateIntrinsicContentSize() {
     ++intrinsicContentSizeInvalidations_;
-    LayoutEngine::noteChange();
+    LayoutEngine::noteIntrinsicSize();
     if (auto parent = superview()) {
         parent->setNeedsLayout();
-        parent->setNeedsUpdateConstraints();  // a stack arranging proportionally reads the size
+        // A stack arranging proportionally reads the size; what its update changes notes itself.
+        parent->needsUpdateConstraints_ = true;
     }
 }
 
@@ -583,6 +584,7 @@ void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
     if (std::erase(layoutGuides_, guide) == 0) return;
     deactivateConstraints([&](const std::shared_ptr<Foundation::NSObject>& item) { return item == guide; });
     guide->owningView_.reset();
+    LayoutEngine::noteChange();
 }
 
 UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis forAxis) const {
