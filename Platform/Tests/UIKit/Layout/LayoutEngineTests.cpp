@@ -136,6 +136,40 @@ TEST(LayoutEngine, aChangedConstantMovesOnlyWhatDependsOnIt) {
     EXPECT_TRUE(b->hasAmbiguousLayout());
 }
 
+// Each tree sees the constants changed in it since its own last pass, whatever other trees did between.
+TEST(LayoutEngine, aConstantChangedInATreeMovesItWhenItsOwnPassComes) {
+    struct Tree {
+        std::shared_ptr<UIView> root = UIView::create(CGRect(0, 0, 300, 100));
+        std::shared_ptr<UIView> box = constrained();
+        std::shared_ptr<NSLayoutConstraint> inset = box->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 5);
+        Tree() {
+            root->addSubview(box);
+            NSLayoutConstraint::activate({inset, box->topAnchor().constraintEqualTo(root->topAnchor()),
+                                          box->widthAnchor().constraintEqualToConstant(50),
+                                          box->heightAnchor().constraintEqualToConstant(20)});
+            root->layoutIfNeeded();
+        }
+    };
+    Tree first, second;
+    first.inset->setConstant(20);
+    second.inset->setConstant(40);
+    first.root->layoutIfNeeded();
+    EXPECT_EQ(first.box->frame(), CGRect(20, 0, 50, 20));
+    EXPECT_EQ(second.box->frame(), CGRect(5, 0, 50, 20));
+    second.inset->setConstant(30);
+    first.inset->setConstant(25);
+    first.root->layoutIfNeeded();
+    second.root->layoutIfNeeded();
+    EXPECT_EQ(first.box->frame(), CGRect(25, 0, 50, 20));
+    EXPECT_EQ(second.box->frame(), CGRect(30, 0, 50, 20));
+    // A change of the other tree's structure between the change and the pass.
+    second.inset->setConstant(10);
+    first.root->addSubview(UIView::create());
+    first.root->layoutIfNeeded();
+    second.root->layoutIfNeeded();
+    EXPECT_EQ(second.box->frame(), CGRect(10, 0, 50, 20));
+}
+
 TEST(LayoutEngine, itemsInOtherBranchesLineUpInLayoutSpace) {
     auto root = UIView::create(CGRect(0, 0, 400, 400));
     auto left = UIView::create(CGRect(10, 10, 100, 100)), right = UIView::create(CGRect(200, 50, 100, 100));
