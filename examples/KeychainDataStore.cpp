@@ -1,7 +1,5 @@
 #include "examples/KeychainDataStore.hpp"
 
-#include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
-#include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
 #include "Platform/Security/SecItem.hpp"
 
 using TevoKit::StorableType;
@@ -28,33 +26,7 @@ bool KeychainDataStore::isAvailable() {
     return probe.status == Security::errSecSuccess || probe.status == Security::errSecItemNotFound;
 }
 
-std::vector<std::any> KeychainDataStore::allErased(const StorableType& type) {
-    loadIfRequired(type);
-    return store_->allErased(type);
-}
-
-std::optional<std::any> KeychainDataStore::itemErased(const StorableType& type, const std::string& id) {
-    loadIfRequired(type);
-    return store_->itemErased(type, id);
-}
-
-void KeychainDataStore::transaction(const Body& body) {
-    auto self = shared_from_this();  // held until the keychain is written, whatever the body lets go
-    TevoKit::PersistingChangeSet::run(body, *store_, *this);
-}
-
-Core::Cancellable KeychainDataStore::subscribeErased(Core::ExecutionContext deliverOn, Callback callback) {
-    return store_->subscribeErased(deliverOn, relay(deliverOn, std::move(callback)));
-}
-
-Core::Cancellable KeychainDataStore::subscribeErased(Core::ExecutionContext deliverOn, const StorableType& changesFor,
-                                                     Callback callback) {
-    return store_->subscribeErased(deliverOn, changesFor, relay(deliverOn, std::move(callback)));
-}
-
-void KeychainDataStore::loadIfRequired(const StorableType& type) {
-    // Marked before reading, so that a failed load is not tried again.
-    if (!loaded_.insert(type.name()).second) return;
+void KeychainDataStore::load(const StorableType& type) {
     auto found = Security::SecItemCopyMatching({.attributes = itemOf(service_, type.name()), .returnData = true});
     if (found.status == Security::errSecItemNotFound) return;  // nothing kept yet
     if (found.status != Security::errSecSuccess || found.items.empty() || !found.items.front().valueData) {
@@ -62,13 +34,7 @@ void KeychainDataStore::loadIfRequired(const StorableType& type) {
         return;
     }
     try {
-        auto decoded = type.coding()
-                           .preparing(Foundation::PropertyListDecoder())
-                           .decode<std::vector<TevoKit::DecodableValue>>(*found.items.front().valueData);
-        std::vector<std::any> items;
-        items.reserve(decoded.size());
-        for (auto& item : decoded) items.push_back(std::move(item.value));
-        store_->upsertErased(type, std::move(items));
+        restore(type, *found.items.front().valueData);
     } catch (const Base::Error& error) {
         TEVOKIT_LOG(logger_, persistence, warning, "loadIfRequired(_:)", "Unable to decode the kept '{}': {}",
                     Value::public_(type.name()), Value::public_(error.description()));
@@ -76,7 +42,7 @@ void KeychainDataStore::loadIfRequired(const StorableType& type) {
 }
 
 void KeychainDataStore::save(const StorableType& type) {
-    auto items = store_->allErased(type);
+    auto items = store()->allErased(type);
     auto item = itemOf(service_, type.name());
     if (items.empty()) {
         auto status = Security::SecItemDelete({.attributes = item});
@@ -85,10 +51,7 @@ void KeychainDataStore::save(const StorableType& type) {
         }
         return;
     }
-    std::vector<TevoKit::EncodableValue> encodable;
-    encodable.reserve(items.size());
-    for (const auto& stored : items) encodable.push_back({&type.coding(), &stored});
-    auto data = Foundation::PropertyListEncoder().encode(encodable);
+    auto data = encode(type, items);
     auto status = Security::SecItemUpdate({.attributes = item}, {.valueData = data});
     if (status == Security::errSecItemNotFound) {
         item.label = service_ + " " + type.name();

@@ -2,12 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "Platform/Security/OSStatus.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
-#include "TevoKit/Sources/Storage/DataStore/DataStore.hpp"
-#include "TevoKit/Sources/Storage/DataStore/Stores/PersistingChangeSet.hpp"
+#include "TevoKit/Sources/Storage/DataStore/Stores/PersistingDataStore.hpp"
 
 // Keeps the items of an inner store in the keychain, so that a secret such as the token record is never a
 // plain file: one generic-password item per stored type (service: the store's service, account: the type's
@@ -19,31 +17,22 @@
 //   auto store = KeychainDataStore::isAvailable()
 //                    ? KeychainDataStore::create(TevoKit::MemoryDataStore::create(), "my-host", logger)
 //                    : ...;  // a file store, and the user told so
-class KeychainDataStore final : public TevoKit::DataStore, private TevoKit::PersistingChangeSet::Persistence {
+class KeychainDataStore final : public TevoKit::PersistingDataStore {
 public:
     static std::shared_ptr<KeychainDataStore> create(std::shared_ptr<DataStore> store, std::string service,
                                                      std::shared_ptr<TevoKit::Logger> logger);
     // Whether a Secret Service answers, so that items can be kept at all.
     static bool isAvailable();
 
-    std::vector<std::any> allErased(const TevoKit::StorableType& type) override;
-    std::optional<std::any> itemErased(const TevoKit::StorableType& type, const std::string& id) override;
-    void transaction(const Body& body) override;
-    Core::Cancellable subscribeErased(Core::ExecutionContext deliverOn, Callback callback) override;
-    Core::Cancellable subscribeErased(Core::ExecutionContext deliverOn, const TevoKit::StorableType& changesFor,
-                                      Callback callback) override;
-
 private:
     KeychainDataStore(std::shared_ptr<DataStore> store, std::string service, std::shared_ptr<TevoKit::Logger> logger)
-        : store_(std::move(store)), service_(std::move(service)), logger_(std::move(logger)) {}
+        : PersistingDataStore(std::move(store)), service_(std::move(service)), logger_(std::move(logger)) {}
 
-    void loadIfRequired(const TevoKit::StorableType& type) override;
+    void load(const TevoKit::StorableType& type) override;
     void save(const TevoKit::StorableType& type) override;
     void eraseData() override;
     void logFailure(const char* what, const std::string& typeName, Security::OSStatus status) const;
 
-    std::shared_ptr<DataStore> store_;
     std::string service_;
     std::shared_ptr<TevoKit::Logger> logger_;
-    std::unordered_set<std::string> loaded_;  // type names read, or tried, since this store was made
 };

@@ -1,8 +1,6 @@
 #include "TevoKit/Sources/Storage/DataStore/Stores/BinaryDataStore.hpp"
 
 #include "Platform/Base/FatalError.hpp"
-#include "Platform/Foundation/Coding/PropertyListDecoder.hpp"
-#include "Platform/Foundation/Coding/PropertyListEncoder.hpp"
 #include "Platform/Foundation/Files/FileError.hpp"
 
 namespace TevoKit {
@@ -26,47 +24,15 @@ std::shared_ptr<BinaryDataStore> BinaryDataStore::create(std::string name, std::
 
 BinaryDataStore::BinaryDataStore(std::string name, std::shared_ptr<DataStore> store, StorageDirectory storageDirectory,
                                  std::shared_ptr<Foundation::FileManager> fileManager, std::shared_ptr<Logger> logger)
-    : name_(std::move(name)),
+    : PersistingDataStore(std::move(store)),
+      name_(std::move(name)),
       fileManager_(std::move(fileManager)),
-      store_(std::move(store)),
       storageDirectory_(std::move(storageDirectory)),
       logger_(std::move(logger)) {}
 
-std::vector<std::any> BinaryDataStore::allErased(const StorableType& type) {
-    loadIfRequired(type);
-    return store_->allErased(type);
-}
-
-std::optional<std::any> BinaryDataStore::itemErased(const StorableType& type, const std::string& id) {
-    loadIfRequired(type);
-    return store_->itemErased(type, id);
-}
-
-void BinaryDataStore::transaction(const Body& body) {
-    auto self = shared_from_this();  // held until the files are written, whatever the body lets go
-    PersistingChangeSet::run(body, *store_, *this);
-}
-
-Core::Cancellable BinaryDataStore::subscribeErased(Core::ExecutionContext deliverOn, Callback callback) {
-    return store_->subscribeErased(deliverOn, relay(deliverOn, std::move(callback)));
-}
-
-Core::Cancellable BinaryDataStore::subscribeErased(Core::ExecutionContext deliverOn, const StorableType& changesFor,
-                                                   Callback callback) {
-    return store_->subscribeErased(deliverOn, changesFor, relay(deliverOn, std::move(callback)));
-}
-
-void BinaryDataStore::loadIfRequired(const StorableType& type) {
-    // Marked before reading, so that a failed load is not tried again.
-    if (!loaded_.insert(type.name()).second) return;
+void BinaryDataStore::load(const StorableType& type) {
     try {
-        auto data = fileManager_->contents(dataPath(type.name()));
-        auto decoded =
-            type.coding().preparing(Foundation::PropertyListDecoder()).decode<std::vector<DecodableValue>>(data);
-        std::vector<std::any> items;
-        items.reserve(decoded.size());
-        for (auto& item : decoded) items.push_back(std::move(item.value));
-        store_->upsertErased(type, std::move(items));
+        restore(type, fileManager_->contents(dataPath(type.name())));
     } catch (...) {
         auto error = Base::AnyError::current();
         if (auto file = error.as<Foundation::FileError>(); file && file->isNoSuchFile()) return;  // nothing saved yet
@@ -76,13 +42,9 @@ void BinaryDataStore::loadIfRequired(const StorableType& type) {
 }
 
 void BinaryDataStore::save(const StorableType& type) {
-    if (!loaded_.contains(type.name())) return;
+    if (!loaded().contains(type.name())) return;
     try {
-        auto items = store_->allErased(type);
-        std::vector<EncodableValue> encodable;
-        encodable.reserve(items.size());
-        for (const auto& item : items) encodable.push_back({&type.coding(), &item});
-        fileManager_->write(Foundation::PropertyListEncoder().encode(encodable), dataPath(type.name()),
+        fileManager_->write(encode(type, store()->allErased(type)), dataPath(type.name()),
                             Foundation::FileManager::WritingOptions::atomic);
     } catch (...) {
         TEVOKIT_LOG(logger_, persistence, error, "save(_:)", "Unable to save data for '{}':\n{}",
@@ -92,7 +54,7 @@ void BinaryDataStore::save(const StorableType& type) {
 
 void BinaryDataStore::eraseData() {
     removeWriteLeftovers();
-    for (const auto& name : loaded_) {
+    for (const auto& name : loaded()) {
         try {
             fileManager_->removeItem(dataPath(name));
         } catch (...) {

@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "Platform/Base/Export.hpp"
 #include "Platform/Base/TypeName.hpp"
 #include "Platform/Foundation/Files/FileManager.hpp"
 #include "TevoKit/Sources/Logging/Logger.hpp"
-#include "TevoKit/Sources/Storage/DataStore/DataStore.hpp"
-#include "TevoKit/Sources/Storage/DataStore/Stores/PersistingChangeSet.hpp"
+#include "TevoKit/Sources/Storage/DataStore/Stores/PersistingDataStore.hpp"
 #include "TevoKit/Sources/Storage/StorageDirectory.hpp"
 
 namespace TevoKit {
@@ -25,7 +23,7 @@ namespace TevoKit {
 //   auto store = TevoKit::binaryStore(TevoKit::MemoryDataStore::create(), "Session",
 //                                     Foundation::FileManager::default_(), TevoKit::StorageDirectory::support(),
 //                                     logger);
-class TEVOKIT_API BinaryDataStore : public DataStore, private PersistingChangeSet::Persistence {
+class TEVOKIT_API BinaryDataStore : public PersistingDataStore {
 public:
     // Stops the process when the name is not one folder name (StorageDirectory::checkStoreName).
     static std::shared_ptr<BinaryDataStore> create(std::string name, std::shared_ptr<DataStore> store,
@@ -35,23 +33,15 @@ public:
 
     const std::string& name() const { return name_; }
     const std::shared_ptr<Foundation::FileManager>& fileManager() const { return fileManager_; }
-    const std::shared_ptr<DataStore>& store() const { return store_; }
     const StorageDirectory& storageDirectory() const { return storageDirectory_; }
     const std::shared_ptr<Logger>& logger() const { return logger_; }
-
-    std::vector<std::any> allErased(const StorableType& type) override;
-    std::optional<std::any> itemErased(const StorableType& type, const std::string& id) override;
-    void transaction(const Body& body) override;
-    Core::Cancellable subscribeErased(Core::ExecutionContext deliverOn, Callback callback) override;
-    Core::Cancellable subscribeErased(Core::ExecutionContext deliverOn, const StorableType& changesFor,
-                                      Callback callback) override;
 
 protected:
     BinaryDataStore(std::string name, std::shared_ptr<DataStore> store, StorageDirectory storageDirectory,
                     std::shared_ptr<Foundation::FileManager> fileManager, std::shared_ptr<Logger> logger);
 
 private:
-    void loadIfRequired(const StorableType& type) override;
+    void load(const StorableType& type) override;
     void save(const StorableType& type) override;
     void eraseData() override;
     void removeWriteLeftovers() const;
@@ -61,8 +51,6 @@ private:
 
     std::string name_;
     std::shared_ptr<Foundation::FileManager> fileManager_;
-    std::shared_ptr<DataStore> store_;
-    std::unordered_set<std::string> loaded_;  // type names read, or tried, since this store was made
     StorageDirectory storageDirectory_;
     std::shared_ptr<Logger> logger_;
 };
